@@ -1,0 +1,25 @@
+// A component that draws: it has a colour and may catch pointer hits within its rectangle.
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/painter.h"
+
+namespace pf {
+
+class Graphic : public Component {
+  public:
+    Color color;
+    bool raycastTarget = true;
+    void SetColor(Color c) {
+        if (c == color) return;
+        color = c;
+        MarkDirty();
+    }
+    void SetAlpha(float a) { SetColor({color.r, color.g, color.b, a}); }
+    float alpha() const { return color.a; }
+    virtual void Draw(Painter& painter) = 0;
+    // Whether a canvas point lands on this graphic; images do not, when disabled or marked not to.
+    virtual bool Hit(Vec2 canvasPoint) const;
+};
+
+}  // namespace pf
