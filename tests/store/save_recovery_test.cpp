@@ -64,6 +64,16 @@ const Damage kDamages[] = {
     {"ForeignDatabase", ReplaceWithForeignDatabase},
 };
 
+// A closed store leaves no log files except those that moved aside with a damaged file: a log left beside a
+// database that it does not belong to would be replayed into it.
+void ExpectNoStrayLogs(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("save.db.damaged-")) continue;
+        for (const char* log : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(name.ends_with(log)) << name;
+    }
+}
+
 // Two starts: the first writes coins = 1 and filler, the second (whose backup holds coins = 1) writes 2.
 class SaveRecovery : public StoreFolder, public ::testing::WithParamInterface<Damage> {
   protected:
@@ -108,6 +118,7 @@ TEST_P(SaveRecovery, DamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
     }
     EXPECT_EQ(ReadBytes(file("save.db.damaged-1")), damaged);
     EXPECT_TRUE(fs::exists(file("save.db.damaged-2")));
+    ExpectNoStrayLogs(folder());
     PrefStore store(folder());
     EXPECT_EQ(store.opened(), Opened::Loaded);
 }

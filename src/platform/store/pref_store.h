@@ -54,7 +54,8 @@ class PrefStore {
     void DeleteAll();
 
     // Writes every change since the last successful commit in one transaction; with nothing pending it does
-    // nothing. A failed commit keeps its changes for the next call. True when the file holds every write.
+    // nothing. A failed commit keeps its changes for the next call. True when the file holds every write
+    // (never while Locked or Unavailable).
     bool Commit();
     bool pending() const;
     // True from a failed commit until a later one succeeds (and always while the file is unavailable).

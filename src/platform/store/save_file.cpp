@@ -234,7 +234,9 @@ bool CopyDatabase(sqlite3* from, const fs::path& to) {
         sqlite3_backup* backup = sqlite3_backup_init(db, "main", from, "main");
         if (!backup) return false;
         const int rc = sqlite3_backup_step(backup, -1);
-        return sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+        if (sqlite3_backup_finish(backup) != SQLITE_OK || rc != SQLITE_DONE) return false;
+        // The copy would keep the source's WAL mark; a plain file leaves no log files beside it when read.
+        return Exec(db, "PRAGMA journal_mode = DELETE") == SQLITE_OK;
     });
 }
 
