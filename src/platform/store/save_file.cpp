@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace pf::store {
@@ -42,6 +43,10 @@ static_assert(kApplicationId == 1179801939);
 constexpr int kIntKind = 0;
 constexpr int kFloatKind = 1;
 constexpr int kTextKind = 2;
+// The type tag written is the variant's index, so the two must agree.
+static_assert(std::is_same_v<std::variant_alternative_t<kIntKind, Value>, std::int32_t>);
+static_assert(std::is_same_v<std::variant_alternative_t<kFloatKind, Value>, float>);
+static_assert(std::is_same_v<std::variant_alternative_t<kTextKind, Value>, std::string>);
 
 constexpr char kNoticeRestored[] = "存档损坏，已恢复到上次启动时的备份，就当时光倒流了一回";
 constexpr char kNoticeRestoredMissing[] = "存档不见了，已恢复到上次启动时的备份";
