@@ -1,4 +1,4 @@
-// Shared helpers of the store tests: a private folder per test and whole-file reads and writes.
+// What the store tests have in common: a private folder per test and whole-file reads and writes.
 #pragma once
 
 #include <gtest/gtest.h>
