@@ -1,0 +1,242 @@
+// Opening: a damaged save is set aside and the last start's backup replaces it; a full disk keeps the frame
+// for later; a second running game is refused.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <random>
+
+#include "platform/store/pref_store.h"
+#include "store_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pf::Opened;
+using pf::PrefStore;
+using store_test::ReadBytes;
+using store_test::StoreFolder;
+using store_test::WriteBytes;
+
+constexpr int kFillerKeys = 300;  // enough rows for the table to span several pages
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> apply;
+};
+
+std::string Garbage(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+void Truncate(const fs::path& file, std::size_t size) { fs::resize_file(file, size); }
+
+// Overwrites one page in the middle of the file, as a bad sector would.
+void SmashPage(const fs::path& file) {
+    std::string bytes = ReadBytes(file);
+    constexpr std::size_t kPage = 4096;
+    ASSERT_GE(bytes.size(), 3 * kPage);
+    std::fill_n(bytes.begin() + kPage, kPage, '\xff');
+    WriteBytes(file, bytes);
+}
+
+void ReplaceWithForeignDatabase(const fs::path& file) {
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE notes(text); INSERT INTO notes VALUES('not a save');", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+const Damage kDamages[] = {
+    {"TruncatedToHalf", [](const fs::path& f) { Truncate(f, fs::file_size(f) / 2); }},
+    {"TruncatedInHeader", [](const fs::path& f) { Truncate(f, 60); }},
+    {"Empty", [](const fs::path& f) { Truncate(f, 0); }},
+    {"Garbage", [](const fs::path& f) { WriteBytes(f, Garbage(fs::file_size(f))); }},
+    {"SmashedPage", SmashPage},
+    {"ForeignDatabase", ReplaceWithForeignDatabase},
+};
+
+// A closed store leaves no log files except those that moved aside with a damaged file: a log left beside a
+// database that it does not belong to would be replayed into it.
+void ExpectNoStrayLogs(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("save.db.damaged-")) continue;
+        for (const char* log : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(name.ends_with(log)) << name;
+    }
+}
+
+// Two starts: the first writes coins = 1 and filler, the second (whose backup holds coins = 1) writes 2.
+class SaveRecovery : public StoreFolder, public ::testing::WithParamInterface<Damage> {
+  protected:
+    void PlaySecondStart() {
+        {
+            PrefStore store(folder());
+            for (int i = 0; i < kFillerKeys; ++i) store.SetString("filler" + std::to_string(i), "some text");
+            store.SetInt("coins", 1);
+        }
+        PrefStore store(folder());
+        ASSERT_EQ(store.opened(), Opened::Loaded);
+        store.SetInt("coins", 2);
+    }
+    fs::path save() const { return file("save.db"); }
+};
+
+TEST_P(SaveRecovery, DamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
+    PlaySecondStart();
+    GetParam().apply(save());
+    const std::string damaged = ReadBytes(save());
+    {
+        PrefStore store(folder());
+        EXPECT_EQ(store.opened(), Opened::Restored);
+        EXPECT_NE(store.openNotice(), "");
+        EXPECT_EQ(store.GetInt("coins"), 1);
+        EXPECT_EQ(store.GetString("filler0"), "some text");
+        store.SetInt("coins", 3);
+    }
+    EXPECT_EQ(ReadBytes(file("save.db.damaged-1")), damaged);
+    {
+        PrefStore store(folder());  // a good start: its backup now holds coins = 3
+        EXPECT_EQ(store.opened(), Opened::Loaded);
+        store.SetInt("coins", 4);
+    }
+
+    // A second damage gets a name of its own; the first is kept as it was.
+    GetParam().apply(save());
+    {
+        PrefStore store(folder());
+        EXPECT_EQ(store.opened(), Opened::Restored);
+        EXPECT_EQ(store.GetInt("coins"), 3);
+    }
+    EXPECT_EQ(ReadBytes(file("save.db.damaged-1")), damaged);
+    EXPECT_TRUE(fs::exists(file("save.db.damaged-2")));
+    ExpectNoStrayLogs(folder());
+    PrefStore store(folder());
+    EXPECT_EQ(store.opened(), Opened::Loaded);
+}
+
+TEST_P(SaveRecovery, WithoutAUsableBackupTheStoreStartsEmptyAndKeepsBoth) {
+    PlaySecondStart();
+    GetParam().apply(save());
+    WriteBytes(file("save.db.bak"), Garbage(4096));
+    {
+        PrefStore store(folder());
+        EXPECT_EQ(store.opened(), Opened::RestoredEmpty);
+        EXPECT_NE(store.openNotice(), "");
+        EXPECT_FALSE(store.HasKey("coins"));
+        store.SetInt("coins", 9);
+    }
+    EXPECT_TRUE(fs::exists(file("save.db.damaged-1")));
+    EXPECT_EQ(ReadBytes(file("save.db.bak.damaged-1")), Garbage(4096));
+    PrefStore store(folder());
+    EXPECT_EQ(store.opened(), Opened::Loaded);
+    EXPECT_EQ(store.GetInt("coins"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, SaveRecovery, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SaveOpening = StoreFolder;
+
+TEST_F(SaveOpening, AMissingSaveComesBackFromTheBackup) {
+    { PrefStore(folder()).SetInt("coins", 1); }
+    { PrefStore(folder()).SetInt("coins", 2); }
+    fs::remove(file("save.db"));
+    PrefStore store(folder());
+    EXPECT_EQ(store.opened(), Opened::Restored);
+    EXPECT_EQ(store.GetInt("coins"), 1);
+}
+
+TEST_F(SaveOpening, AFolderThatCannotBeMadeKeepsValuesInMemoryAndSaysSo) {
+    WriteBytes(file("taken"), "a file where the folder should be");
+    PrefStore store(file("taken") / "save");
+    EXPECT_EQ(store.opened(), Opened::Unavailable);
+    EXPECT_NE(store.openNotice(), "");
+    store.SetInt("coins", 5);
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_FALSE(store.Commit());
+    EXPECT_TRUE(store.failing());
+    EXPECT_NE(store.failureNotice(), "");
+}
+
+// Whether the file, read by a connection of its own, holds the key.
+bool FileHolds(const fs::path& save, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM prefs WHERE key = ?1", -1, &query, nullptr);
+    sqlite3_bind_text(query, 1, key, -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(query) == SQLITE_ROW;
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return found;
+}
+
+TEST_F(SaveOpening, AFailedCommitKeepsTheWholeFrameAndSucceedsOnceThereIsRoom) {
+    PrefStore store(folder());
+    store.SetInt("coins", 10);
+    ASSERT_TRUE(store.Commit());
+
+    store.CapFileSizeForTesting(true);
+    store.SetInt("coins", 20);
+    store.SetString("receipt", std::string(64 * 1024, 'r'));  // needs new pages
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(store.Commit());
+        EXPECT_TRUE(store.failing());
+        EXPECT_NE(store.failureNotice(), "");
+        EXPECT_TRUE(store.pending());
+    }
+    EXPECT_EQ(store.GetInt("coins"), 20);
+    EXPECT_FALSE(FileHolds(file("save.db"), "receipt"));  // nothing of the frame reached the file
+
+    store.CapFileSizeForTesting(false);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.failing());
+    EXPECT_EQ(store.failureNotice(), "");
+    EXPECT_FALSE(store.pending());
+    EXPECT_TRUE(FileHolds(file("save.db"), "receipt"));
+}
+
+// Exit codes of the second game, so that the parent can tell what went wrong in it.
+enum SecondGame { kRefused = 0, kNotLocked = 1, kReadSomething = 2, kNoNotice = 3 };
+
+int RunSecondGame(const fs::path& folder) {
+    PrefStore second(folder);
+    if (second.opened() != Opened::Locked) return kNotLocked;
+    if (second.openNotice().empty()) return kNoNotice;
+    if (second.HasKey("coins") || second.GetInt("coins")) return kReadSomething;
+    second.SetInt("coins", 666);
+    second.SetInt("intruder", 1);
+    second.Commit();
+    return kRefused;
+}
+
+TEST_F(SaveOpening, ASecondGameOnTheSameFolderIsRefused) {
+    {
+        PrefStore first(folder());
+        first.SetInt("coins", 7);
+        first.Commit();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) _exit(RunSecondGame(folder()));
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), kRefused);
+        EXPECT_EQ(first.GetInt("coins"), 7);
+    }
+    PrefStore after(folder());
+    EXPECT_EQ(after.opened(), Opened::Loaded);
+    EXPECT_EQ(after.GetInt("coins"), 7);
+    EXPECT_FALSE(after.HasKey("intruder"));
+}
+
+}  // namespace
