@@ -556,6 +556,14 @@ void World::UnloadScene() {
     RunRoutines();
 }
 
+void World::Shutdown() {
+    UnloadScene();
+    sceneRoots_ = std::move(persistentRoots_);
+    persistentRoots_.clear();
+    UnloadScene();
+    sceneName_.clear();
+}
+
 bool World::LoadSceneNow(const std::string& name) {
     LoadedScene loaded;
     if (!LoadSceneFile(name, loaded)) {

@@ -39,6 +39,8 @@ class World {
     const std::string& sceneName() const { return sceneName_; }
     // Loads at once (start-up, tests).
     bool LoadSceneNow(const std::string& name);
+    // Leaves everything as when the program quits: disable and destroy hooks of the scene and the kept objects.
+    void Shutdown();
     // Moves a root object out of the scene so that it survives loads.
     void KeepAcrossLoads(Object* root);
 

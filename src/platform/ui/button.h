@@ -9,6 +9,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/data_node.h"
 #include "platform/scene/fields.h"
+#include "platform/ui/input.h"
 
 namespace pf {
 
@@ -31,7 +32,7 @@ struct Action {
 
 inline void RemapRef(Action& a, const Remap& m) { RemapRef(a.targetObject, m); }
 
-class Button : public Component {
+class Button : public Component, public PointerTarget {
   public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);
@@ -54,6 +55,10 @@ class Button : public Component {
     void Cancel();
     bool pressed() const { return pressed_; }
     void Click();
+
+    void OnPointerDown(Vec2) override { PointerDown(); }
+    void OnPointerUp(Vec2, bool inside) override { PointerUp(inside); }
+    void OnPointerCancel() override { Cancel(); }
 
     void Create() override;
     void Enable() override;

@@ -1,0 +1,188 @@
+#include "platform/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/device.h"
+#include "platform/faults.h"
+#include "platform/render/renderer.h"
+#include "platform/store/pref_store.h"
+#include "platform/ui/input.h"
+#include "platform/ui/input_field.h"
+
+namespace pf {
+namespace {
+App* gApp = nullptr;
+constexpr int kShotWidth = 540, kShotHeight = 960;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+}  // namespace
+
+PrefStore& Prefs() { return gApp->store(); }
+App* App::Current() { return gApp; }
+
+App::App(const std::filesystem::path& dataFolder, bool headless) : headless_(headless) {
+    gApp = this;
+    device::SetHeadless(headless);
+    device::SetDataFolder(dataFolder.string());
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Log(std::string("video: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    store_ = std::make_unique<PrefStore>(dataFolder);
+    if (!store_->openNotice().empty()) Log("save: " + store_->openNotice());
+    world_ = std::make_unique<World>();
+    world_->onEndOfFrame = [this] { CommitSave(); };
+    world_->onInput = [this] { Input::Process(*world_); };
+    if (headless) {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = SDL_CreateSoftwareRenderer(target_);
+        renderer_ = std::make_unique<Renderer>(sdl_);
+        renderer_->SetOutputSize(kShotWidth, kShotHeight);
+    }
+}
+
+App::~App() {
+    Shutdown();
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (target_) SDL_FreeSurface(target_);
+    if (window_) SDL_DestroyWindow(window_);
+    world_.reset();
+    store_.reset();
+    Input::Reset();
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    if (gApp == this) gApp = nullptr;
+}
+
+void App::Shutdown() {
+    if (shutDown_ || !world_) return;
+    shutDown_ = true;
+    world_->Shutdown();
+    CommitSave();
+}
+
+void App::Boot(const std::string& firstScene) {
+    booted_ = true;
+    world_->LoadSceneNow(firstScene);
+    // The save's own trouble (damaged and restored, or in use by another game) is told once the game can show it.
+    if (!store_->openNotice().empty() && onSaveNotice) onSaveNotice(store_->openNotice());
+}
+
+void App::CommitSave() {
+    if (!store_->pending()) return;
+    store_->Commit();
+    if (store_->failing() && !saveFailing_ && onSaveNotice) onSaveNotice(store_->failureNotice());
+    saveFailing_ = store_->failing();
+}
+
+void App::Step(float seconds) {
+    world_->Frame(seconds);
+    device::AdvanceVirtualClock(seconds);
+}
+
+bool App::Render(bool force) { return renderer_ && renderer_->Draw(*world_, force); }
+
+bool App::Shot(const std::string& file) {
+    if (!renderer_ || !target_) return false;
+    renderer_->Draw(*world_, true);
+    return IMG_SavePNG(target_, file.c_str()) == 0;
+}
+
+void App::OpenWindow() {
+    // The window fits the desktop at 9:16 and may be resized; the canvas letterboxes inside it.
+    SDL_Rect usable{0, 0, 540, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = std::max(480, static_cast<int>(usable.h * 0.92));
+    int w = h * 9 / 16;
+    window_ = SDL_CreateWindow("租来的四年", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    int pw, ph;
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    renderer_->SetOutputSize(pw, ph);
+}
+
+void App::PumpEvents(bool& quit) {
+    SDL_Event e;
+    int ww, wh, pw, ph;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    const float dpi = ww > 0 ? static_cast<float>(pw) / ww : 1;
+    auto canvas = [&](int x, int y) { return renderer_->ScreenToCanvasTopLeft(x * dpi, y * dpi); };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+                    renderer_->SetOutputSize(pw, ph);
+                    MarkDirty();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(canvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(canvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.state & SDL_BUTTON_LMASK) Input::PointerMove(canvas(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx, my;
+                SDL_GetMouseState(&mx, &my);
+                Input::Wheel(static_cast<float>(e.wheel.y), canvas(mx, my));
+                break;
+            }
+            case SDL_KEYDOWN: {
+                SDL_Keycode k = e.key.keysym.sym;
+                if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) Input::KeyPressed(Key::Escape);
+                else if (k == SDLK_SPACE) Input::KeyPressed(Key::Space);
+                else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) Input::KeyPressed(Key::Enter);
+                else if (k == SDLK_BACKSPACE) Input::KeyPressed(Key::Backspace);
+                else if (k == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) Input::KeyPressed(Key::Paste);
+                break;
+            }
+            case SDL_TEXTINPUT: Input::TextTyped(e.text.text); break;
+            case SDL_TEXTEDITING: Input::Composition(e.edit.text, e.edit.start); break;
+            default: break;
+        }
+    }
+}
+
+int App::Run() {
+    OpenWindow();
+    if (!booted_) return 1;
+    bool quit = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit && !device::quitRequested()) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        double elapsed = (start - last) / freq;
+        last = start;
+        PumpEvents(quit);
+        Step(static_cast<float>(elapsed));
+        if (InputField* f = Input::focused(); f && f->owner()) {
+            // The input method's candidate list opens under the field being typed in.
+            SDL_Rect r{0, 0, 10, 10};
+            SDL_SetTextInputRect(&r);
+        }
+        if (renderer_->Draw(*world_)) SDL_RenderPresent(sdl_);
+        // Sleep out the rest of the frame: an idle game costs next to nothing.
+        double used = (SDL_GetPerformanceCounter() - start) / freq;
+        if (used < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - used) * 1000));
+    }
+    Shutdown();
+    return 0;
+}
+
+}  // namespace pf

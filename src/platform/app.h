@@ -1,0 +1,70 @@
+// The program around the world: it opens the save, runs frames (the world's, then one save transaction), and
+// either shows them in a window with mouse and keyboard, or renders them off screen for the driver and tests.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scene/world.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace pf {
+
+class PrefStore;
+class Renderer;
+
+class App {
+public:
+    // Headless: no window, no sound device, software rendering at 540 x 960.
+    App(const std::filesystem::path& dataFolder, bool headless);
+    ~App();
+    static App* Current();
+
+    World& world() { return *world_; }
+    PrefStore& store() { return *store_; }
+    bool headless() const { return headless_; }
+
+    // Loads the first scene.
+    void Boot(const std::string& firstScene);
+    bool booted() const { return booted_; }
+    // One frame of `seconds`: the world's frame, then the frame's save writes in one transaction.
+    void Step(float seconds);
+    // Window: runs until the window is closed or the game asks to quit. Returns the exit status.
+    int Run();
+    // Headless: the current frame as a 540 x 960 PNG.
+    bool Shot(const std::string& file);
+    // Draws if something changed; true when it drew (benchmarks).
+    bool Render(bool force = false);
+    Renderer& renderer() { return *renderer_; }
+    // Runs every hook of leaving (disable, destroy) as when the program quits.
+    void Shutdown();
+
+    // Called when the save refuses or fails a write, with the notice for the player.
+    std::function<void(const std::string&)> onSaveNotice;
+
+private:
+    void OpenWindow();
+    void PumpEvents(bool& quit);
+    void CommitSave();
+
+    bool headless_;
+    bool booted_ = false;
+    bool shutDown_ = false;
+    bool saveFailing_ = false;
+    std::unique_ptr<PrefStore> store_;
+    std::unique_ptr<World> world_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+// The save of the running program (the game's data manager stores through it).
+PrefStore& Prefs();
+
+}  // namespace pf

@@ -1,0 +1,22 @@
+// Turns a sprite or a text into pixels at a given size: the one place where SVG, PNG, fonts and emoji meet SDL.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/scene/resources.h"
+#include "platform/ui/painter.h"
+
+namespace pf {
+
+// A surface of the sprite at w x h pixels (null on failure, reported as a fault).
+SDL_Surface* RasteriseSprite(const Sprite& sprite, int w, int h);
+
+struct TextRaster {
+    SDL_Surface* surface = nullptr;  // exactly the box, w x h pixels, text placed by its alignment
+    bool fits = true;
+    std::string missingGlyphs;
+};
+// Lays out and draws a label's text into a w x h pixel box, `pixelScale` pixels per canvas unit.
+TextRaster RasteriseText(const TextDraw& d, int w, int h, float pixelScale);
+
+}  // namespace pf
