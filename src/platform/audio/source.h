@@ -23,8 +23,8 @@ class Source {
     void SetClip(const Clip* clip);
     const Clip* clip() const { return clip_; }
 
-    // Turning looping off lets a looping sound finish its current pass; turning it on counts from the next
-    // Play.
+    // Turning looping off lets a looping effect finish its current pass; turning it on, or off for a tune,
+    // counts from the next Play.
     void SetLoop(bool loop);
     bool loop() const { return loop_; }
 
