@@ -162,7 +162,7 @@ Mixer::~Mixer() {
     device_taken = false;
 }
 
-Mixer& Mixer::Shared() {
+Mixer& Mixer::Game() {
     static Mixer mixer;
     return mixer;
 }

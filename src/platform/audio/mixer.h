@@ -62,7 +62,7 @@ class Mixer {
     Mixer& operator=(const Mixer&) = delete;
 
     // The game's mixer, opened on first use from the environment's choice of driver.
-    static Mixer& Shared();
+    static Mixer& Game();
 
     bool Silent() const;
 

@@ -12,7 +12,7 @@ namespace pf::audio {
 // plays. It must not outlive its mixer.
 class Source {
   public:
-    explicit Source(Mixer& mixer = Mixer::Shared());
+    explicit Source(Mixer& mixer = Mixer::Game());
     ~Source();
     Source(Source&& other) noexcept;
     Source& operator=(Source&& other) noexcept;
