@@ -1,2 +1,85 @@
+// build/bench: what a frame costs. A scene of 2,000 objects of which 300 are shown: the logic of a frame, and
+// drawing it at 540 x 960 with the software renderer (once rasterised; the cache keeps it).
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/app.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+constexpr int kObjects = 2000;
+constexpr int kShown = 300;
+
+// A small controller that does a little work every frame, as most of the game's do.
+class Spinner : public pf::Component {
+public:
+    void Update() override { angle_ += pf::Time::deltaTime(); }
+    float angle_ = 0;
+};
+
+const char* kPanelSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">
+<rect x="3" y="3" width="114" height="74" rx="16" fill="#fffaf0" stroke="#4a3428" stroke-width="5"/>
+<circle cx="40" cy="40" r="18" fill="#ffbf0f"/></svg>)";
+
+struct Fixture {
+    Fixture() : data(std::filesystem::temp_directory_path() / "rented-bench"), app(data, true) {
+        sprite = std::make_unique<pf::Sprite>("bench/panel", pf::Sprite::Kind::Svg, pf::Vec2{120, 80});
+        sprite->svg = kPanelSvg;
+        pf::Object* canvas = app.world().CreateRoot("Canvas");
+        canvas->SetAnchors({0, 0}, {1, 1});
+        canvas->SetSizeDelta({0, 0});
+        for (int i = 0; i < kObjects; ++i) {
+            auto o = std::make_unique<pf::Object>("item" + std::to_string(i));
+            o->SetSizeDelta({120, 80});
+            o->SetAnchoredPosition({static_cast<float>((i % 8) * 130 - 455), static_cast<float>((i / 8 % 20) * 90 - 860)});
+            o->Add<pf::Image>()->SetSprite(sprite.get());
+            if (i % 10 == 0) o->Add<pf::Label>()->SetText("租金" + std::to_string(i));
+            o->Add<Spinner>();
+            o->SetActive(i % (kObjects / kShown) == 0 && i / (kObjects / kShown) < kShown);
+            canvas->AddChild(std::move(o));
+        }
+        app.world().Activated(*canvas);
+        app.world().RunPendingStarts();
+    }
+    std::filesystem::path data;
+    pf::App app;
+    std::unique_ptr<pf::Sprite> sprite;
+};
+
+Fixture& Scene() {
+    static Fixture f;
+    return f;
+}
+
+void FrameLogic(benchmark::State& state) {
+    auto& world = Scene().app.world();
+    for (auto _ : state) world.Frame(1 / 60.0f);
+}
+BENCHMARK(FrameLogic)->Unit(benchmark::kMicrosecond);
+
+void FrameDraw(benchmark::State& state) {
+    auto& app = Scene().app;
+    app.Render(true);  // the first draw rasterises; the rest come from the cache
+    for (auto _ : state) app.Render(true);
+    state.counters["cache_MiB"] = static_cast<double>(app.renderer().cacheBytes()) / (1 << 20);
+}
+BENCHMARK(FrameDraw)->Unit(benchmark::kMillisecond);
+
+void IdleFrameIsNotDrawn(benchmark::State& state) {
+    auto& app = Scene().app;
+    app.Render(true);
+    int drawn = 0;
+    for (auto _ : state) drawn += app.Render(false);
+    state.counters["drawn"] = drawn;
+}
+BENCHMARK(IdleFrameIsNotDrawn);
+
+}  // namespace
+
 BENCHMARK_MAIN();

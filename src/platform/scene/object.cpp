@@ -56,6 +56,7 @@ Object* Object::AddChild(std::unique_ptr<Object> child) {
     children_.push_back(std::move(child));
     InvalidateTransform();
     MarkDirty();
+    if (world_ && raw->activeInHierarchy()) world_->Activated(*raw);
     return raw;
 }
 

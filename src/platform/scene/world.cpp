@@ -572,6 +572,7 @@ bool World::LoadSceneNow(const std::string& name) {
     }
     UnloadScene();
     sceneName_ = name;
+    Log("scene " + name);
     // Roots join inactive first, so that every create hook runs before any start hook, in file order.
     std::vector<Object*> added;
     for (size_t i = 0; i < loaded.roots.size(); ++i) {

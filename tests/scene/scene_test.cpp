@@ -1,0 +1,240 @@
+// The scene layer's contract: hook order, delayed calls and routines, finding, copies, and load errors.
+#include <gtest/gtest.h>
+
+#include "platform/faults.h"
+#include "platform/scene/loader.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+using pf::Object;
+using pf::World;
+
+std::vector<std::string> gLog;
+
+// A controller that writes what happens to it into the log.
+class Probe : public pf::Component {
+public:
+    std::string tag = "p";
+    int count = 0;
+    pf::Ref<Object> other;
+    std::vector<std::string> words;
+    void Create() override { gLog.push_back(tag + ".create"); }
+    void Enable() override { gLog.push_back(tag + ".enable"); }
+    void Start() override { gLog.push_back(tag + ".start"); }
+    void Disable() override { gLog.push_back(tag + ".disable"); }
+    void Destroyed() override { gLog.push_back(tag + ".destroy"); }
+    void Add(int n) {
+        count += n;
+        gLog.push_back(tag + ".add" + std::to_string(n));
+    }
+    void Tick() { gLog.push_back(tag + ".tick"); }
+    pf::Routine Steps() {
+        gLog.push_back(tag + ".r0");
+        co_await pf::Wait(0.5f);
+        gLog.push_back(tag + ".r1");
+        co_await pf::Wait(0);
+        gLog.push_back(tag + ".r2");
+    }
+};
+
+const pf::Register<Probe> reg("Probe", [](pf::Binder<Probe>& b) {
+    b.Field("tag", &Probe::tag);
+    b.Field("other", &Probe::other);
+    b.Field("words", &Probe::words);
+    b.Handler("Add", &Probe::Add);
+    b.Handler("Tick", &Probe::Tick);
+});
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gLog.clear();
+        pf::ClearFaults();
+    }
+    // Loads scene text into the world as the loader would a scene file.
+    void Load(const std::string& xml) {
+        pf::LoadedScene scene;
+        ASSERT_TRUE(pf::LoadSceneText(xml, "test.xml", scene));
+        for (auto& root : scene.roots) world.AdoptRoot(std::move(root));
+        world.RunPendingStarts();
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) world.Frame(1 / 60.0f);
+    }
+    World world;
+};
+
+TEST_F(SceneTest, CreateAndEnableRunBeforeAnyStartInFileOrder) {
+    Load(R"(<scene>
+      <object name="a"><Probe tag="a"/><object name="b"><Probe tag="b"/></object></object>
+      <object name="c" active="false"><Probe tag="c"/></object>
+    </scene>)");
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start"}));
+    gLog.clear();
+    // A hidden object is created and started when first shown; its fields are filled at load.
+    Object* c = world.roots()[1];
+    EXPECT_EQ(c->Get<Probe>()->tag, "c");
+    c->SetActive(true);
+    world.RunPendingStarts();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c.create", "c.enable", "c.start"}));
+    gLog.clear();
+    world.roots()[0]->SetActive(false);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.disable", "b.disable"}));
+}
+
+TEST_F(SceneTest, DelayedCallsStackSurviveHidingCancelByNameAndDieWithTheirObject) {
+    Load(R"(<scene><object name="a"><Probe tag="a"/></object></scene>)");
+    Probe* p = world.roots()[0]->Get<Probe>();
+    gLog.clear();
+    p->Invoke("Tick", 0.2f);
+    p->Invoke("Tick", 0.2f);
+    p->Invoke("Other", 0.1f, [&] { gLog.push_back("other"); });
+    world.roots()[0]->SetActive(false);
+    gLog.clear();
+    Run(0.25f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"other", "a.tick", "a.tick"}));
+    gLog.clear();
+    p->Invoke("Tick", 0.1f);
+    p->Invoke("Other", 0.1f, [&] { gLog.push_back("other"); });
+    p->CancelInvoke("Tick");
+    EXPECT_TRUE(p->IsInvoking("Other"));
+    world.Destroy(world.roots()[0]);
+    Run(0.2f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.destroy"}));
+    // An unknown handler name is a fault, never a crash.
+    pf::ClearFaults();
+    Load(R"(<scene><object name="b"><Probe tag="b"/></object></scene>)");
+    world.Find("b")->Get<Probe>()->Invoke("Nope", 0.1f);
+    EXPECT_EQ(pf::Faults().size(), 1u);
+}
+
+TEST_F(SceneTest, ARoutineWaitsGameTimeAFrameAtZeroAndStopsOnDisable) {
+    Load(R"(<scene><object name="a"><Probe tag="a"/></object><object name="b"><Probe tag="b"/></object></scene>)");
+    gLog.clear();
+    Probe* a = world.Find("a")->Get<Probe>();
+    Probe* b = world.Find("b")->Get<Probe>();
+    a->StartRoutine(a->Steps());
+    b->StartRoutine(b->Steps());
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.r0", "b.r0"}));
+    Run(0.4f);
+    EXPECT_EQ(gLog.size(), 2u);
+    world.Find("b")->SetActive(false);
+    Run(0.15f);
+    EXPECT_EQ(gLog.back(), "a.r1");
+    world.Frame(1 / 60.0f);
+    EXPECT_EQ(gLog.back(), "a.r2");
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "b.r1"), 0);
+}
+
+TEST_F(SceneTest, FindByNamePathAndTagAmongActiveObjectsOnly) {
+    Load(R"(<scene>
+      <object name="Canvas"><object name="ButtonController(study)"><object name="furnBtn" tag="furniture"/></object>
+      <object name="a/b"/><object name="hidden" active="false"/></object>
+    </scene>)");
+    EXPECT_NE(world.Find("ButtonController(study)/furnBtn"), nullptr);
+    EXPECT_EQ(world.Find("a/b")->name(), "a/b");  // a name holding "/" is matched first
+    EXPECT_EQ(world.Find("hidden"), nullptr);
+    EXPECT_NE(world.Find("Canvas")->FindChild("hidden"), nullptr);  // a child, hidden or not
+    EXPECT_EQ(world.FindWithTag("furniture")->name(), "furnBtn");
+    Object* f = world.Find("furnBtn");
+    world.Destroy(f);
+    EXPECT_EQ(world.Find("furnBtn"), nullptr);  // marked objects are no longer found
+}
+
+TEST_F(SceneTest, ACopyIsNamedCloneKeepsBindingsInsideItAndStartsAfterTheHandler) {
+    Load(R"(<scene><object name="win"><Probe tag="w" other="win/inner" words="x|y"/>
+      <object name="inner"/></object></scene>)");
+    Object* win = world.Find("win");
+    gLog.clear();
+    Object* copy = world.Instantiate(*win, nullptr);
+    EXPECT_EQ(copy->name(), "win(Clone)");
+    EXPECT_EQ(gLog, (std::vector<std::string>{"w.create", "w.enable"}));
+    world.RunPendingStarts();
+    EXPECT_EQ(gLog.back(), "w.start");
+    Probe* p = copy->Get<Probe>();
+    EXPECT_EQ(p->other.get(), copy->FindChild("inner"));  // points at the copy's own child
+    EXPECT_EQ(p->words, (std::vector<std::string>{"x", "y"}));
+    // References are weak: the original's child gone, its reference reads null.
+    Probe* original = win->Get<Probe>();
+    world.Destroy(win->FindChild("inner"));
+    EXPECT_FALSE(original->other);
+}
+
+TEST_F(SceneTest, RectangleTransformAnchorsPivotsAndWorldUnits) {
+    Load(R"(<scene><object name="Canvas" fill="true">
+      <object name="top" anchor="top" pivot="0.5,1" size="400,100" pos="0,-20"/>
+      <object name="bar" inset="10,20,30,40"/>
+    </object></scene>)");
+    Object* top = world.Find("top");
+    EXPECT_FLOAT_EQ(top->localPosition().y, 960 - 20);
+    Object* bar = world.Find("bar");
+    EXPECT_FLOAT_EQ(bar->size().x, 1080 - 40);
+    EXPECT_FLOAT_EQ(bar->size().y, 1920 - 60);
+    top->SetWorldPosition({1, 2});
+    EXPECT_FLOAT_EQ(top->localPosition().x, 192);
+    EXPECT_FLOAT_EQ(top->localPosition().y, 384);
+    // Reparenting keeps the world position.
+    top->SetParent(bar, true);
+    EXPECT_NEAR(top->worldPosition().x, 1, 1e-4);
+    EXPECT_NEAR(top->worldPosition().y, 2, 1e-4);
+}
+
+TEST_F(SceneTest, RepeatsAndStylesWriteFamiliesOnce) {
+    Load(R"(<scene><object name="list">
+      <repeat var="i" from="0" to="4"><object name="card{i}" pos="{i*200-400},0"><Probe tag="c{i}"/></object></repeat>
+      <repeat var="w" values="甲|乙"><object name="w_{w}"><Label text="{w}·{0}"/></object></repeat>
+    </object></scene>)");
+    Object* list = world.Find("list");
+    ASSERT_EQ(list->childCount(), 7u);
+    EXPECT_EQ(list->child(4)->name(), "card4");
+    EXPECT_FLOAT_EQ(list->child(4)->anchoredPosition().x, 400);
+    EXPECT_EQ(list->child(6)->Get<pf::Label>()->text(), "乙·{0}");  // format braces stay as written
+}
+
+// Each broken line names its file and line, and the rest of the file still loads.
+TEST_F(SceneTest, MisspeltNamesAreErrorsWithFileAndLine) {
+    struct Case {
+        std::string body;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"(<object name="a"><Probe tga="x"/></object>)", "unknown field \"tga\" of Probe"},
+        {R"(<object name="a"><Prob/></object>)", "unknown component or controller \"Prob\""},
+        {R"(<object name="a"><Button onclick="Probe::Ad 1"/></object>)", "unknown handler \"Probe::Ad\""},
+        {R"(<object name="a"><Button onclick="Probe::Add x"/></object>)", "argument \"x\" does not fit Probe::Add"},
+        {R"(<object name="a"><Probe other="nowhere"/></object>)", "no object \"nowhere\""},
+        {R"(<object name="a"><Image sprite="no/such/picture"/></object>)", "no picture \"no/such/picture\""},
+        {R"(<object name="a" sizee="1,2"/>)", "unknown attribute \"sizee\""},
+    };
+    for (const auto& c : cases) {
+        pf::ClearFaults();
+        pf::LoadedScene scene;
+        pf::LoadSceneText("<scene>\n\n" + c.body + "\n<object name=\"ok\"/></scene>", "bad.xml", scene);
+        ASSERT_EQ(pf::Faults().size(), 1u) << c.body;
+        EXPECT_EQ(pf::Faults()[0], "bad.xml:3: " + c.message);
+        EXPECT_EQ(scene.roots.size(), 2u);
+    }
+}
+
+TEST_F(SceneTest, ButtonsRunDataActionsThenCodeAndNotWhenNotInteractable) {
+    Load(R"(<scene><object name="ctl"><Probe tag="k"/></object>
+      <object name="btn"><Button onclick="Probe::Add 2"><hide target="ctl"/></Button></object></scene>)");
+    auto* b = world.Find("btn")->Get<pf::Button>();
+    b->AddListener("Probe::Tick", [&] { gLog.push_back("code"); });
+    EXPECT_EQ(b->HandlerLabels(), (std::vector<std::string>{"Probe::Add 2", "Probe::Tick"}));
+    gLog.clear();
+    b->SetInteractable(false);
+    b->PointerDown();
+    b->PointerUp(true);
+    EXPECT_TRUE(gLog.empty());
+    b->SetInteractable(true);
+    b->PointerDown();
+    b->PointerUp(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"k.add2", "k.disable", "code"}));
+}
+
+}  // namespace
