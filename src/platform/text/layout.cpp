@@ -275,12 +275,18 @@ Line MakeLine(const Prepared& text, const Span& span, float top) {
     return {start, end, top, span.Height(), span.width};
 }
 
+// A pixel coordinate held to a range that int arithmetic can take.
+int ToPixel(float value) {
+    constexpr float kLimit = 4 * kLargestRaster;
+    return static_cast<int>(std::clamp(value, -kLimit, kLimit));
+}
+
 // Moves everything so that the raster starts at (0, 0), and sizes it.
 void FitRaster(Layout& out, const Bounds& bounds, int pad) {
-    const int left = static_cast<int>(std::floor(bounds.left)) - pad;
-    const int top = static_cast<int>(std::floor(bounds.top));
-    out.width = std::clamp(static_cast<int>(std::ceil(bounds.right)) + pad - left, 1, kLargestRaster);
-    out.height = std::clamp(static_cast<int>(std::ceil(bounds.bottom)) - top, 1, kLargestRaster);
+    const int left = ToPixel(std::floor(bounds.left)) - pad;
+    const int top = ToPixel(std::floor(bounds.top));
+    out.width = std::clamp(ToPixel(std::ceil(bounds.right)) + pad - left, 1, kLargestRaster);
+    out.height = std::clamp(ToPixel(std::ceil(bounds.bottom)) - top, 1, kLargestRaster);
     for (Glyph& glyph : out.glyphs) glyph.x -= left, glyph.baseline -= top;
     for (Line& line : out.lines) line.top -= top;
     out.boxX = -left;
