@@ -36,6 +36,7 @@ constexpr std::string_view kSimplifiedFamily = "Noto Sans CJK SC";
 
 // The line box of Noto Sans CJK, used only if the font lacks the tables that say it.
 constexpr float kFallbackIdeographTop = 0.88f;
+constexpr char32_t kEmojiSelector = 0xFE0F;
 
 template <size_t N>
 std::optional<Candidate> FindFile(const Candidate (&files)[N], std::string& path) {
@@ -92,6 +93,9 @@ void Fonts::Load() {
     }
     if (auto file = FindFile(kEmojiFiles, emoji_.path))
         emoji_.face = OpenFace(library_, emoji_.path, emoji_.index, false);
+    if (emoji_.face && emoji_.face->num_fixed_sizes > 0 && emoji_.face->available_sizes[0].height > 0)
+        emojiCell_ = static_cast<float>(emoji_.face->available_sizes[0].width) /
+                     emoji_.face->available_sizes[0].height;
     if (!text_.face) SDL_Log("text: Noto Sans CJK SC Bold not found; every character will show as missing");
     if (!emoji_.face) SDL_Log("text: Noto Color Emoji not found; emoji will show as missing");
     ReadTextMetrics();
@@ -119,10 +123,13 @@ float Fonts::TextAdvance(char32_t code) {
 }
 
 float Fonts::EmojiAdvance(std::u32string_view cluster) {
+    Load();
+    // A lone emoji is one bitmap cell; only a sequence needs shaping to learn whether it joins into one.
+    if (cluster.size() == 1 || (cluster.size() == 2 && cluster[1] == kEmojiSelector)) return emojiCell_;
     auto found = emojiAdvances_.find(std::u32string(cluster));
     if (found != emojiAdvances_.end()) return found->second;
     // Drawn one em high, so the advance is the shaped width over the bitmap height.
-    float advance = 1;
+    float advance = emojiCell_;
     int w = 0, h = 0;
     TTF_Font* font = EmojiFont();
     if (font && TTF_SizeUTF8(font, ToUtf8(cluster).c_str(), &w, &h) == 0 && h > 0)
@@ -172,6 +179,7 @@ void Fonts::Close() {
     if (emojiFont_) TTF_CloseFont(emojiFont_);
     emojiFont_ = nullptr;
     emojiAdvances_.clear();
+    emojiCell_ = 1;
     for (FaceFile* file : {&text_, &emoji_}) {
         if (file->face) FT_Done_Face(file->face);
         *file = FaceFile{};

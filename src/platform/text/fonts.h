@@ -57,6 +57,7 @@ class Fonts {
     FT_Library library_ = nullptr;
     FaceFile text_, emoji_;
     float ascent_ = 1, descent_ = 0, ideographTop_ = 1;
+    float emojiCell_ = 1;  // width over height of the emoji bitmaps
     std::map<int, TTF_Font*> textFonts_;
     TTF_Font* emojiFont_ = nullptr;
     std::unordered_map<std::u32string, float> emojiAdvances_;

@@ -72,13 +72,19 @@ Bitmap DrawText(std::u32string_view codes, int pixelSize) {
     size_t pos = 0;
     int minX = 0;
     TTF_GlyphMetrics32(font, NextCodePoint(utf8, pos), &minX, nullptr, nullptr, nullptr, nullptr);
+    // Only the rows that have ink are kept; SDL_ttf draws the whole line height.
+    int first = drawn->h, last = -1;
+    for (int y = 0; y < drawn->h; ++y)
+        for (int x = 0; x < drawn->w; ++x)
+            if (Row(drawn.get(), y)[x] >> 24) first = std::min(first, y), last = y;
+    if (last < 0) return out;
     out.left = std::min(0, minX);
-    out.top = -TTF_FontAscent(font);
+    out.top = first - TTF_FontAscent(font);
     out.width = drawn->w;
-    out.height = drawn->h;
+    out.height = last - first + 1;
     out.coverage.resize(static_cast<size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
-        const uint32_t* row = Row(drawn.get(), y);
+        const uint32_t* row = Row(drawn.get(), first + y);
         for (int x = 0; x < out.width; ++x) out.coverage[y * out.width + x] = row[x] >> 24;
     }
     return out;
@@ -185,7 +191,7 @@ class GlyphCache {
 uint32_t Scale255(uint32_t a, uint32_t b) { return (a * b + 127) / 255; }
 
 // Source over destination, both with straight alpha.
-uint32_t Over(uint32_t destination, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+inline uint32_t Over(uint32_t destination, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     const uint32_t da = destination >> 24;
     if (a == 0) return destination;
     if (a == 255 || da == 0) return a << 24 | r << 16 | g << 8 | b;
@@ -197,21 +203,30 @@ uint32_t Over(uint32_t destination, uint32_t r, uint32_t g, uint32_t b, uint32_t
     return oa << 24 | mix(r, 16) << 16 | mix(g, 8) << 8 | mix(b, 0);
 }
 
-void Stamp(SDL_Surface* target, const Bitmap& bitmap, int left, int top, SDL_Color colour) {
+// Calls `paint(row, x, index)` for each bitmap pixel that lands inside the target.
+template <typename Paint>
+void EachPixel(SDL_Surface* target, const Bitmap& bitmap, int left, int top, Paint paint) {
     const int x0 = std::max(0, -left), x1 = std::min(bitmap.width, target->w - left);
     const int y0 = std::max(0, -top), y1 = std::min(bitmap.height, target->h - top);
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = Row(target, top + y) + left;
         const size_t at = static_cast<size_t>(y) * bitmap.width;
-        for (int x = x0; x < x1; ++x) {
-            if (!bitmap.coverage.empty()) {
-                row[x] =
-                    Over(row[x], colour.r, colour.g, colour.b, Scale255(bitmap.coverage[at + x], colour.a));
-            } else {
-                const uint32_t p = bitmap.pixels[at + x];
-                row[x] = Over(row[x], (p >> 16) & 255, (p >> 8) & 255, p & 255, Scale255(p >> 24, colour.a));
-            }
-        }
+        for (int x = x0; x < x1; ++x) paint(row[x], at + x);
+    }
+}
+
+void Stamp(SDL_Surface* target, const Bitmap& bitmap, int left, int top, SDL_Color colour) {
+    if (!bitmap.coverage.empty()) {
+        EachPixel(target, bitmap, left, top, [&](uint32_t& pixel, size_t i) {
+            if (bitmap.coverage[i])
+                pixel = Over(pixel, colour.r, colour.g, colour.b, Scale255(bitmap.coverage[i], colour.a));
+        });
+    } else {
+        EachPixel(target, bitmap, left, top, [&](uint32_t& pixel, size_t i) {
+            const uint32_t p = bitmap.pixels[i];
+            if (p >> 24)
+                pixel = Over(pixel, (p >> 16) & 255, (p >> 8) & 255, p & 255, Scale255(p >> 24, colour.a));
+        });
     }
 }
 
@@ -225,8 +240,7 @@ bool Drawable(const Layout& layout, const Glyph& glyph) {
 SDL_Surface* Rasterise(const Layout& layout) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
         0, std::max(1, layout.width), std::max(1, layout.height), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    SDL_FillRect(surface, nullptr, 0);
+    if (!surface) return nullptr;  // SDL hands new surfaces over cleared, so it starts transparent
     const std::u32string_view text = layout.text;
     for (const Glyph& glyph : layout.glyphs) {
         if (!Drawable(layout, glyph)) continue;
