@@ -274,7 +274,8 @@ TEST(BadInput, GivesASafeLayout) {
         EXPECT_FALSE(layout.glyphs.empty());
     }
     const Layout huge = LayOut("<size=1000>大</size>", Small(), 1e9f, 1e9f, 1e6f);
-    EXPECT_LE(huge.width, 8192);
+    EXPECT_LE(huge.width, 4096);
+    EXPECT_LE(huge.height, 4096);
     EXPECT_LE(huge.glyphs[0].pixelSize, 512);
 }
 

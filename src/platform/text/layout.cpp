@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 // A wild <size> or pixel scale must not ask SDL for a surface larger than this.
-constexpr int kLargestRaster = 8192;
+constexpr int kLargestRaster = 4096;  // a 4K screen, and 64 MB at most
 // Rounding that still counts as fitting, in pixels.
 constexpr float kSlack = 0.01f;
 // Room left and right of the box, in em, for glyph ink that reaches past its advance.
@@ -156,7 +156,7 @@ Span NextLine(const std::vector<Unit>& units, const std::vector<float>& widths, 
     const uint32_t count = static_cast<uint32_t>(units.size());
     Span span{first, count, count};
     float width = 0;
-    uint32_t lastBreak = first;  // a line may end after this many units: none yet
+    uint32_t lastBreak = first;  // the last unit a new line may start at; `first` while there is none
     for (uint32_t i = first; i < count; ++i) {
         const uint16_t flags = units[i].flags;
         if (flags & kNewline) {
