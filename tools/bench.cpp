@@ -19,12 +19,13 @@ constexpr int kShown = 300;
 
 // A small controller that does a little work every frame, as most of the game's do.
 class Spinner : public pf::Component {
-public:
+  public:
     void Update() override { angle_ += pf::Time::deltaTime(); }
     float angle_ = 0;
 };
 
-const char* kPanelSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">
+const char* kPanelSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">
 <rect x="3" y="3" width="114" height="74" rx="16" fill="#fffaf0" stroke="#4a3428" stroke-width="5"/>
 <circle cx="40" cy="40" r="18" fill="#ffbf0f"/></svg>)";
 
@@ -38,7 +39,8 @@ struct Fixture {
         for (int i = 0; i < kObjects; ++i) {
             auto o = std::make_unique<pf::Object>("item" + std::to_string(i));
             o->SetSizeDelta({120, 80});
-            o->SetAnchoredPosition({static_cast<float>((i % 8) * 130 - 455), static_cast<float>((i / 8 % 20) * 90 - 860)});
+            o->SetAnchoredPosition(
+                {static_cast<float>((i % 8) * 130 - 455), static_cast<float>((i / 8 % 20) * 90 - 860)});
             o->Add<pf::Image>()->SetSprite(sprite.get());
             if (i % 10 == 0) o->Add<pf::Label>()->SetText("租金" + std::to_string(i));
             o->Add<Spinner>();
@@ -117,6 +119,6 @@ void TextRasterise(benchmark::State& state) {
 }
 BENCHMARK(TextRasterise)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace text_bench
 
 BENCHMARK_MAIN();

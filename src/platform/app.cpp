@@ -41,7 +41,7 @@ App::App(const std::filesystem::path& dataFolder, bool headless) : headless_(hea
     if (headless) {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = SDL_CreateSoftwareRenderer(target_);
-        renderer_ = std::make_unique<Renderer>(sdl_);
+        renderer_ = std::make_unique<Renderer>(sdl_, target_);
         renderer_->SetOutputSize(kShotWidth, kShotHeight);
     }
 }
@@ -71,7 +71,8 @@ void App::Shutdown() {
 void App::Boot(const std::string& firstScene) {
     booted_ = true;
     world_->LoadSceneNow(firstScene);
-    // The save's own trouble (damaged and restored, or in use by another game) is told once the game can show it.
+    // The save's own trouble (damaged and restored, or in use by another game) is told once the game can show
+    // it.
     if (!store_->openNotice().empty() && onSaveNotice) onSaveNotice(store_->openNotice());
 }
 
@@ -120,9 +121,12 @@ void App::PumpEvents(bool& quit) {
     auto canvas = [&](int x, int y) { return renderer_->ScreenToCanvasTopLeft(x * dpi, y * dpi); };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: quit = true; break;
+            case SDL_QUIT:
+                quit = true;
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
                     renderer_->SetOutputSize(pw, ph);
                     MarkDirty();
@@ -145,16 +149,26 @@ void App::PumpEvents(bool& quit) {
             }
             case SDL_KEYDOWN: {
                 SDL_Keycode k = e.key.keysym.sym;
-                if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) Input::KeyPressed(Key::Escape);
-                else if (k == SDLK_SPACE) Input::KeyPressed(Key::Space);
-                else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) Input::KeyPressed(Key::Enter);
-                else if (k == SDLK_BACKSPACE) Input::KeyPressed(Key::Backspace);
-                else if (k == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) Input::KeyPressed(Key::Paste);
+                if (k == SDLK_ESCAPE || k == SDLK_AC_BACK)
+                    Input::KeyPressed(Key::Escape);
+                else if (k == SDLK_SPACE)
+                    Input::KeyPressed(Key::Space);
+                else if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
+                    Input::KeyPressed(Key::Enter);
+                else if (k == SDLK_BACKSPACE)
+                    Input::KeyPressed(Key::Backspace);
+                else if (k == SDLK_v && (e.key.keysym.mod & KMOD_CTRL))
+                    Input::KeyPressed(Key::Paste);
                 break;
             }
-            case SDL_TEXTINPUT: Input::TextTyped(e.text.text); break;
-            case SDL_TEXTEDITING: Input::Composition(e.edit.text, e.edit.start); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                Input::TextTyped(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                Input::Composition(e.edit.text, e.edit.start);
+                break;
+            default:
+                break;
         }
     }
 }

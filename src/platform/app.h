@@ -19,7 +19,7 @@ class PrefStore;
 class Renderer;
 
 class App {
-public:
+  public:
     // Headless: no window, no sound device, software rendering at 540 x 960.
     App(const std::filesystem::path& dataFolder, bool headless);
     ~App();
@@ -47,7 +47,7 @@ public:
     // Called when the save refuses or fails a write, with the notice for the player.
     std::function<void(const std::string&)> onSaveNotice;
 
-private:
+  private:
     void OpenWindow();
     void PumpEvents(bool& quit);
     void CommitSave();

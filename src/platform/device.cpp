@@ -44,8 +44,8 @@ int64_t Now() {
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    return DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * 86400 + local.tm_hour * 3600 +
-           local.tm_min * 60 + local.tm_sec;
+    return DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * 86400 +
+           local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
 std::tm LocalTime() {
@@ -67,7 +67,8 @@ bool virtualClock() { return S().virtualClock; }
 int64_t ParseIsoTime(const std::string& text) {
     int y, mo, d, h = 0, mi = 0, s = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s) < 3) return -1;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return -1;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+        return -1;
     return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
 }
 
@@ -76,8 +77,8 @@ std::string FormatIsoTime(int64_t seconds) {
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;
 }
 
@@ -92,7 +93,8 @@ void SetDataFolder(const std::string& folder) {
 std::string DeviceId() {
     State& s = S();
     if (!s.deviceId.empty()) return s.deviceId;
-    std::filesystem::path file = std::filesystem::path(s.dataFolder.empty() ? "." : s.dataFolder) / "device-id";
+    std::filesystem::path file =
+        std::filesystem::path(s.dataFolder.empty() ? "." : s.dataFolder) / "device-id";
     std::ifstream in(file);
     std::getline(in, s.deviceId);
     if (s.deviceId.size() != 32) {
@@ -121,8 +123,10 @@ const std::vector<std::string>& openedUrls() { return S().urls; }
 
 void KeepScreenOn(bool on) {
     if (S().headless) return;
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void RequestQuit() { S().quit = true; }

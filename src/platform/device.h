@@ -43,10 +43,11 @@ bool headless();
 
 namespace pf {
 
-// Random numbers of the game: one generator, seeded at start (the driver seeds 1), so the same taps on the same
-// save give the same game. Range(int, int) excludes the top as the engine's did; Range(float, float) includes it.
+// Random numbers of the game: one generator, seeded at start (the driver seeds 1), so the same taps on the
+// same save give the same game. Range(int, int) excludes the top as the engine's did; Range(float, float)
+// includes it.
 class Random {
-public:
+  public:
     static void Seed(uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);

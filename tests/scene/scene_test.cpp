@@ -17,7 +17,7 @@ std::vector<std::string> gLog;
 
 // A controller that writes what happens to it into the log.
 class Probe : public pf::Component {
-public:
+  public:
     std::string tag = "p";
     int count = 0;
     pf::Ref<Object> other;
@@ -50,7 +50,7 @@ const pf::Register<Probe> reg("Probe", [](pf::Binder<Probe>& b) {
 });
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gLog.clear();
         pf::ClearFaults();
@@ -69,11 +69,12 @@ protected:
 };
 
 TEST_F(SceneTest, CreateAndEnableRunBeforeAnyStartInFileOrder) {
-    Load(R"(<scene>
+    Load(R"x(<scene>
       <object name="a"><Probe tag="a"/><object name="b"><Probe tag="b"/></object></object>
       <object name="c" active="false"><Probe tag="c"/></object>
-    </scene>)");
-    EXPECT_EQ(gLog, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start"}));
+    </scene>)x");
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable", "a.start",
+                                              "b.start"}));
     gLog.clear();
     // A hidden object is created and started when first shown; its fields are filled at load.
     Object* c = world.roots()[1];
@@ -87,7 +88,7 @@ TEST_F(SceneTest, CreateAndEnableRunBeforeAnyStartInFileOrder) {
 }
 
 TEST_F(SceneTest, DelayedCallsStackSurviveHidingCancelByNameAndDieWithTheirObject) {
-    Load(R"(<scene><object name="a"><Probe tag="a"/></object></scene>)");
+    Load(R"x(<scene><object name="a"><Probe tag="a"/></object></scene>)x");
     Probe* p = world.roots()[0]->Get<Probe>();
     gLog.clear();
     p->Invoke("Tick", 0.2f);
@@ -107,13 +108,14 @@ TEST_F(SceneTest, DelayedCallsStackSurviveHidingCancelByNameAndDieWithTheirObjec
     EXPECT_EQ(gLog, (std::vector<std::string>{"a.destroy"}));
     // An unknown handler name is a fault, never a crash.
     pf::ClearFaults();
-    Load(R"(<scene><object name="b"><Probe tag="b"/></object></scene>)");
+    Load(R"x(<scene><object name="b"><Probe tag="b"/></object></scene>)x");
     world.Find("b")->Get<Probe>()->Invoke("Nope", 0.1f);
     EXPECT_EQ(pf::Faults().size(), 1u);
 }
 
 TEST_F(SceneTest, ARoutineWaitsGameTimeAFrameAtZeroAndStopsOnDisable) {
-    Load(R"(<scene><object name="a"><Probe tag="a"/></object><object name="b"><Probe tag="b"/></object></scene>)");
+    Load(
+        R"x(<scene><object name="a"><Probe tag="a"/></object><object name="b"><Probe tag="b"/></object></scene>)x");
     gLog.clear();
     Probe* a = world.Find("a")->Get<Probe>();
     Probe* b = world.Find("b")->Get<Probe>();
@@ -123,18 +125,19 @@ TEST_F(SceneTest, ARoutineWaitsGameTimeAFrameAtZeroAndStopsOnDisable) {
     Run(0.4f);
     EXPECT_EQ(gLog.size(), 2u);
     world.Find("b")->SetActive(false);
-    Run(0.15f);
-    EXPECT_EQ(gLog.back(), "a.r1");
+    for (int i = 0; i < 20 && gLog.back() != "a.r1"; ++i) world.Frame(1 / 60.0f);
+    EXPECT_NEAR(pf::Time::time(), 0.5, 0.02);
+    EXPECT_EQ(gLog.back(), "a.r1");  // a zero wait goes on only in the next frame
     world.Frame(1 / 60.0f);
     EXPECT_EQ(gLog.back(), "a.r2");
     EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "b.r1"), 0);
 }
 
 TEST_F(SceneTest, FindByNamePathAndTagAmongActiveObjectsOnly) {
-    Load(R"(<scene>
+    Load(R"x(<scene>
       <object name="Canvas"><object name="ButtonController(study)"><object name="furnBtn" tag="furniture"/></object>
       <object name="a/b"/><object name="hidden" active="false"/></object>
-    </scene>)");
+    </scene>)x");
     EXPECT_NE(world.Find("ButtonController(study)/furnBtn"), nullptr);
     EXPECT_EQ(world.Find("a/b")->name(), "a/b");  // a name holding "/" is matched first
     EXPECT_EQ(world.Find("hidden"), nullptr);
@@ -146,8 +149,8 @@ TEST_F(SceneTest, FindByNamePathAndTagAmongActiveObjectsOnly) {
 }
 
 TEST_F(SceneTest, ACopyIsNamedCloneKeepsBindingsInsideItAndStartsAfterTheHandler) {
-    Load(R"(<scene><object name="win"><Probe tag="w" other="win/inner" words="x|y"/>
-      <object name="inner"/></object></scene>)");
+    Load(R"x(<scene><object name="win"><Probe tag="w" other="win/inner" words="x|y"/>
+      <object name="inner"/></object></scene>)x");
     Object* win = world.Find("win");
     gLog.clear();
     Object* copy = world.Instantiate(*win, nullptr);
@@ -165,10 +168,10 @@ TEST_F(SceneTest, ACopyIsNamedCloneKeepsBindingsInsideItAndStartsAfterTheHandler
 }
 
 TEST_F(SceneTest, RectangleTransformAnchorsPivotsAndWorldUnits) {
-    Load(R"(<scene><object name="Canvas" fill="true">
+    Load(R"x(<scene><object name="Canvas" fill="true">
       <object name="top" anchor="top" pivot="0.5,1" size="400,100" pos="0,-20"/>
       <object name="bar" inset="10,20,30,40"/>
-    </object></scene>)");
+    </object></scene>)x");
     Object* top = world.Find("top");
     EXPECT_FLOAT_EQ(top->localPosition().y, 960 - 20);
     Object* bar = world.Find("bar");
@@ -184,10 +187,10 @@ TEST_F(SceneTest, RectangleTransformAnchorsPivotsAndWorldUnits) {
 }
 
 TEST_F(SceneTest, RepeatsAndStylesWriteFamiliesOnce) {
-    Load(R"(<scene><object name="list">
+    Load(R"x(<scene><object name="list">
       <repeat var="i" from="0" to="4"><object name="card{i}" pos="{i*200-400},0"><Probe tag="c{i}"/></object></repeat>
       <repeat var="w" values="甲|乙"><object name="w_{w}"><Label text="{w}·{0}"/></object></repeat>
-    </object></scene>)");
+    </object></scene>)x");
     Object* list = world.Find("list");
     ASSERT_EQ(list->childCount(), 7u);
     EXPECT_EQ(list->child(4)->name(), "card4");
@@ -202,13 +205,15 @@ TEST_F(SceneTest, MisspeltNamesAreErrorsWithFileAndLine) {
         std::string message;
     };
     const Case cases[] = {
-        {R"(<object name="a"><Probe tga="x"/></object>)", "unknown field \"tga\" of Probe"},
-        {R"(<object name="a"><Prob/></object>)", "unknown component or controller \"Prob\""},
-        {R"(<object name="a"><Button onclick="Probe::Ad 1"/></object>)", "unknown handler \"Probe::Ad\""},
-        {R"(<object name="a"><Button onclick="Probe::Add x"/></object>)", "argument \"x\" does not fit Probe::Add"},
-        {R"(<object name="a"><Probe other="nowhere"/></object>)", "no object \"nowhere\""},
-        {R"(<object name="a"><Image sprite="no/such/picture"/></object>)", "no picture \"no/such/picture\""},
-        {R"(<object name="a" sizee="1,2"/>)", "unknown attribute \"sizee\""},
+        {R"x(<object name="a"><Probe tga="x"/></object>)x", "unknown field \"tga\" of Probe"},
+        {R"x(<object name="a"><Prob/></object>)x", "unknown component or controller \"Prob\""},
+        {R"x(<object name="a"><Button onclick="Probe::Ad 1"/></object>)x", "unknown handler \"Probe::Ad\""},
+        {R"x(<object name="a"><Button onclick="Probe::Add x"/></object>)x",
+         "argument \"x\" does not fit Probe::Add"},
+        {R"x(<object name="a"><Probe other="nowhere"/></object>)x", "no object \"nowhere\""},
+        {R"x(<object name="a"><Image sprite="no/such/picture"/></object>)x",
+         "no picture \"no/such/picture\""},
+        {R"x(<object name="a" sizee="1,2"/>)x", "unknown attribute \"sizee\""},
     };
     for (const auto& c : cases) {
         pf::ClearFaults();
@@ -221,8 +226,8 @@ TEST_F(SceneTest, MisspeltNamesAreErrorsWithFileAndLine) {
 }
 
 TEST_F(SceneTest, ButtonsRunDataActionsThenCodeAndNotWhenNotInteractable) {
-    Load(R"(<scene><object name="ctl"><Probe tag="k"/></object>
-      <object name="btn"><Button onclick="Probe::Add 2"><hide target="ctl"/></Button></object></scene>)");
+    Load(R"x(<scene><object name="ctl"><Probe tag="k"/></object>
+      <object name="btn"><Button onclick="Probe::Add 2"><hide target="ctl"/></Button></object></scene>)x");
     auto* b = world.Find("btn")->Get<pf::Button>();
     b->AddListener("Probe::Tick", [&] { gLog.push_back("code"); });
     EXPECT_EQ(b->HandlerLabels(), (std::vector<std::string>{"Probe::Add 2", "Probe::Tick"}));

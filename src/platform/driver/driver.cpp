@@ -47,8 +47,9 @@ std::string Rest(const std::string& line, int n) {
         pos = line.find(' ', pos);
         if (pos == std::string::npos) return {};
     }
-    return line.substr(line.find_first_not_of(' ', pos) == std::string::npos ? line.size()
-                                                                              : line.find_first_not_of(' ', pos));
+    return line.substr(line.find_first_not_of(' ', pos) == std::string::npos
+                           ? line.size()
+                           : line.find_first_not_of(' ', pos));
 }
 
 bool Number(const std::string& s, double& out) {
@@ -167,8 +168,10 @@ std::string Driver::Press(const Args& args) {
     std::vector<Button*> exact, loose;
     for (Button* b : world.FindComponents<Button>()) {
         for (auto& label : b->HandlerLabels()) {
-            if (label == want) exact.push_back(b);
-            else if (args.size() == 2 && label.rfind(want + " ", 0) == 0) loose.push_back(b);
+            if (label == want)
+                exact.push_back(b);
+            else if (args.size() == 2 && label.rfind(want + " ", 0) == 0)
+                loose.push_back(b);
         }
     }
     auto& candidates = exact.empty() ? loose : exact;
@@ -262,13 +265,15 @@ std::string Driver::Expect(const Args& args, const std::string& rest) {
             if (t.get<std::string>().find(value) != std::string::npos) return true;
         return false;
     };
-    if (what == "scene") return screen["scene"] == value ? "" : "scene is " + screen["scene"].get<std::string>();
+    if (what == "scene")
+        return screen["scene"] == value ? "" : "scene is " + screen["scene"].get<std::string>();
     if (what == "text") return hasText() ? "" : "no text \"" + value + "\" shown";
     if (what == "no-text") return hasText() ? "text \"" + value + "\" is shown" : "";
     if (what == "button") {
         for (auto& b : screen["buttons"])
             for (auto& h : b["handlers"])
-                if (h.get<std::string>() == value || h.get<std::string>().rfind(value + " ", 0) == 0) return "";
+                if (h.get<std::string>() == value || h.get<std::string>().rfind(value + " ", 0) == 0)
+                    return "";
         return "no button runs " + value;
     }
     if (Commands().count("expect " + what)) {
@@ -295,7 +300,8 @@ json Driver::Execute(const std::string& line) {
             Wait(n);
         } else if (cmd == "touch") {
             double x, y;
-            if (args.size() != 3 || !Number(args[1], x) || !Number(args[2], y)) return fail("touch needs X Y");
+            if (args.size() != 3 || !Number(args[1], x) || !Number(args[2], y))
+                return fail("touch needs X Y");
             Tap(static_cast<float>(x), static_cast<float>(y));
         } else if (cmd == "drag") {
             double v[4];
@@ -370,7 +376,8 @@ int Driver::RunScript(const std::filesystem::path& script, int fromLine, const s
         int number;
     };
     std::vector<Line> lines;
-    std::function<bool(const std::filesystem::path&, int)> read = [&](const std::filesystem::path& file, int depth) {
+    std::function<bool(const std::filesystem::path&, int)> read = [&](const std::filesystem::path& file,
+                                                                      int depth) {
         std::ifstream in(file);
         if (!in) return false;
         std::string text;
@@ -427,12 +434,8 @@ int Driver::RunScript(const std::filesystem::path& script, int fromLine, const s
         }
         std::cout << reply.dump() << std::endl;
         if (!reply["ok"].get<bool>()) {
-            json report = {{"ok", false},
-                           {"error", reply["error"]},
-                           {"file", l.where},
-                           {"line", l.number},
-                           {"command", l.text},
-                           {"screen", Screen()}};
+            json report = {{"ok", false},      {"error", reply["error"]}, {"file", l.where},
+                           {"line", l.number}, {"command", l.text},       {"screen", Screen()}};
             std::cout << report.dump() << std::endl;
             return 1;
         }

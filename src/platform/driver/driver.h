@@ -16,7 +16,7 @@ namespace pf {
 class App;
 
 class Driver {
-public:
+  public:
     using Args = std::vector<std::string>;
     // Fills `reply` and returns an empty text, or returns the error.
     using Command = std::function<std::string(Driver&, const Args&, nlohmann::json& reply)>;
@@ -43,7 +43,7 @@ public:
     // Run before each frame: the game's clients answer their requests in flight here.
     static std::vector<std::function<void()>>& beforeFrame();
 
-private:
+  private:
     std::string Press(const Args& args);
     std::string TapName(const std::string& name);
     std::string Type(const std::string& text);

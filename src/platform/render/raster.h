@@ -1,4 +1,5 @@
-// Turns a sprite or a text into pixels at a given size: the one place where SVG, PNG, fonts and emoji meet SDL.
+// Turns a sprite or a text into pixels at a given size: the one place where SVG, PNG, fonts and emoji meet
+// SDL.
 #pragma once
 
 #include <SDL.h>
@@ -12,11 +13,12 @@ namespace pf {
 SDL_Surface* RasteriseSprite(const Sprite& sprite, int w, int h);
 
 struct TextRaster {
-    SDL_Surface* surface = nullptr;  // exactly the box, w x h pixels, text placed by its alignment
+    SDL_Surface* surface = nullptr;
+    int boxX = 0, boxY = 0;  // where the box's top-left corner lies in the surface (text may overflow it)
     bool fits = true;
     std::string missingGlyphs;
 };
-// Lays out and draws a label's text into a w x h pixel box, `pixelScale` pixels per canvas unit.
-TextRaster RasteriseText(const TextDraw& d, int w, int h, float pixelScale);
+// Lays out and draws a label's text for its box at `pixelScale` pixels per canvas unit.
+TextRaster RasteriseText(const TextDraw& d, float pixelScale);
 
 }  // namespace pf

@@ -4,23 +4,26 @@
 
 #include "platform/faults.h"
 #include "platform/render/raster.h"
-#include "platform/text/text.h"
 #include "platform/scene/world.h"
+#include "platform/text/text.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/scroll_view.h"
 
 namespace pf {
 namespace {
 
+constexpr Uint32 kGroundArgb = 0xfff6e3bf;
 constexpr Color kLetterbox = {0.29f, 0.2f, 0.157f, 1};  // the ink colour, so the bars look meant
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-bool AxisAligned(const Affine& m) { return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d > 0; }
+bool AxisAligned(const Affine& m) {
+    return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d > 0;
+}
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface) : sdl_(sdl), surface_(surface) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -46,17 +49,31 @@ Vec2 Renderer::ScreenToCanvasTopLeft(float x, float y) const {
 }
 
 SDL_FPoint Renderer::ToPixels(Vec2 c) const {
-    return {viewport_.x + (c.x + kCanvasWidth / 2) * scale_, viewport_.y + (kCanvasHeight / 2 - c.y) * scale_};
+    return {viewport_.x + (c.x + kCanvasWidth / 2) * scale_,
+            viewport_.y + (kCanvasHeight / 2 - c.y) * scale_};
 }
 
 bool Renderer::Draw(World& world, bool force) {
     if (!force && drawnStamp_ == DirtyStamp()) return false;
     drawnStamp_ = DirtyStamp();
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, Byte(kLetterbox.r), Byte(kLetterbox.g), Byte(kLetterbox.b), 255);
-    SDL_RenderClear(sdl_);
-    SDL_SetRenderDrawColor(sdl_, 0xf6, 0xe3, 0xbf, 255);
-    SDL_RenderFillRect(sdl_, &viewport_);
+    int outW, outH;
+    SDL_GetRendererOutputSize(sdl_, &outW, &outH);
+    if (viewport_.w < outW || viewport_.h < outH) {
+        SDL_SetRenderDrawColor(sdl_, Byte(kLetterbox.r), Byte(kLetterbox.g), Byte(kLetterbox.b), 255);
+        SDL_RenderClear(sdl_);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
+        SDL_SetRenderDrawColor(sdl_, 0xf6, 0xe3, 0xbf, 255);
+        SDL_RenderFillRect(sdl_, &viewport_);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    } else if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Off screen: fill the pixels directly, several times faster than the renderer's own clear.
+        auto* px = static_cast<Uint32*>(surface_->pixels);
+        std::fill_n(px, static_cast<size_t>(surface_->pitch / 4) * surface_->h, kGroundArgb);
+    } else {
+        SDL_SetRenderDrawColor(sdl_, 0xf6, 0xe3, 0xbf, 255);  // the ground colour under everything
+        SDL_RenderClear(sdl_);
+    }
     clips_.clear();
     clips_.push_back(viewport_);
     SDL_RenderSetClipRect(sdl_, &viewport_);
@@ -100,7 +117,8 @@ void Renderer::PopClip() {
 
 // ---- the cache of rasterised pictures and texts
 
-SDL_Texture* Renderer::Cached(const std::string& key, int w, int h, const std::function<SDL_Surface*()>& make) {
+SDL_Texture* Renderer::Cached(const std::string& key, int w, int h,
+                              const std::function<SDL_Surface*()>& make) {
     if (auto it = cache_.find(key); it != cache_.end()) {
         ages_.splice(ages_.begin(), ages_, it->second.age);
         return it->second.texture;
@@ -146,8 +164,22 @@ void Renderer::DropCache() {
 
 // ---- pictures
 
-void Renderer::DrawQuad(SDL_Texture* t, SDL_FRect src, const Vec2 corners[4], Color color, int texW, int texH) {
-    // corners: lower-left, lower-right, upper-right, upper-left in canvas units; src in texture pixels (y down).
+void Renderer::BlitSnapped(SDL_Texture* t, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br) {
+    // A picture rasterised at its drawn size lands on whole pixels at that size, so the software renderer
+    // copies it instead of scaling it, and it stays sharp.
+    SDL_Rect out{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
+                 static_cast<int>(std::lround(br.x - tl.x)), static_cast<int>(std::lround(br.y - tl.y))};
+    if (std::abs(out.w - src.w) <= 1 && std::abs(out.h - src.h) <= 1) {
+        out.w = src.w;
+        out.h = src.h;
+    }
+    SDL_RenderCopy(sdl_, t, &src, &out);
+}
+
+void Renderer::DrawQuad(SDL_Texture* t, SDL_FRect src, const Vec2 corners[4], Color color, int texW,
+                        int texH) {
+    // corners: lower-left, lower-right, upper-right, upper-left in canvas units; src in texture pixels (y
+    // down).
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     float u0 = src.x / texW, u1 = (src.x + src.w) / texW, v0 = src.y / texH, v1 = (src.y + src.h) / texH;
     SDL_Vertex v[4] = {{ToPixels(corners[0]), c, {u0, v1}},
@@ -168,11 +200,14 @@ void Renderer::DrawImage(const ImageDraw& d) {
     }
     // Quick cull: the picture's canvas bounds against the viewport.
     const Affine& m = d.toCanvas;
-    Vec2 p[4] = {m.Apply({rect.x, rect.y}), m.Apply({rect.x + rect.w, rect.y}), m.Apply({rect.x + rect.w, rect.y + rect.h}),
-                 m.Apply({rect.x, rect.y + rect.h})};
-    float minX = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), maxX = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
-    float minY = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), maxY = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-    if (maxX < -kCanvasWidth / 2 || minX > kCanvasWidth / 2 || maxY < -kCanvasHeight / 2 || minY > kCanvasHeight / 2)
+    Vec2 p[4] = {m.Apply({rect.x, rect.y}), m.Apply({rect.x + rect.w, rect.y}),
+                 m.Apply({rect.x + rect.w, rect.y + rect.h}), m.Apply({rect.x, rect.y + rect.h})};
+    float minX = std::min({p[0].x, p[1].x, p[2].x, p[3].x}),
+          maxX = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float minY = std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+          maxY = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (maxX < -kCanvasWidth / 2 || minX > kCanvasWidth / 2 || maxY < -kCanvasHeight / 2 ||
+        minY > kCanvasHeight / 2)
         return;
     if (rect.w <= 0 || rect.h <= 0) return;
 
@@ -250,21 +285,22 @@ void Renderer::DrawImage(const ImageDraw& d) {
             v.push_back({ToPixels(m.Apply(local)), c, {0.5f + ux * k / 2, 0.5f - uy * k / 2}});
             if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
         }
-        SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
         return;
     }
     if (AxisAligned(m)) {
-        SDL_FPoint tl = ToPixels(m.Apply({dst.x, dst.y + dst.h})), br = ToPixels(m.Apply({dst.x + dst.w, dst.y}));
-        SDL_FRect out{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-        SDL_SetTextureColorMod(t, Byte(d.color.r), Byte(d.color.g), Byte(d.color.b));
-        SDL_SetTextureAlphaMod(t, Byte(d.color.a));
+        SDL_FPoint tl = ToPixels(m.Apply({dst.x, dst.y + dst.h})),
+                   br = ToPixels(m.Apply({dst.x + dst.w, dst.y}));
         SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
                    static_cast<int>(std::ceil(src.h))};
-        SDL_RenderCopyF(sdl_, t, &s, &out);
+        SDL_SetTextureColorMod(t, Byte(d.color.r), Byte(d.color.g), Byte(d.color.b));
+        SDL_SetTextureAlphaMod(t, Byte(d.color.a));
+        BlitSnapped(t, s, tl, br);
         return;
     }
-    Vec2 q[4] = {m.Apply({dst.x, dst.y}), m.Apply({dst.x + dst.w, dst.y}), m.Apply({dst.x + dst.w, dst.y + dst.h}),
-                 m.Apply({dst.x, dst.y + dst.h})};
+    Vec2 q[4] = {m.Apply({dst.x, dst.y}), m.Apply({dst.x + dst.w, dst.y}),
+                 m.Apply({dst.x + dst.w, dst.y + dst.h}), m.Apply({dst.x, dst.y + dst.h})};
     DrawQuad(t, src, q, d.color, tw, th);
 }
 
@@ -272,10 +308,12 @@ void Renderer::DrawSliced(SDL_Texture* t, const ImageDraw& d, int tw, int th, fl
     const Slice& s = d.sprite->slice;
     const Rect& r = d.rect;
     // Margins keep their canvas size unless the rectangle is too small for them.
-    float kx = std::min(1.0f, r.w / std::max(s.l + s.r, 0.001f)), ky = std::min(1.0f, r.h / std::max(s.b + s.t, 0.001f));
+    float kx = std::min(1.0f, r.w / std::max(s.l + s.r, 0.001f)),
+          ky = std::min(1.0f, r.h / std::max(s.b + s.t, 0.001f));
     float xs[4] = {r.x, r.x + s.l * kx, r.x + r.w - s.r * kx, r.x + r.w};
     float ys[4] = {r.y, r.y + s.b * ky, r.y + r.h - s.t * ky, r.y + r.h};
-    float px = static_cast<float>(tw) / d.sprite->nativeSize().x, py = static_cast<float>(th) / d.sprite->nativeSize().y;
+    float px = static_cast<float>(tw) / d.sprite->nativeSize().x,
+          py = static_cast<float>(th) / d.sprite->nativeSize().y;
     float us[4] = {0, s.l * px, tw - s.r * px, static_cast<float>(tw)};
     float vs[4] = {static_cast<float>(th), th - s.b * py, s.t * py, 0};  // texture rows grow downwards
     for (int yi = 0; yi < 3; ++yi) {
@@ -294,37 +332,39 @@ void Renderer::DrawSliced(SDL_Texture* t, const ImageDraw& d, int tw, int th, fl
 void Renderer::DrawText(const TextDraw& d) {
     const Affine& m = d.toCanvas;
     const float sx = std::max(1.0f, m.ScaleX()), sy = std::max(1.0f, m.ScaleY());
-    float k = scale_ * std::max(sx, sy);
-    int w = std::clamp(static_cast<int>(std::ceil(d.rect.w * k)), 1, 4096);
-    int h = std::clamp(static_cast<int>(std::ceil(d.rect.h * k)), 1, 4096);
-    std::string key = fmt::format("t{}|{}x{}|{:.2f}|{:.3f},{:.3f},{:.3f}|{}{}{}{}|{}|{:.2f}", *d.text, w, h, d.size,
-                                  d.color.r, d.color.g, d.color.b, static_cast<int>(d.align),
-                                  static_cast<int>(d.overflow), d.wrap, d.rich, d.minSize, d.lineSpacing);
-    bool fits = true;
-    std::string missing;
+    const float k = scale_ * std::max(sx, sy);
+    std::string key =
+        fmt::format("t{}|{:.1f}x{:.1f}|{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{}{}{}{}|{:.2f}|{:.2f}", *d.text,
+                    d.rect.w, d.rect.h, k, d.size, d.color.r, d.color.g, d.color.b, static_cast<int>(d.align),
+                    static_cast<int>(d.overflow), d.wrap, d.rich, d.minSize, d.lineSpacing);
     bool made = false;
-    SDL_Texture* t = Cached(key, w, h, [&] {
+    TextRaster raster;
+    SDL_Texture* t = Cached(key, 0, 0, [&] {
         made = true;
-        TextRaster r = RasteriseText(d, w, h, k);
-        fits = r.fits;
-        missing = r.missingGlyphs;
-        return r.surface;
+        raster = RasteriseText(d, k);
+        textOffsets_[key] = {raster.boxX, raster.boxY};
+        return raster.surface;
     });
     if (made) {
-        if (!fits) Fault("label does not fit its box: \"" + text::Strip(*d.text) + "\"");
-        if (!missing.empty()) Fault("no glyph for \"" + missing + "\" in \"" + text::Strip(*d.text) + "\"");
+        if (!raster.fits) Fault("label does not fit its box: \"" + text::Strip(*d.text) + "\"");
+        if (!raster.missingGlyphs.empty())
+            Fault("no glyph for \"" + raster.missingGlyphs + "\" in \"" + text::Strip(*d.text) + "\"");
     }
     if (!t) return;
+    int tw, th;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    auto offset = textOffsets_[key];
+    // The raster in the label's own units: its top-left lies left of and above the box by the offset.
+    Rect r{d.rect.x - offset.first / k, d.rect.y + d.rect.h + offset.second / k - th / k, tw / k, th / k};
+    SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, Byte(d.color.a));
-    Rect r = d.rect;
-    Vec2 q[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}), m.Apply({r.x, r.y + r.h})};
+    Vec2 q[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
+                 m.Apply({r.x, r.y + r.h})};
     if (AxisAligned(m)) {
-        SDL_FPoint tl = ToPixels(q[3]), br = ToPixels(q[1]);
-        SDL_FRect out{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-        SDL_RenderCopyF(sdl_, t, nullptr, &out);
+        BlitSnapped(t, {0, 0, tw, th}, ToPixels(q[3]), ToPixels(q[1]));
         return;
     }
-    DrawQuad(t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, q, {1, 1, 1, d.color.a}, w, h);
+    DrawQuad(t, {0, 0, static_cast<float>(tw), static_cast<float>(th)}, q, {1, 1, 1, d.color.a}, tw, th);
 }
 
 }  // namespace pf

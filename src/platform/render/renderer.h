@@ -16,8 +16,9 @@ namespace pf {
 class World;
 
 class Renderer : public Painter {
-public:
-    explicit Renderer(SDL_Renderer* sdl);
+  public:
+    // `surface`: the software renderer's target, when drawing off screen.
+    explicit Renderer(SDL_Renderer* sdl, SDL_Surface* surface = nullptr);
     ~Renderer() override;
 
     // Letterboxes the 9:16 canvas into an output of this many pixels.
@@ -38,7 +39,7 @@ public:
     size_t cacheBytes() const { return cacheBytes_; }
     static constexpr size_t kCacheBudget = 160u << 20;
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -48,11 +49,13 @@ private:
     SDL_Texture* Cached(const std::string& key, int w, int h, const std::function<SDL_Surface*()>& make);
     void Evict();
     SDL_FPoint ToPixels(Vec2 canvas) const;
+    void BlitSnapped(SDL_Texture* t, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br);
     void DrawQuad(SDL_Texture* t, SDL_FRect src, const Vec2 corners[4], Color color, int texW, int texH);
     void DrawSliced(SDL_Texture* t, const ImageDraw& d, int texW, int texH, float rasterScale);
     void Walk(class Object& o);
 
     SDL_Renderer* sdl_;
+    SDL_Surface* surface_;
     SDL_Rect viewport_{0, 0, 540, 960};
     float scale_ = 0.5f;
     uint64_t drawnStamp_ = 0;
@@ -60,6 +63,7 @@ private:
     std::list<std::string> ages_;  // most recent first
     size_t cacheBytes_ = 0;
     std::vector<SDL_Rect> clips_;
+    std::unordered_map<std::string, std::pair<int, int>> textOffsets_;
 };
 
 }  // namespace pf

@@ -245,7 +245,7 @@ void World::Deactivated(Object& object) {
     }
 }
 
-void World::RunPendingStarts() {
+void World::RunPendingStartsNow() {
     while (!pendingStarts_.empty()) {
         auto batch = std::move(pendingStarts_);
         pendingStarts_.clear();
@@ -443,21 +443,24 @@ void World::RunRoutines() {
 // ---- the frame
 
 namespace {
+// Visits the started, enabled components of active objects in draw order. The walk only descends into active
+// objects, so no component needs to ask its parents again.
 template <class Hook>
-void ForEachLive(std::vector<std::unique_ptr<Object>>& roots, World& world, Hook hook) {
-    std::function<void(Object&)> walk = [&](Object& o) {
-        if (!o.activeSelf() || o.destroyed()) return;
-        for (size_t i = 0; i < o.components().size(); ++i) {
-            Component& c = *o.components()[i];
-            if (c.enabled() && c.isActiveAndEnabled() && world.IsStarted(c)) hook(c);
-        }
-        for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
-    };
-    for (size_t i = 0; i < roots.size(); ++i) walk(*roots[i]);
+void VisitLive(Object& o, Hook& hook) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    const auto& components = o.components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (c.enabled() && World::Current()->IsStarted(c) && o.activeSelf()) hook(c);
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) VisitLive(*o.child(i), hook);
+}
+
+template <class Hook>
+void ForEachLive(std::vector<std::unique_ptr<Object>>& roots, World&, Hook hook) {
+    for (size_t i = 0; i < roots.size(); ++i) VisitLive(*roots[i], hook);
 }
 }  // namespace
-
-bool World::IsStarted(const Component& c) const { return c.started_; }
 
 void World::FixedStep() {
     gInFixed = true;

@@ -39,7 +39,8 @@ class World {
     const std::string& sceneName() const { return sceneName_; }
     // Loads at once (start-up, tests).
     bool LoadSceneNow(const std::string& name);
-    // Leaves everything as when the program quits: disable and destroy hooks of the scene and the kept objects.
+    // Leaves everything as when the program quits: disable and destroy hooks of the scene and the kept
+    // objects.
     void Shutdown();
     // Moves a root object out of the scene so that it survives loads.
     void KeepAcrossLoads(Object* root);
@@ -87,7 +88,10 @@ class World {
     // ---- the frame
     void Frame(float deltaSeconds);
     // Runs the Start hooks that are due (after a handler that made copies has returned).
-    void RunPendingStarts();
+    void RunPendingStarts() {
+        if (!pendingStarts_.empty()) RunPendingStartsNow();
+    }
+    void RunPendingStartsNow();
     // Called by the loop between the delayed calls and Update, with the pointer events of the frame.
     std::function<void()> onInput;
     std::function<void()> onEndOfFrame;
@@ -113,7 +117,7 @@ class World {
     void Resumed(std::coroutine_handle<> handle, double due);
     void QueueStart(Component* c) { pendingStarts_.emplace_back(c); }
     double now() const { return clock_; }
-    bool IsStarted(const Component& c) const;
+    bool IsStarted(const Component& c) const { return c.started_; }
 
     // Hooks when an object becomes active or inactive in the hierarchy.
     void Activated(Object& object);

@@ -14,7 +14,7 @@ class Clip;
 }  // namespace audio
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource();
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
@@ -40,7 +40,7 @@ public:
     static void SetGlobalVolume(float v);
     static float GlobalVolume();
 
-private:
+  private:
     void Apply();
     std::unique_ptr<audio::Source> source_;
 };

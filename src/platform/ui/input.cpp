@@ -85,7 +85,8 @@ void Move(Vec2 canvas) {
     s.pointer = canvas;
     if (!s.held) return;
     Vec2 d = canvas - s.pressAt;
-    if (!s.dragging && s.scroll && s.scroll.get() != s.target.get() && std::hypot(d.x, d.y) > kDragThreshold) {
+    if (!s.dragging && s.scroll && s.scroll.get() != s.target.get() &&
+        std::hypot(d.x, d.y) > kDragThreshold) {
         // The press becomes a drag of the list: the button under it lets go without a click.
         if (auto* t = AsTarget(s.target.get())) t->OnPointerCancel();
         s.target = s.scroll;
@@ -110,15 +111,20 @@ void KeyToField(const Event& e) {
     InputField* f = Input::focused();
     if (!f) return;
     switch (e.key) {
-        case Key::Backspace: f->Backspace(); break;
-        case Key::Enter: f->EndEdit(); break;
+        case Key::Backspace:
+            f->Backspace();
+            break;
+        case Key::Enter:
+            f->EndEdit();
+            break;
         case Key::Paste: {
             char* text = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr;
             f->Insert(text ? std::string(text) : Input::clipboard);
             if (text) SDL_free(text);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -155,11 +161,18 @@ void Input::Process(World& world) {
     for (auto& e : events) {
         Vec2 canvas = ScreenToCanvas(e.screen);
         switch (e.kind) {
-            case Event::Down: Down(world, canvas); break;
-            case Event::Move: Move(canvas); break;
-            case Event::Up: Up(world, canvas); break;
+            case Event::Down:
+                Down(world, canvas);
+                break;
+            case Event::Move:
+                Move(canvas);
+                break;
+            case Event::Up:
+                Up(world, canvas);
+                break;
             case Event::WheelMove:
-                if (auto* v = ScrollAbove(HitGraphic(world, canvas) ? HitGraphic(world, canvas)->owner() : nullptr))
+                if (auto* v =
+                        ScrollAbove(HitGraphic(world, canvas) ? HitGraphic(world, canvas)->owner() : nullptr))
                     v->Wheel(e.steps);
                 break;
             case Event::KeyDown:

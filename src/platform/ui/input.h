@@ -17,7 +17,7 @@ class InputField;
 
 // A component that takes pointer events (buttons, input fields, scroll views, mini-game pads).
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
     virtual void OnPointerDown(Vec2 canvas) {}
     virtual void OnPointerDrag(Vec2 canvas) {}
@@ -29,7 +29,7 @@ public:
 enum class Key { Escape, Space, Enter, Backspace, Delete, Left, Right, Home, End, Paste, Count };
 
 class Input {
-public:
+  public:
     // ---- events, in canvas units from the top left (0..1080, 0..1920) as a window or the driver gives them
     static void PointerDown(Vec2 screen);
     static void PointerMove(Vec2 screen);
@@ -51,7 +51,9 @@ public:
     static Graphic* HitGraphic(World& world, Vec2 canvas);
     // The component that a hit on `graphic` goes to (the graphic's own object or the nearest one above).
     static Component* TargetOf(Graphic* graphic);
-    static Vec2 ScreenToCanvas(Vec2 screen) { return {screen.x - kCanvasWidth / 2, kCanvasHeight / 2 - screen.y}; }
+    static Vec2 ScreenToCanvas(Vec2 screen) {
+        return {screen.x - kCanvasWidth / 2, kCanvasHeight / 2 - screen.y};
+    }
 
     static InputField* focused();
     static void Focus(InputField* field);

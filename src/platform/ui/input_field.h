@@ -14,7 +14,7 @@ namespace pf {
 class Label;
 
 class InputField : public Component, public PointerTarget {
-public:
+  public:
     Ref<Label> textLabel;
     Ref<Object> placeholder;
     int characterLimit = 0;  // 0: none
@@ -39,7 +39,7 @@ public:
 
     std::string text_;
 
-private:
+  private:
     void Refresh();
     std::string composition_;
 };

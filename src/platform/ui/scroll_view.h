@@ -8,7 +8,7 @@
 namespace pf {
 
 class ScrollView : public Component, public PointerTarget {
-public:
+  public:
     Ref<Object> content;
     bool vertical = true;
     bool horizontal = false;
@@ -18,13 +18,14 @@ public:
     void OnPointerDrag(Vec2 canvas) override;
     void OnPointerUp(Vec2, bool) override { dragging_ = false; }
     void Wheel(float steps);
-    // Moves the content so that `child` (somewhere inside it) is in the middle of the viewport, within bounds.
+    // Moves the content so that `child` (somewhere inside it) is in the middle of the viewport, within
+    // bounds.
     void Reveal(Object& child);
     // 0 at the start (top or left), 1 at the end.
     float position() const;
     void SetPosition(float normalized);
 
-private:
+  private:
     void MoveBy(Vec2 delta);
     Vec2 Limits() const;  // how far the content may travel along each axis
     float restY_() const;
