@@ -16,7 +16,7 @@ namespace {
 constexpr float kDragThreshold = 24;
 
 struct Event {
-    enum Kind { Down, Move, Up, WheelMove, KeyDown, Text, Compose } kind;
+    enum Kind { Down, Move, Up, WheelMove, KeyDown, Text, Compose } kind = Down;
     Vec2 screen;
     float steps = 0;
     Key key = Key::Escape;
@@ -132,25 +132,26 @@ void KeyToField(const Event& e) {
 
 std::string Input::clipboard;
 
-void Input::PointerDown(Vec2 screen) { S().queue.push_back({Event::Down, screen}); }
-void Input::PointerMove(Vec2 screen) { S().queue.push_back({Event::Move, screen}); }
-void Input::PointerUp(Vec2 screen) { S().queue.push_back({Event::Up, screen}); }
-void Input::Wheel(float steps, Vec2 screen) { S().queue.push_back({Event::WheelMove, screen, steps}); }
-void Input::KeyPressed(Key key) {
-    Event e{Event::KeyDown, {}};
-    e.key = key;
-    S().queue.push_back(e);
+namespace {
+Event& Queue(Event::Kind kind, Vec2 screen = {}) {
+    Event e;
+    e.kind = kind;
+    e.screen = screen;
+    S().queue.push_back(std::move(e));
+    return S().queue.back();
 }
-void Input::TextTyped(const std::string& utf8) {
-    Event e{Event::Text, {}};
-    e.text = utf8;
-    S().queue.push_back(e);
-}
+}  // namespace
+
+void Input::PointerDown(Vec2 screen) { Queue(Event::Down, screen); }
+void Input::PointerMove(Vec2 screen) { Queue(Event::Move, screen); }
+void Input::PointerUp(Vec2 screen) { Queue(Event::Up, screen); }
+void Input::Wheel(float steps, Vec2 screen) { Queue(Event::WheelMove, screen).steps = steps; }
+void Input::KeyPressed(Key key) { Queue(Event::KeyDown).key = key; }
+void Input::TextTyped(const std::string& utf8) { Queue(Event::Text).text = utf8; }
 void Input::Composition(const std::string& utf8, int cursor) {
-    Event e{Event::Compose, {}};
+    Event& e = Queue(Event::Compose);
     e.text = utf8;
     e.cursor = cursor;
-    S().queue.push_back(e);
 }
 
 void Input::Process(World& world) {

@@ -1,0 +1,4 @@
+#include "shell/tutorial_state.h"
+
+int TutorialCont::Tutorial_Int = 0;
+int TutorialCont::Tutoint_event = 0;
