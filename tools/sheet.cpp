@@ -37,24 +37,40 @@ void Fill(SDL_Surface* surface, SDL_Rect rect, SDL_Color colour) {
     SDL_FillRect(surface, &rect, Map(surface, colour));
 }
 
-// Draws a label centred at the top of `area`, shrinking its font until it fits the width.
-void Label(SDL_Surface* sheet, const std::string& text, SDL_Rect area, int size) {
-    for (; size >= 10; size -= 2) {
-        TTF_Font* font = TTF_OpenFontIndex(kFont, size, kSimplifiedChineseFace);
-        if (!font) return;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), kInk);
-        TTF_CloseFont(font);
-        if (!glyphs) return;
-        if (glyphs->w <= area.w || size <= 12) {
-            SDL_Rect at{area.x + std::max(0, (area.w - glyphs->w) / 2), area.y, glyphs->w, glyphs->h};
-            SDL_Rect from{std::max(0, (glyphs->w - area.w) / 2), 0, std::min(glyphs->w, area.w), glyphs->h};
-            at.w = from.w;
-            SDL_BlitSurface(glyphs, &from, sheet, &at);
-            SDL_FreeSurface(glyphs);
-            return;
+// The width of `text` at `size`, or -1 when the font is missing.
+int TextWidth(const std::string& text, int size) {
+    TTF_Font* font = TTF_OpenFontIndex(kFont, size, kSimplifiedChineseFace);
+    if (!font) return -1;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    TTF_CloseFont(font);
+    return w;
+}
+
+// Draws a label centred at the top of `area`: the font shrinks to fit, and past the smallest size the leading
+// folders give way to "…/", since the end of a name is the part that tells cells apart.
+void Label(SDL_Surface* sheet, std::string text, SDL_Rect area, int size) {
+    constexpr int kSmallest = 14;
+    for (;;) {
+        int fitting = size;
+        while (fitting > kSmallest && TextWidth(text, fitting) > area.w) fitting -= 2;
+        const std::size_t slash = text.find('/', text.starts_with("…/") ? std::string("…/").size() : 0);
+        if (TextWidth(text, fitting) <= area.w || slash == std::string::npos) {
+            size = fitting;
+            break;
         }
-        SDL_FreeSurface(glyphs);
+        text = "…/" + text.substr(slash + 1);
     }
+    TTF_Font* font = TTF_OpenFontIndex(kFont, size, kSimplifiedChineseFace);
+    if (!font) return;
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), kInk);
+    TTF_CloseFont(font);
+    if (!glyphs) return;
+    SDL_Rect at{area.x + std::max(0, (area.w - glyphs->w) / 2), area.y, std::min(glyphs->w, area.w),
+                glyphs->h};
+    SDL_Rect from{0, 0, at.w, glyphs->h};
+    SDL_BlitSurface(glyphs, &from, sheet, &at);
+    SDL_FreeSurface(glyphs);
 }
 
 // Draws a surface at `box`, keeping its alpha over what is beneath.
@@ -129,8 +145,9 @@ int main(int argc, char** argv) {
     const int width = kGap + columns * (cellSize + kGap), height = titleHeight + kGap + rows * (cellH + kGap);
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     Fill(sheet, {0, 0, width, height}, kBackdrop);
-    Label(sheet, prefix + "  (" + std::to_string(names.size()) + ")",
-          {kGap, 12, width - 2 * kGap, titleHeight}, 28);
+    const std::string title =
+        (prefix.empty() ? std::string("all pictures") : prefix) + "  (" + std::to_string(names.size()) + ")";
+    Label(sheet, title, {kGap, 12, width - 2 * kGap, titleHeight}, 28);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int col = static_cast<int>(i % columns), row = static_cast<int>(i / columns);
         SDL_Rect cell{kGap + col * (cellSize + kGap), titleHeight + kGap + row * (cellH + kGap), cellSize,

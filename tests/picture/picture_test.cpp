@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -221,8 +222,9 @@ TEST(PictureRaster, SlicedStretchKeepsTheCornersAsDrawn) {
 
 TEST(PictureAssets, EveryPictureComposesAndDrawsWithoutFault) {
     Library& library = Library::Get();
-    std::vector<std::string> faults;
-    library.SetFaultSink([&faults](std::string message) { faults.push_back(std::move(message)); });
+    // Shared, so the sink outlives this test even when an assertion ends it early.
+    auto faults = std::make_shared<std::vector<std::string>>();
+    library.SetFaultSink([faults](std::string message) { faults->push_back(std::move(message)); });
     const std::vector<std::string> names = library.Family("");
     EXPECT_TRUE(library.Has("ui/panel")) << "the sweep must see the game's own art";
     for (const std::string& name : names) {
@@ -237,7 +239,7 @@ TEST(PictureAssets, EveryPictureComposesAndDrawsWithoutFault) {
         ASSERT_NE(surface, nullptr) << name;
         SDL_FreeSurface(surface);
     }
-    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    for (const std::string& fault : *faults) ADD_FAILURE() << fault;
     library.SetFaultSink(nullptr);
 }
 

@@ -56,6 +56,7 @@ struct Library::State {
     void Load() {
         declarations = Declarations{};
         imageSizes.clear();
+        reported.clear();  // changed files may bring the same fault back, and it should be told again
         const Report report = Reporter();
         const std::vector<std::string> all = files.All();
         for (const std::string& logical : all)

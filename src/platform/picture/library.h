@@ -18,6 +18,11 @@
 //     </repeat>
 //   </pictures>
 //
+// A <repeat> writes its children once for each row of its table, with each {col} replaced by the row's value;
+// rows are split by ';' or by lines of a <rows> child, cells by spaces ("" is an empty cell, "a b" one cell).
+// Repeats nest, and may stand inside a picture to repeat parts. Slice margins are given as in CSS borders:
+// one number, "vertical horizontal", or "top right bottom left".
+//
 // Placement: x/y put the top-left corner (cx/cy the centre); w/h stretch the part (one of them keeps its
 // proportions), scale ("s" or "sx sy") multiplies; turn rotates clockwise in degrees and flip mirrors ("x",
 // "y", "xy"), both about the centre. `src="file#id"` takes one group of a part file, so one file can hold the
