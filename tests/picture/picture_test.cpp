@@ -18,6 +18,10 @@ constexpr const char* kSquare =
   <rect x="10" y="10" width="20" height="20" fill="#800080" opacity="0.5"/>
   <rect x="60" y="60" width="20" height="20" fill="#ff80ff" stroke="#00ffff"/>
 </svg>)";
+constexpr const char* kInherits =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" fill="#ff00ff" stroke-width="4">
+  <rect width="10" height="10"/>
+</svg>)";
 constexpr const char* kViews = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 50">
   <g id="front"><circle cx="25" cy="25" r="20" fill="#111111"/></g>
   <g id="back" display="none"><circle cx="25" cy="25" r="20" fill="#222222"/></g>
@@ -32,6 +36,7 @@ struct Fixture {
         library.SetFaultSink([this](std::string message) { faults.push_back(std::move(message)); });
         library.AddFile("parts/square.svg", kSquare);
         library.AddFile("parts/views.svg", kViews);
+        library.AddFile("parts/inherits.svg", kInherits);
         library.AddFile("pictures/test.xml", "<pictures>\n" + pictures + "\n</pictures>\n");
     }
     std::string Svg(const std::string& name, const Options& options = {}) {
@@ -97,7 +102,8 @@ TEST(PicturePlacement, InkKeepsItsWeightAndOpacityMultipliesOut) {
         R"(<picture name="big" size="200 200"><part src="square" a="#000000" w="200" opacity="0.5"/></picture>
 <picture name="free" size="200 200"><part src="square" a="#000000" scale="2" lines="scale"/></picture>
 <picture name="nest" size="400 400"><include pic="big" scale="2"/></picture>
-<picture name="view" size="50 50"><part src="views#back" flip="x" turn="90"/></picture>)");
+<picture name="view" size="50 50"><part src="views#back" flip="x" turn="90"/></picture>
+<picture name="root" size="20 20"><part src="inherits" w="20" a="#010203"/></picture>)");
     const std::string big = f.Svg("big");
     EXPECT_NE(big.find("stroke-width=\"2.5\""), std::string::npos) << "5 units at twice the size";
     EXPECT_NE(big.find("scale(2 2)"), std::string::npos);
@@ -109,6 +115,10 @@ TEST(PicturePlacement, InkKeepsItsWeightAndOpacityMultipliesOut) {
     EXPECT_EQ(view.find("#111111"), std::string::npos);
     EXPECT_EQ(view.find("display"), std::string::npos) << "the chosen group is shown";
     EXPECT_NE(view.find("rotate(90) scale(-1 1)"), std::string::npos);
+    const std::string root = f.Svg("root");
+    EXPECT_NE(root.find("fill=\"#010203\" stroke-width=\"2\""), std::string::npos)
+        << "what the <svg> sets for all";
+    EXPECT_EQ(root.find("viewBox=\"0 0 10 10\""), std::string::npos);
     EXPECT_TRUE(f.faults.empty());
 }
 
@@ -154,6 +164,8 @@ TEST(PictureFaults, NameFileAndLine) {
         {"<picture name=\"p\" size=\"10 10\"><part src=\"square\" a=\"{nope}\"/></picture>", 2,
          "unknown value {nope}"},
         {"<picture name=\"p\" size=\"10 10\"><include pic=\"p\"/></picture>", 2, "too deeply"},
+        {"<picture name=\"p\" size=\"10 10\">\n<part x=\"1\"/><include/></picture>", 3, "needs src"},
+        {"<picture name=\"p\" size=\"10 10\">\n<part x=\"1\"/><include/></picture>", 3, "needs pic"},
         {"<picture name=\"p\" size=\"10 10\"/>\n<picture name=\"p\" size=\"10 10\"/>", 3, "declared twice"},
     };
     for (const BadArt& bad : cases) {

@@ -333,7 +333,9 @@ std::optional<Composer::Placement> Composer::Place(const Attributes& attributes,
 
 void Composer::EmitInclude(const Step& step, const Attributes& attributes, const Frame& frame,
                            std::string& out) {
-    const std::string& name = *Get(attributes, "pic");
+    const std::string* pic = Get(attributes, "pic");
+    if (!pic) return;  // told when the file was read
+    const std::string& name = *pic;
     const Declared* picture = declarations_.Find(name);
     if (!picture) {
         if (!IsYes(Get(attributes, "optional"))) report_(step.where, "unknown picture '" + name + "'");
@@ -362,7 +364,9 @@ void Composer::EmitInclude(const Step& step, const Attributes& attributes, const
 
 void Composer::EmitPart(const Step& step, const Attributes& attributes, const Frame& frame,
                         std::string& out) {
-    const std::string& source = *Get(attributes, "src");
+    const std::string* src = Get(attributes, "src");
+    if (!src) return;  // told when the file was read
+    const std::string& source = *src;
     const std::size_t hash = source.find('#');
     const std::string file = std::string(kPartFolder) + source.substr(0, hash) + std::string(kPartSuffix);
     const std::string group = hash == std::string::npos ? "" : source.substr(hash + 1);
@@ -403,6 +407,20 @@ class PartWriter {
   public:
     PartWriter(const Palette& palette, float lineFactor, float opacity, std::string& out)
         : palette_(palette), lineFactor_(lineFactor), opacity_(opacity), out_(out) {}
+
+    // The whole drawing of a part file: its <svg> becomes a group that keeps what the root sets for all
+    // (a fill, a stroke width), without what only an <svg> means.
+    void Root(pugi::xml_node root) {
+        static const std::set<std::string_view> kSvgOnly = {
+            "viewBox", "width", "height", "x", "y", "version", "preserveAspectRatio"};
+        out_ += "<g";
+        float chain = 1.f;
+        for (pugi::xml_attribute attribute : root.attributes())
+            if (!kSvgOnly.count(attribute.name())) Attribute(attribute, chain, false);
+        out_ += ">\n";
+        for (pugi::xml_node child : root.children()) Element(child, chain, false);
+        out_ += "</g>\n";
+    }
 
     void Element(pugi::xml_node node, float chain, bool chosen) {
         if (node.type() != pugi::node_element || kSkipped.count(node.name()) || kRefused.count(node.name()))
@@ -466,7 +484,7 @@ void Composer::EmitPartBody(const Part& part, std::string_view group, const Plac
     if (opacity < 1.f) out += " opacity=\"" + Num(opacity) + "\"";
     out += ">\n";
     if (group.empty()) {
-        for (pugi::xml_node child : part.root.children()) writer.Element(child, 1.f, false);
+        writer.Root(part.root);
     } else {
         writer.Element(FindGroup(part.root, group), 1.f, true);
     }
