@@ -1,0 +1,23 @@
+// Drawing composed documents and images into SDL surfaces of an exact size.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/picture/library.h"
+
+namespace pf::picture {
+
+// A new RGBA surface of exactly w x h with the document drawn to fill it, or nullptr with the reason in
+// `error`.
+SDL_Surface* DrawSvg(const std::string& svg, int w, int h, std::string* error);
+// A PNG (or other image) file stretched smoothly to w x h.
+SDL_Surface* DrawImage(const std::string& bytes, int w, int h, std::string* error);
+// The pixel size of an image file.
+std::optional<std::pair<int, int>> ImageSize(const std::string& bytes);
+// `source` cut by margins (in its pixels) into nine cells and laid out to fill w x h: corners as they are,
+// borders stretched along their length, the middle both ways. Margins wider than w or h shrink to fit.
+SDL_Surface* SliceStretch(SDL_Surface* source, const Margins& pixels, int w, int h);
+
+}  // namespace pf::picture
