@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "platform/audio/mixer.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/render/renderer.h"
@@ -33,6 +34,7 @@ App::App(const std::filesystem::path& dataFolder, bool headless) : headless_(hea
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Log(std::string("video: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
+    audio::SetFaultSink([](std::string message) { Fault(message); });
     store_ = std::make_unique<PrefStore>(dataFolder);
     if (!store_->openNotice().empty()) Log("save: " + store_->openNotice());
     world_ = std::make_unique<World>();

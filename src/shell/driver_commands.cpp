@@ -66,10 +66,14 @@ std::string Get(Driver&, const Driver::Args& a, json& reply) {
     const std::string& type = a[1];
     const std::string& key = a[2];
     return InSlot([&]() -> std::string {
-        if (type == "int") reply["value"] = LocalDataManager::GetInt(key);
-        else if (type == "float") reply["value"] = LocalDataManager::GetFloat(key);
-        else if (type == "string") reply["value"] = LocalDataManager::GetString(key);
-        else return "get int|float|string KEY";
+        if (type == "int")
+            reply["value"] = LocalDataManager::GetInt(key);
+        else if (type == "float")
+            reply["value"] = LocalDataManager::GetFloat(key);
+        else if (type == "string")
+            reply["value"] = LocalDataManager::GetString(key);
+        else
+            return "get int|float|string KEY";
         return {};
     });
 }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/faults.h"
+#include "platform/picture/library.h"
 #include "platform/text/text.h"
 #include "platform/text/utf8.h"
 
@@ -51,6 +52,9 @@ SDL_Surface* RasteriseSprite(const Sprite& sprite, int w, int h) {
             break;
         case Sprite::Kind::Emoji:
             s = RasteriseEmoji(sprite.emoji, std::max(w, h));
+            break;
+        case Sprite::Kind::Picture:
+            s = picture::Library::Get().Rasterise(sprite.name(), w, h);
             break;
     }
     if (!s) Fault("picture \"" + sprite.name() + "\" could not be drawn: " + SDL_GetError());

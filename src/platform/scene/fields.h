@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/math.h"
+#include "platform/scene/object.h"
 #include "platform/scene/ref.h"
 
 namespace pf {

@@ -4,6 +4,7 @@
 
 #include "platform/assets.h"
 #include "platform/faults.h"
+#include "platform/picture/library.h"
 #include "platform/scene/loader.h"
 #include "platform/scene/object.h"
 
@@ -50,9 +51,15 @@ std::unique_ptr<Sprite> PlainSprite(const std::string& name) {
         s->emoji = name.substr(6);
         return s;
     }
-    for (auto* source : {&SpriteSources()}) {
-        for (auto& fn : *source)
-            if (auto s = fn(name)) return s;
+    for (auto& fn : SpriteSources())
+        if (auto s = fn(name)) return s;
+    // The art library: composed pictures and plain files under art/.
+    auto& library = picture::Library::Get();
+    if (auto info = library.Find(name)) {
+        auto s = std::make_unique<Sprite>(name, Sprite::Kind::Picture, Vec2{info->width, info->height});
+        if (info->slice)
+            s->slice = {info->slice->left, info->slice->bottom, info->slice->right, info->slice->top};
+        return s;
     }
     if (auto svg = assets::ReadText("art/" + name + ".svg")) {
         auto s = std::make_unique<Sprite>(name, Sprite::Kind::Svg, SvgSize(*svg));
@@ -89,7 +96,14 @@ Template::Template(std::string name, std::unique_ptr<Object> root)
     : name_(std::move(name)), root_(std::move(root)) {}
 Template::~Template() = default;
 
-const Sprite* Resources::FindSprite(const std::string& name) { return Lookup(Sprites(), name, PlainSprite); }
+const Sprite* Resources::FindSprite(const std::string& name) {
+    static const bool wired = [] {
+        picture::Library::Get().SetFaultSink([](std::string message) { Fault(message); });
+        return true;
+    }();
+    (void)wired;
+    return Lookup(Sprites(), name, PlainSprite);
+}
 
 const Sprite* Resources::GetSprite(const std::string& name) {
     const Sprite* s = FindSprite(name);

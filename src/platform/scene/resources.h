@@ -28,7 +28,7 @@ struct Slice {
 
 class Sprite {
   public:
-    enum class Kind { Svg, Png, Emoji };
+    enum class Kind { Svg, Png, Emoji, Picture };
     Sprite(std::string name, Kind kind, Vec2 size) : name_(std::move(name)), kind_(kind), size_(size) {}
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
