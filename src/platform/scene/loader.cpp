@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <set>
+#include <sstream>
 
 #include "platform/assets.h"
 #include "platform/faults.h"
@@ -509,6 +510,31 @@ void Builder::Repeat(SourceFile* file, const pugi::xml_node& node, Object* paren
             row[var] = v;
             row[var + "_index"] = std::to_string(index++);
             rows.push_back(std::move(row));
+        }
+    } else if (auto cols = node.attribute("cols")) {
+        // Inline rows, as in the picture files: cols="who line" rows="man 选我; woman 我会修电脑".
+        std::vector<std::string> names;
+        std::istringstream header(Sub(cols.value(), vars));
+        for (std::string n; header >> n;) names.push_back(n);
+        std::string all = Sub(node.attribute("rows").value(), vars);
+        long index = 0;
+        size_t start = 0;
+        while (start <= all.size()) {
+            size_t semi = all.find(';', start);
+            std::istringstream cells(
+                all.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+            std::vector<std::string> values;
+            for (std::string v; cells >> v;) values.push_back(v);
+            if (!values.empty()) {
+                if (values.size() != names.size())
+                    return Error(file, node, "a row of the repeat has the wrong number of cells");
+                Vars row = vars;
+                for (size_t i = 0; i < names.size(); ++i) row[names[i]] = values[i];
+                row[names[0] + "_index"] = std::to_string(index++);
+                rows.push_back(std::move(row));
+            }
+            if (semi == std::string::npos) break;
+            start = semi + 1;
         }
     } else if (auto table = node.attribute("table")) {
         // A JSON array of objects; each row's columns are {var.column}.

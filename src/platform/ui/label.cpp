@@ -54,3 +54,7 @@ const Register<Label> reg("Label", [](Binder<Label>& b) {
 }  // namespace
 
 }  // namespace pf
+
+#include "platform/text/text.h"
+
+std::string pf::EscapeMarkup(std::string_view text) { return text::Escape(text); }

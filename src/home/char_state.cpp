@@ -1,0 +1,5 @@
+#include "home/char_state.h"
+
+int Char::Sex = 0;
+CharD Char::_CharD = CharD::S;
+int Char::CharD_N = 5;
