@@ -6,3 +6,9 @@ class TutorialCont {
     static int Tutorial_Int;
     static int Tutoint_event;
 };
+
+// The tour's panel script; its step counter lives for the run (not saved).
+class Tuto_1 {
+  public:
+    static int Tutorial_Scene;
+};

@@ -1,0 +1,114 @@
+// The home scene's windows: the one back button (BackBtn) that closes the window that registered last
+// (BackbtnManager on each window), the exit key (BossBackbtnManager), and the small window components used
+// all over the game: toasts, the reward tip, self-destroying effects and close buttons.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/resources.h"
+
+namespace pf {
+class Image;
+class Label;
+}  // namespace pf
+
+class BackBtn : public pf::Component {
+  public:
+    pf::Ref<pf::Object> ThisWindow;
+    pf::Ref<pf::Object> BackButton;
+    void Start() override;
+    void backbtnclick();
+    void Close();
+};
+
+class BackbtnManager : public pf::Component {
+  public:
+    void FixedUpdate() override;
+};
+
+class BossBackbtnManager : public pf::Component {
+  public:
+    pf::Ref<pf::Object> Window;
+    void Update() override;
+    // The host's exit; the desktop host quits the game.
+    static std::function<void()> exitGame;
+};
+
+// A toast: closes itself 2 s after it starts, or only when tapped once SetClickAction(true, ...) was called.
+class CloseTipSlef : public pf::Component {
+  public:
+    bool clickClose = false;
+    std::function<void()> call;
+    void Start() override;
+    void SetTxt(const std::string& text);
+    void SetClickAction(bool onlyOnTap, std::function<void()> action);
+    void Click();
+    void CloseLater();
+};
+
+class MoneyTip0 : public pf::Component {
+  public:
+    pf::Ref<pf::Image> icon_money;
+    std::vector<const pf::Sprite*> icon;
+    pf::Ref<pf::Label> txt;
+    void SetIcon(int currency);
+    void SetTxt(const std::string& text);
+};
+
+class CoinDestory : public pf::Component {
+  public:
+    float time = 2;
+    void Start() override;
+};
+
+class ParticleDestory : public pf::Component {
+  public:
+    void Start() override;
+};
+
+class CloseSelf : public pf::Component {
+  public:
+    bool DontDeleObj = false;
+    void Click();
+};
+
+class Deleteself : public pf::Component {
+  public:
+    void DeleteSelf();
+    void Sound();
+    void Momshelp_OK();
+    void PackageNoticeDelete();
+};
+
+class EventPopup : public pf::Component {
+  public:
+    static int nomorepop_c;
+    void CloseEventWindow();
+    void BuyButton();
+    void GotoCafe();
+    void FacebookBtn();
+    void Nomore();
+};
+
+class SetItems : public pf::Component {
+  public:
+    static int Setitemrandom;
+    std::vector<pf::Template*> Items;
+    pf::Ref<pf::Object> Parent;
+    void Start() override;
+};
+
+class nonsleep : public pf::Component {
+  public:
+    void Start() override;
+};
+
+namespace Toast {
+// Shows the toast "tip2" with a message under the current scene's canvas; returns it for a tap action.
+CloseTipSlef* Show(const std::string& message, pf::Object* parent = nullptr);
+// Shows the reward tip "moneyTip" with a currency icon (0 money, 1 gems).
+void Reward(int currency, const std::string& message, pf::Object* parent = nullptr);
+}  // namespace Toast
