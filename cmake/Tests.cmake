@@ -1,6 +1,6 @@
 # Unit tests: one GoogleTest program per folder of tests/. Journeys: each tests/journeys/*.play run by the driver.
 include(GoogleTest)
-file(GLOB TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+file(GLOB TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${TEST_DIRS})
     get_filename_component(name ${dir} NAME)
     if(NOT IS_DIRECTORY ${dir} OR name STREQUAL "journeys")

@@ -402,9 +402,10 @@ void Builder::ApplyObject(SourceFile* file, const pugi::xml_node& node, Object& 
         if (!ObjectAttributes().count(a.name()))
             Error(file, node, "unknown attribute \"" + std::string(a.name()) + "\"");
     if (auto s = node.attribute("style")) {
-        auto it = Styles().find(s.value());
+        std::string styleName = Sub(s.value(), vars);
+        auto it = Styles().find(styleName);
         if (it == Styles().end() || !it->second.forClass.empty()) {
-            Error(file, node, "no object style \"" + std::string(s.value()) + "\"");
+            Error(file, node, "no object style \"" + styleName + "\"");
         } else {
             ApplyObject(it->second.file, it->second.node, o, {});
         }
