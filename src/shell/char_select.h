@@ -22,6 +22,7 @@ class s1_1 : public pf::Component {
     pf::Ref<pf::Label> name, Confirm_Text;
     std::vector<std::string> defaultname;
     int _sex = -1;
+    pf::Ref<pf::Object> Window;  // the window open on this scene (kept by Char_select_backmanager)
 
     void Start() override;
     void man_btn();

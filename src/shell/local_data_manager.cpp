@@ -314,9 +314,8 @@ float LocalDataManager::KidTalentPoint(int type) {
 
 // ---- start-up
 
-void LocalDataManager::Migrate() {
+void LocalDataManager::Migrate(const std::string& version) {
     // Only installs of version 1.0 had the inflated money and gems that this repairs, once.
-    std::string version = settings::kVersion;
     auto dot = version.find('.');
     if (dot == std::string::npos) return;
     auto major = ParseInt(version.substr(0, dot));
@@ -341,7 +340,7 @@ void LocalDataManager::Migrate() {
 void LocalDataManager::Create() {
     Instance = this;
     GetGameDifficulty();
-    Migrate();
+    Migrate(settings::kVersion);
 }
 
 namespace {

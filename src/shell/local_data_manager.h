@@ -51,11 +51,12 @@ class LocalDataManager : public pf::Component {
     static std::optional<std::string> GetPlain(const std::string& name);
 
     void Create() override;
+    // The one-time repair of money and gems of version 1.0 installs.
+    static void Migrate(const std::string& version);
 
   private:
     static std::optional<std::string> ReadRouted(const std::string& storedName);
     static void WriteRouted(const std::string& storedName, const std::string& plain);
-    static void Migrate();
 };
 
 // Whole records as plain JSON under "TypeName.objectName" (PlayerInfo.user, GlobalRankInfo[].rank-list).

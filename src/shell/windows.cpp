@@ -9,6 +9,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "settings.h"
+#include "shell/char_select.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 
@@ -210,6 +211,41 @@ void SetItems::Start() {
 
 void nonsleep::Start() { pf::device::KeepScreenOn(true); }
 
+void Confrim_screen::Start() {
+    vek.Reset(world().Find("vek"));
+    // The texts stand as the game has always shown them, English and all.
+    const std::string& scene = world().sceneName();
+    if (scene == "ptj") {
+        if (auto* img = Icon_Img.get(); img && albaposion_sprite) img->SetSprite(albaposion_sprite);
+        if (auto* t = Title_text.get()) t->SetText("Forbidden Portion");
+        if (auto* t = Info_text.get()) t->SetText("Your part-time pay increases\nby 20 % permanently.");
+    } else if (scene == "newone") {
+        if (auto* img = Icon_Img.get(); img && timebuff_sprite) img->SetSprite(timebuff_sprite);
+        if (auto* t = Title_text.get()) t->SetText("PermanentTime buff");
+        if (auto* t = Info_text.get()) t->SetText("You can use Time buff permanently.");
+    }
+}
+
+void Confrim_screen::BuyAlbaPosion() {
+    const std::string& scene = world().sceneName();
+    if (scene == "ptj")
+        CallOn(world(), "vek", "Paybufftest");
+    else if (scene == "newone")
+        CallOn(world(), "BUFF", "Inappbuff");
+    CallOn(world(), "ButtonAud", "ButtonSound_1");
+}
+
+void Confrim_screen::Deletethis() {
+    world().Destroy(owner());
+    CallOn(world(), "ButtonAud", "ButtonSound_1");
+}
+
+void Char_select_backmanager::FixedUpdate() {
+    pf::Object* boss = world().FindWithTag("Boss");
+    if (!boss) return;
+    if (auto* creation = boss->Get<s1_1>()) creation->Window.Reset(owner());
+}
+
 namespace {
 const pf::Register<BackBtn> backReg("BackBtn", [](pf::Binder<BackBtn>& b) {
     b.Field("ThisWindow", &BackBtn::ThisWindow);
@@ -255,4 +291,14 @@ const pf::Register<SetItems> itemsReg("SetItems", [](pf::Binder<SetItems>& b) {
     b.Field("Parent", &SetItems::Parent);
 });
 const pf::Register<nonsleep> sleepReg("nonsleep");
+const pf::Register<Confrim_screen> confirmReg("Confrim_screen", [](pf::Binder<Confrim_screen>& b) {
+    b.Field("albaposion_sprite", &Confrim_screen::albaposion_sprite);
+    b.Field("timebuff_sprite", &Confrim_screen::timebuff_sprite);
+    b.Field("Icon_Img", &Confrim_screen::Icon_Img);
+    b.Field("Title_text", &Confrim_screen::Title_text);
+    b.Field("Info_text", &Confrim_screen::Info_text);
+    b.Handler("BuyAlbaPosion", &Confrim_screen::BuyAlbaPosion);
+    b.Handler("Deletethis", &Confrim_screen::Deletethis);
+});
+const pf::Register<Char_select_backmanager> charBackReg("Char_select_backmanager");
 }  // namespace

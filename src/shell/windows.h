@@ -106,6 +106,25 @@ class nonsleep : public pf::Component {
     void Start() override;
 };
 
+// The permanent-buff confirmation: on the job screen the pay buff, at home the time buff.
+class Confrim_screen : public pf::Component {
+  public:
+    pf::Ref<pf::Object> vek;
+    const pf::Sprite* albaposion_sprite = nullptr;
+    const pf::Sprite* timebuff_sprite = nullptr;
+    pf::Ref<pf::Image> Icon_Img;
+    pf::Ref<pf::Label> Title_text, Info_text;
+    void Start() override;
+    void BuyAlbaPosion();
+    void Deletethis();
+};
+
+// On the character-select scene: the open window registers itself, with no back button.
+class Char_select_backmanager : public pf::Component {
+  public:
+    void FixedUpdate() override;
+};
+
 namespace Toast {
 // Shows the toast "tip2" with a message under the current scene's canvas; returns it for a tap action.
 CloseTipSlef* Show(const std::string& message, pf::Object* parent = nullptr);

@@ -1,0 +1,323 @@
+// The shell's save rules, texts and wallet, against a real preference store in a fresh folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/app.h"
+#include "platform/device.h"
+#include "platform/scene/world.h"
+#include "platform/store/pref_store.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/input.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "shell/char_select.h"
+#include "shell/cipher.h"
+#include "shell/home_hub.h"
+#include "shell/local_data_manager.h"
+#include "shell/safe_numbers.h"
+#include "shell/start_scenes.h"
+#include "shell/tutorial_state.h"
+#include "shell/txt_manager.h"
+#include "shell/wallet.h"
+#include "shell/windows.h"
+
+namespace {
+
+using L = LocalDataManager;
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("rented-shell-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        app = std::make_unique<pf::App>(folder, true);
+        L::GameDifficulty = 0;
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<pf::App> app;
+};
+
+TEST_F(ShellTest, KeysAreRoutedToTheirSlotByTheFirstListThatHoldsAFragment) {
+    struct Case {
+        int mode;
+        const char* key;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {1, "hp", "1-hp"},
+        {1, "final_money2", "1-final_money2"},
+        {1, "gem2", "gem2"},
+        {2, "favor3", "1-favor3"},
+        {2, "Death_17", "0-Death_17"},
+        {1, "M_Pet", "M_Pet"},
+        {2, "AlbaDeath_7", "0-AlbaDeath_7"},
+        {2, "AlbaDeath7", "2-AlbaDeath7"},
+        {1, "Death_Count", "Death_Count"},
+        {2, "L_Hair_N", "L_Hair_N"},
+        {0, "Room_N", "0-Room_N"},
+    };
+    for (const auto& c : cases) {
+        L::GameDifficulty = c.mode;
+        EXPECT_EQ(L::GetKey(c.key), c.stored) << c.key << " in mode " << c.mode;
+    }
+}
+
+TEST_F(ShellTest, NumbersAreStoredAsTextAndReadBackByTheirRules) {
+    const std::pair<float, const char*> forms[] = {
+        {100, "100"},
+        {49.5f, "49.5"},
+        {1.0f / 3, "0.3333333"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {12345678, "1.234568E+07"},
+        {-2.5f, "-2.5"},
+        {0, "0"},
+    };
+    for (auto [value, text] : forms) EXPECT_EQ(L::FloatText(value), text);
+    L::SetFloat("half", 0.5f);
+    EXPECT_EQ(L::GetInt("half"), 0);  // a float read as an integer does not parse
+    L::SetInt("five", 5);
+    EXPECT_EQ(L::GetFloat("five"), 5);
+    EXPECT_EQ(L::GetInt("absent", 7), 7);
+    L::SetString("word", "abc");
+    EXPECT_EQ(L::GetInt("word", 7), 0);  // present but unparsable reads 0 even with a default
+    // Every value is enciphered on disk; a damaged entry reads as missing text, so 0.
+    EXPECT_NE(pf::Prefs().GetString("0-five").value_or(""), "5");
+    pf::Prefs().SetString("0-five", "not base64 at all!");
+    EXPECT_EQ(L::GetInt("five"), 0);
+}
+
+TEST_F(ShellTest, LargestOverTheSlotsNeverBelowZero) {
+    EXPECT_EQ(L::GetInt("car_park_num12", 9), 0);
+    pf::Prefs().SetString("0-car_park_num12", AESEncryption::Md5Encrypt("1"));
+    pf::Prefs().SetString("2-car_park_num12", AESEncryption::Md5Encrypt("3"));
+    EXPECT_EQ(L::GetInt("car_park_num12"), 3);
+    pf::Prefs().DeleteAll();
+    pf::Prefs().SetString("1-car_park_num12", AESEncryption::Md5Encrypt("-4"));
+    EXPECT_EQ(L::GetInt("car_park_num12"), 0);
+}
+
+TEST_F(ShellTest, BestHouseAndModeUnlockAndRankingRound) {
+    L::SetInt("Room_N", 1);
+    EXPECT_FALSE(L::HasKey("Q_Room_N"));
+    L::SetInt("Room_N", 5);
+    L::SetInt("Room_N", 3);
+    EXPECT_EQ(L::GetInt("Q_Room_N"), 5);
+
+    struct Unlock {
+        int top, current, topAfter, currentAfter;
+    };
+    for (auto u : {Unlock{0, 0, 1, 1}, Unlock{1, 0, 1, 1}, Unlock{2, 0, 2, 2}, Unlock{2, 2, 2, 2}}) {
+        L::GameDifficultyTop = u.top;
+        L::GameDifficulty = u.current;
+        L::SaveGameDifficulty();
+        EXPECT_EQ(L::GameDifficultyTop, u.topAfter);
+        EXPECT_EQ(L::GameDifficulty, u.currentAfter);
+        L::GameDifficultyTop = 0;
+        L::GetGameDifficulty();
+        EXPECT_EQ(L::GameDifficultyTop, u.topAfter);
+    }
+    for (auto [when, round] : {std::pair{"2019/11/11 00:00:00", 1},
+                               {"2019/11/18 00:00:00", 2},
+                               {"2019/11/17 23:59:59", 1},
+                               {"2018/01/01 10:00:00", 1}}) {
+        L::SetTime(when);
+        EXPECT_EQ(L::GameRankRound(), round) << when;
+    }
+}
+
+TEST_F(ShellTest, TheVersionOneMigrationRunsOnceAndOnlyForThatVersion) {
+    struct Case {
+        int gems, gemsAfter;
+        const char* money;
+        const char* moneyAfter;
+    };
+    const Case cases[] = {{1, 1, "500000000", "500000000"}, {2, 1002, "500000001", "50000000"},
+                          {1999, 2999, "7", "7"},           {2000, 2000, "0", "0"},
+                          {10000, 10000, "1", "1"},         {10001, 1000, "9", "9"}};
+    for (const auto& c : cases) {
+        pf::Prefs().DeleteAll();
+        L::SetInt("gem2", c.gems);
+        L::SetString("final_money2", c.money);
+        L::Migrate("1.1.0");
+        EXPECT_EQ(L::GetInt("gem2"), c.gems);
+        L::Migrate("1.0.3");
+        EXPECT_EQ(L::GetInt("gem2"), c.gemsAfter);
+        EXPECT_EQ(L::GetString("final_money2"), c.moneyAfter);
+        L::Migrate("1.0.3");  // a second start changes nothing
+        EXPECT_EQ(L::GetInt("gem2"), c.gemsAfter);
+    }
+}
+
+TEST(Cipher, BlocksAndRoundTrips) {
+    EXPECT_EQ(AESEncryption::Md5Encrypt("").size(), 12u);
+    EXPECT_EQ(AESEncryption::Md5Encrypt("1234567").size(), 12u);
+    EXPECT_EQ(AESEncryption::Md5Encrypt("12345678").size(), 24u);
+    for (std::string text : {"", "30000", "小明同学的昵称", "2026-03-02 10:00:00"})
+        EXPECT_EQ(AESEncryption::Md5Decrypt(AESEncryption::Md5Encrypt(text)), text);
+    EXPECT_FALSE(AESEncryption::Md5Decrypt("AAAAAAAAAAA="));  // wrong length for a block
+}
+
+TEST(SafeNumbers, MaskedAndPlain) {
+    EXPECT_EQ(static_cast<int32_t>(SafeInteger(-1)), -1);
+    EXPECT_NE(SafeInteger(1234).raw(), 1234);
+    const int64_t big = (int64_t{1} << 40) + 7;
+    SafeLong l = big;
+    EXPECT_EQ(static_cast<int64_t>(l), big);
+    EXPECT_EQ(l.raw() >> 32, 256);  // only the low word is masked
+    EXPECT_EQ(SafeLong(50000000).ToString(), "50000000");
+}
+
+TEST(Texts, KeyedFilesBannedWordsAndFormats) {
+    std::map<std::string, std::string> file;
+    TxtManager::ParseKeyedFile("a|x\ny\nb|\nc|z|w", file);
+    EXPECT_EQ(file["a"], "x\r\ny");
+    EXPECT_EQ(file.count("b"), 0u);
+    EXPECT_EQ(file["c"], "z");
+
+    TxtManager t;
+    t.SetScreenWords("ab,cd");
+    EXPECT_EQ(t.CheckScreenWord("xabyab"), "x*y*");
+    EXPECT_EQ(t.CheckScreenWord("abcd"), "*cd");
+    std::string found;
+    EXPECT_TRUE(t.CheckContainsScreenWord("xcdx", found));
+    EXPECT_EQ(found, "cd");
+    t.SetScreenWords("foo，bar、baz\nqux");
+    EXPECT_TRUE(t.CheckContainsScreenWord("aquxa", found));
+    EXPECT_EQ(found, "qux");
+
+    using StringExtensions::Format;
+    EXPECT_EQ(Format("{0:n0}G", int64_t{1234567}), "1,234,567G");
+    EXPECT_EQ(Format("{0:n0}", 1500), "1,500");
+    EXPECT_EQ(Format("+{0:n2}", 6.0f), "+6.00");
+    EXPECT_EQ(Format("{0:f3}", 2.5), "2.500");
+    EXPECT_EQ(Format("{0:n0}G", int64_t{-5}), "-5G");
+    EXPECT_EQ(Format("属性值不够{0}", 15), "属性值不够15");
+    EXPECT_EQ(Format("{0}"), "{0}");  // the format alone is returned as written
+}
+
+TEST_F(ShellTest, TheWalletNeverStoresNegativeGemsAndPaysOnlyWhatItHas) {
+    Wallet::SaveGems(-3);
+    EXPECT_EQ(L::GetInt("gem2"), 0);
+    Wallet::SaveMoney(500);
+    EXPECT_FALSE(Wallet::PayMoney(501));
+    EXPECT_EQ(L::GetString("final_money2"), "500");
+    EXPECT_TRUE(Wallet::PayMoney(500));
+    EXPECT_EQ(L::GetString("final_money2"), "0");
+    L::SetString("final_money2", "garbage");
+    EXPECT_EQ(Wallet::LoadMoney(), 0);
+}
+
+TEST(Nickname, WidthOfTwelveUnits) {
+    auto accepts = [](const std::string& current, char32_t c) {
+        return s1_1::ValidateInput(pf::ToUtf32(current), c) != 0;
+    };
+    EXPECT_TRUE(accepts("abcdefghijk", U'l'));
+    EXPECT_FALSE(accepts("abcdefghijkl", U'm'));
+    EXPECT_TRUE(accepts("一二三四五", U'六'));
+    EXPECT_FALSE(accepts("一二三四五六", U'七'));
+    EXPECT_TRUE(accepts("一二三四五a", U'b'));
+    EXPECT_FALSE(accepts("一二三四五ab", U'c'));
+}
+
+TEST_F(ShellTest, FirstRunValuesRestartQuestCountersOnlyBeforeACharacterExists) {
+    L::SetInt("M_Pet", 20000);
+    StartScene::WriteFirstRunValues();
+    EXPECT_EQ(L::GetInt("M_Pet"), 0);
+    EXPECT_EQ(L::GetString("final_money2"), "30000");
+    EXPECT_EQ(L::GetFloat("st"), 100);
+    L::SetInt("s1_1", 1);
+    L::SetInt("M_Pet", 20000);
+    L::SetInt("M_Study", 10000);
+    StartScene::WriteFirstRunValues();
+    EXPECT_EQ(L::GetInt("M_Pet"), 20000);
+    EXPECT_EQ(L::GetInt("M_Study"), 10000);
+}
+
+TEST_F(ShellTest, TheNewGameResetsTheLifeButKeepsALaterLifesQuests) {
+    L::SetInt("Tutorial_Int", 1);
+    L::SetInt("Goal_Pet", 7);
+    L::SetString("final_money2", "999");
+    L::SetInt("OneMonth", 9);
+    TutorialCont::Tutorial_Int = 1;
+    s1_5::WriteNewGame();
+    EXPECT_EQ(L::GetInt("Goal_Pet"), 7);
+    EXPECT_EQ(L::GetString("final_money2"), "30000");
+    EXPECT_EQ(L::GetInt("OneMonth"), 3);
+    EXPECT_EQ(L::GetFloat("hp"), 50);
+    TutorialCont::Tutorial_Int = 0;
+    s1_5::WriteNewGame();
+    EXPECT_EQ(L::GetInt("Goal_Pet"), 1);
+    EXPECT_EQ(L::GetFloat("Alba_Lv[9]"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The home scene itself, loaded into a headless app.
+class HomeTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        L::SetInt("Tutorial_Int", 1);
+        TutorialCont::Tutorial_Int = 1;
+        ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+        exits = 0;
+        BossBackbtnManager::exitGame = [this] { ++exits; };
+    }
+    void TearDown() override {
+        BossBackbtnManager::exitGame = [] { pf::device::RequestQuit(); };
+        ShellTest::TearDown();
+    }
+    ButtonCont& hub() { return *app->world().Find("ButtonController(study)/furnBtn")->Get<ButtonCont>(); }
+    int exits = 0;
+};
+
+TEST_F(HomeTest, TheSoundButtonsMuteAndUnmuteTheGameAtOnce) {
+    hub().audioMUTE();
+    EXPECT_EQ(L::GetInt("Mute_b"), 1);
+    EXPECT_EQ(pf::AudioSource::GlobalVolume(), 0);
+    hub().audioPlay();
+    EXPECT_EQ(L::GetInt("Mute_b"), 2);
+    EXPECT_EQ(pf::AudioSource::GlobalVolume(), 1);
+}
+
+TEST_F(HomeTest, BackAndSpaceAskToExitButSpaceIsTypingWhileAFieldHasTheFocus) {
+    app->Step(1 / 60.0f);
+    pf::Input::KeyPressed(pf::Key::Escape);
+    app->Step(1 / 60.0f);
+    EXPECT_EQ(exits, 1);
+    pf::Input::KeyPressed(pf::Key::Space);
+    app->Step(1 / 60.0f);
+    EXPECT_EQ(exits, 2);
+    hub().OpenSettingWin();
+    hub().OpenCouponWindow();
+    auto* field = app->world().Find("CouponWindow/window/code")->Get<pf::InputField>();
+    pf::Input::Focus(field);
+    pf::Input::KeyPressed(pf::Key::Space);
+    pf::Input::TextTyped(" ");
+    app->Step(1 / 60.0f);
+    EXPECT_EQ(exits, 2);
+    pf::Input::Focus(nullptr);
+}
+
+TEST_F(HomeTest, TheSpecialStudyGateNamesWhatIsShort) {
+    for (const char* key : {"hp", "mp", "int", "happy"}) L::SetFloat(key, 15);
+    L::SetString("final_money2", "500000");
+    EXPECT_TRUE(hub().CheckSpecUP(15, 500000));  // exactly enough passes
+    EXPECT_FALSE(hub().CheckSpecUP(16, 600000));
+    app->Step(1 / 60.0f);
+    pf::Object* toast = app->world().Find("tip2(Clone)");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->child(1)->Get<pf::Label>()->text(), "属性值不够16");  // both short: the stats are named
+}
+
+}  // namespace
