@@ -45,7 +45,9 @@ constexpr QuestDefault kQuestDefaults[] = {
 };
 constexpr int kJobs = 10;
 constexpr int kMonths = 12;
-constexpr int kSpecialCounters = 4;
+// Filled when a name is accepted: the hearts and the four special study counts.
+constexpr const char* kSeededCounters[] = {"Heart_N_Q", "spec_num_1", "spec_num_2", "spec_num_3", "spec_num_4"};
+constexpr int kSeed = 3;
 
 void Show(pf::Object* o, bool on) {
     if (o) o->SetActive(on);
@@ -166,8 +168,7 @@ void s1_1::SaveNickname() {
 }
 
 void s1_1::FillHearts() {
-    LocalDataManager::SetInt("Heart_N_Q", 3);
-    for (int i = 1; i <= kSpecialCounters; ++i) LocalDataManager::SetInt("spec_num_" + std::to_string(i), 3);
+    for (const char* key : kSeededCounters) LocalDataManager::SetInt(key, kSeed);
 }
 
 void s1_1::SaveOK() {

@@ -35,6 +35,20 @@ const pf::Color kWhite{1, 1, 1, 1};
 const pf::Color kExamRed{0.99215686f, 0.18431373f, 0.17254902f, 1};
 const pf::Color kBlack{0, 0, 0, 1};
 const pf::Vec2 kPresentPosition{-3, 47};
+
+// The special study entries: handler, each need at least, money at least, the activity they open.
+struct SpecialEntry {
+    const char* handler;
+    int stat;
+    int64_t money;
+    int eventN;
+    bool gated;
+};
+constexpr SpecialEntry kSpecialEntries[] = {
+    {"ToeicEventbutton", 15, 0, 1, true},        {"ContestEventbutton", 25, 0, 2, true},
+    {"ToeicEventbutton1", 15, 500000, 3, true},  {"ToeicEventbutton2", 15, 500000, 4, true},
+    {"ToeicEventbutton3", 0, 0, 5, false},
+};
 constexpr int64_t kCouponMoney = 10000000;
 
 void Interactable(pf::Object* o, bool on) {
@@ -84,6 +98,7 @@ void ButtonCont::Start() {
     SetPicture(VibrateBtn.get(), b_Vibrate ? N_Vibrate : Y_Vibrate);
     SetPicture(CareffectBtn.get(), L::GetInt("Careffect") != 0 ? N_careffect : Y_careffect);
     b_Particle = Particle_int == 1;
+    SetPicture(ParticleBtn.get(), b_Particle ? N_Particle : Y_Particle);
     if (L::GetInt("Tutorial_Int") == 1 && !showOneTime) {
         showOneTime = true;
         ShowNotice();
@@ -219,8 +234,9 @@ void ButtonCont::OpenSpecial(int eventN) {
     EventCont::Event_N = eventN;
 }
 
-void ButtonCont::EnterSpecial(int stat, int64_t money, int eventN) {
-    if (CheckSpecUP(stat, money)) OpenSpecial(eventN);
+void ButtonCont::EnterSpecial(int entry) {
+    const SpecialEntry& e = kSpecialEntries[entry];
+    if (!e.gated || CheckSpecUP(e.stat, e.money)) OpenSpecial(e.eventN);
 }
 
 void ButtonCont::ToeicResult() {
@@ -491,11 +507,6 @@ const pf::Register<ButtonCont> reg("ButtonCont", [](pf::Binder<ButtonCont>& b) {
                          {"GoBack", &B::GoBack},
                          {"eventScreen", &B::eventScreen},
                          {"eventScreenCLOSE", &B::eventScreenCLOSE},
-                         {"ToeicEventbutton", &B::ToeicEventbutton},
-                         {"ToeicEventbutton1", &B::ToeicEventbutton1},
-                         {"ToeicEventbutton2", &B::ToeicEventbutton2},
-                         {"ToeicEventbutton3", &B::ToeicEventbutton3},
-                         {"ContestEventbutton", &B::ContestEventbutton},
                          {"CloesSpceUp", &B::CloesSpceUp},
                          {"ToeicResultDelay", &B::ToeicResultDelay},
                          {"ToeicResult", &B::ToeicResult},
@@ -537,5 +548,7 @@ const pf::Register<ButtonCont> reg("ButtonCont", [](pf::Binder<ButtonCont>& b) {
                          {"SaveMoney", &B::SaveMoney},
                          {"tip22", &B::tip22}})
         b.Handler(n, fn);
+    for (int i = 0; i < static_cast<int>(std::size(kSpecialEntries)); ++i)
+        b.Handler(kSpecialEntries[i].handler, pf::ArgKind::None, [i](B& hub, const std::string&) { hub.EnterSpecial(i); });
 });
 }  // namespace

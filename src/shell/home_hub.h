@@ -55,11 +55,8 @@ class ButtonCont : public pf::Component {
     void GoBack();
     void eventScreen();
     void eventScreenCLOSE();
-    void ToeicEventbutton() { EnterSpecial(15, 0, 1); }
-    void ContestEventbutton() { EnterSpecial(25, 0, 2); }
-    void ToeicEventbutton1() { EnterSpecial(15, 500000, 3); }
-    void ToeicEventbutton2() { EnterSpecial(15, 500000, 4); }
-    void ToeicEventbutton3() { OpenSpecial(5); }
+    // The special study entries (ToeicEventbutton ... ToeicEventbutton3), one row each of kSpecialEntries.
+    void EnterSpecial(int entry);
     void CloesSpceUp();
     void ToeicResultDelay() { ToeicResult(); }
     void ToeicResult();
@@ -110,7 +107,6 @@ class ButtonCont : public pf::Component {
     static void GivePresent(pf::World& world);
 
   private:
-    void EnterSpecial(int stat, int64_t money, int eventN);
     void OpenSpecial(int eventN);
     void SaveHeartClock();
     void SetPicture(pf::Object* button, const pf::Sprite* sprite);
