@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         }
     }
     pf::Driver driver(data, [](pf::App& app) { shell::Boot(app); });
-    (void)ownData;
+    if (ownData) driver.OwnDataFolder();
     if (script.empty()) return driver.RunInteractive();
     return driver.RunScript(script, from, "/proc/self/exe");
 }

@@ -188,8 +188,17 @@ int App::Run() {
         PumpEvents(quit);
         Step(static_cast<float>(elapsed));
         if (InputField* f = Input::focused(); f && f->owner()) {
-            // The input method's candidate list opens under the field being typed in.
-            SDL_Rect r{0, 0, 10, 10};
+            // The input method's candidate list opens under the field being typed in (window coordinates).
+            const Object& o = f->object();
+            Rect local = o.localRect();
+            Vec2 tl = renderer_->CanvasToPixels(o.toCanvas().Apply({local.x, local.y + local.h}));
+            Vec2 br = renderer_->CanvasToPixels(o.toCanvas().Apply({local.x + local.w, local.y}));
+            int ww, wh, pw, ph;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+            const float k = pw > 0 ? static_cast<float>(ww) / pw : 1;
+            SDL_Rect r{static_cast<int>(tl.x * k), static_cast<int>(tl.y * k),
+                       static_cast<int>((br.x - tl.x) * k), static_cast<int>((br.y - tl.y) * k)};
             SDL_SetTextInputRect(&r);
         }
         if (renderer_->Draw(*world_)) SDL_RenderPresent(sdl_);

@@ -46,7 +46,8 @@ constexpr QuestDefault kQuestDefaults[] = {
 constexpr int kJobs = 10;
 constexpr int kMonths = 12;
 // Filled when a name is accepted: the hearts and the four special study counts.
-constexpr const char* kSeededCounters[] = {"Heart_N_Q", "spec_num_1", "spec_num_2", "spec_num_3", "spec_num_4"};
+constexpr const char* kSeededCounters[] = {"Heart_N_Q", "spec_num_1", "spec_num_2", "spec_num_3",
+                                           "spec_num_4"};
 constexpr int kSeed = 3;
 
 void Show(pf::Object* o, bool on) {

@@ -45,8 +45,8 @@ struct SpecialEntry {
     bool gated;
 };
 constexpr SpecialEntry kSpecialEntries[] = {
-    {"ToeicEventbutton", 15, 0, 1, true},        {"ContestEventbutton", 25, 0, 2, true},
-    {"ToeicEventbutton1", 15, 500000, 3, true},  {"ToeicEventbutton2", 15, 500000, 4, true},
+    {"ToeicEventbutton", 15, 0, 1, true},       {"ContestEventbutton", 25, 0, 2, true},
+    {"ToeicEventbutton1", 15, 500000, 3, true}, {"ToeicEventbutton2", 15, 500000, 4, true},
     {"ToeicEventbutton3", 0, 0, 5, false},
 };
 constexpr int64_t kCouponMoney = 10000000;
@@ -549,6 +549,7 @@ const pf::Register<ButtonCont> reg("ButtonCont", [](pf::Binder<ButtonCont>& b) {
                          {"tip22", &B::tip22}})
         b.Handler(n, fn);
     for (int i = 0; i < static_cast<int>(std::size(kSpecialEntries)); ++i)
-        b.Handler(kSpecialEntries[i].handler, pf::ArgKind::None, [i](B& hub, const std::string&) { hub.EnterSpecial(i); });
+        b.Handler(kSpecialEntries[i].handler, pf::ArgKind::None,
+                  [i](B& hub, const std::string&) { hub.EnterSpecial(i); });
 });
 }  // namespace

@@ -40,6 +40,8 @@ class Driver {
     // Taps a point of the canvas (top-left pixels of 1080 x 1920).
     void Tap(float x, float y);
     const std::filesystem::path& dataFolder() const { return data_; }
+    // The folder is a temporary one this run made (or inherited through `restart`): removed at the end.
+    void OwnDataFolder() { ownsData_ = true; }
     // Run before each frame: the game's clients answer their requests in flight here.
     static std::vector<std::function<void()>>& beforeFrame();
 

@@ -29,6 +29,11 @@ class Renderer : public Painter {
     float pixelsPerCanvasUnit() const { return scale_; }
     // Screen pixels to canvas units from the top left (0..1080, 0..1920).
     Vec2 ScreenToCanvasTopLeft(float x, float y) const;
+    // Canvas units (centre origin, y up) to output pixels.
+    Vec2 CanvasToPixels(Vec2 canvas) const {
+        SDL_FPoint p = ToPixels(canvas);
+        return {p.x, p.y};
+    }
 
     void DrawImage(const ImageDraw& d) override;
     void DrawText(const TextDraw& d) override;
