@@ -5,12 +5,40 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "shell/safe_numbers.h"
 
+namespace pf {
+class Image;
+class Label;
+}  // namespace pf
+
+// The shop scene's controller ("newone2", one of eight panels at a time) and, in its statics, the wallet.
 class scene_controll : public pf::Component {
   public:
+    // The eight panels by code, in this order: "1-4" dressing room, "3-1" street, "3-2" houses, "3-3"
+    // furniture, "3-4" cars, "3-5" clothes, "3-6" hair, "3-7" pets and checkout.
+    static constexpr const char* kPanelCodes[8] = {"1-4", "3-1", "3-2", "3-3", "3-4", "3-5", "3-6", "3-7"};
+    pf::Ref<pf::Object> scene_1_4, scene_3_1, scene_3_2, scene_3_3, scene_3_4, scene_3_5, scene_3_6,
+        scene_3_7;
+    pf::Ref<pf::Object> head_load, clothse_load, pet_load, btn_cash, ConfirmWindow;
+    pf::Ref<pf::Label> money_window, gem_text, nameConfirm, itemLevelConfirm, explainConfirm;
+    pf::Ref<pf::Image> MoneyWindow;
+    std::vector<pf::Ref<pf::Object>> TopUI, TopObj, TopObj2;
+
+    void Create() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Change();
+    void back();
+    void ShowPanel(const std::string& code);
+    void SetPropTipValue(const std::string& name, const std::string& level, const std::string& explain);
+    void ClosePropTip();
+    void SetUpPanlePostion();
+    pf::Object* Panel(const std::string& code) const;
+
     static SafeLong money;
     static std::string money_Text;
     class GemSlot {

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 
+#include "cashshop/cash_cont_state.h"
 #include "platform/app.h"
 #include "platform/device.h"
+#include "platform/scene/loader.h"
 #include "platform/scene/world.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/audio_source.h"
@@ -14,6 +16,7 @@
 #include "shell/char_select.h"
 #include "shell/cipher.h"
 #include "shell/home_hub.h"
+#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/safe_numbers.h"
 #include "shell/start_scenes.h"
@@ -318,6 +321,45 @@ TEST_F(HomeTest, TheSpecialStudyGateNamesWhatIsShort) {
     pf::Object* toast = app->world().Find("tip2(Clone)");
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->child(1)->Get<pf::Label>()->text(), "属性值不够16");  // both short: the stats are named
+}
+
+}  // namespace
+
+namespace {
+
+// The shop scene's panel choice from the hand-over values, on a scene of eight bare panels.
+TEST_F(ShellTest, TheShopSceneShowsThePanelItWasSentTo) {
+    struct Case {
+        int loadNum;
+        const char* sceneString;
+        const char* shown;  // "" for none
+        const char* sceneStringAfter;
+    };
+    const Case cases[] = {{2, "3-5", "3-1", "3-1"},      {0, "3-6", "3-6", "3-6"},
+                          {4, "3-5", "", "3-5"},         {5, "newone", "", "newone"},
+                          {6, "3-3", "1-4", "1-4"},      {8, "newone", "3-2", "newone"},
+                          {7, "newone", "3-4", "newone"}};
+    for (const auto& c : cases) {
+        scene_controll_2::load_num = c.loadNum;
+        CashCont::Scene_String = c.sceneString;
+        pf::LoadedScene scene;
+        ASSERT_TRUE(pf::LoadSceneText(R"x(<scene><object name="Canvas" fill="true">
+            <repeat var="p" values="1-4|3-1|3-2|3-3|3-4|3-5|3-6|3-7"><object name="panel{p}" active="false"/></repeat>
+            <scene_controll scene_1_4="panel1-4" scene_3_1="panel3-1" scene_3_2="panel3-2" scene_3_3="panel3-3"
+                            scene_3_4="panel3-4" scene_3_5="panel3-5" scene_3_6="panel3-6" scene_3_7="panel3-7"/>
+            </object></scene>)x",
+                                      "shop.xml", scene));
+        pf::Object* canvas = scene.roots[0].get();
+        app->world().AdoptRoot(std::move(scene.roots[0]));
+        app->world().RunPendingStarts();
+        std::string shown;
+        for (size_t i = 0; i < canvas->childCount(); ++i)
+            if (canvas->child(i)->activeSelf()) shown = canvas->child(i)->name().substr(5);
+        EXPECT_EQ(shown, c.shown) << "load_num " << c.loadNum << " from " << c.sceneString;
+        EXPECT_EQ(CashCont::Scene_String, c.sceneStringAfter);
+        app->world().Destroy(canvas);
+        app->Step(1 / 60.0f);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "cashshop/cash_cont_state.h"
+
+std::string CashCont::Scene_String = "newone";
