@@ -207,10 +207,11 @@ void TxtManager::Create() {
 }
 
 std::string TxtManager::GetTxt(const std::string& key) const {
-    auto file = wordMap_.find(key.substr(0, key.find('-')));
-    if (file == wordMap_.end()) return {};
-    auto it = file->second.find(key);
-    return it == file->second.end() ? std::string() : it->second;
+    // A text asked for and missing reads as empty, and is a fault the tests catch.
+    if (auto file = wordMap_.find(key.substr(0, key.find('-'))); file != wordMap_.end())
+        if (auto it = file->second.find(key); it != file->second.end()) return it->second;
+    pf::Fault("missing text key \"" + key + "\"");
+    return {};
 }
 
 std::string TxtManager::GetCSVtxt(const std::string& source) const {
@@ -220,7 +221,11 @@ std::string TxtManager::GetCSVtxt(const std::string& source) const {
 
 const ItemMenu* TxtManager::GetItemByID(int id) const {
     auto it = itemDic_.find(id);
-    return it == itemDic_.end() ? nullptr : &it->second;
+    if (it == itemDic_.end()) {
+        pf::Fault("missing item row " + std::to_string(id));
+        return nullptr;
+    }
+    return &it->second;
 }
 
 const ItemMenu* TxtManager::GetItemByType(int kind, int index) const {
@@ -261,12 +266,20 @@ const TitleMenu* TxtManager::graduationActionById(int id) const {
 
 const TitleMenu* TxtManager::graduationActionById2(int id) const {
     auto it = titles_.find(id);
-    return it == titles_.end() ? nullptr : &it->second;
+    if (it == titles_.end()) {
+        pf::Fault("missing title row " + std::to_string(id));
+        return nullptr;
+    }
+    return &it->second;
 }
 
 const CarMenu* TxtManager::GetCarById(int id) const {
     auto it = cars_.find(id);
-    return it == cars_.end() ? nullptr : &it->second;
+    if (it == cars_.end()) {
+        pf::Fault("missing car row " + std::to_string(id));
+        return nullptr;
+    }
+    return &it->second;
 }
 
 std::vector<const eventMenu*> TxtManager::GetEventList() const {
@@ -301,7 +314,9 @@ const KidTalentMenu* TxtManager::GetTalent(int index) const {
 }
 
 std::string TxtManager::GetTxtByType(int index) const {
-    return index >= 0 && index < static_cast<int>(txtList_.size()) ? txtList_[index] : std::string();
+    if (index >= 0 && index < static_cast<int>(txtList_.size())) return txtList_[index];
+    pf::Fault("missing line " + std::to_string(index) + " of \"txt\"");
+    return {};
 }
 
 std::string TxtManager::CheckScreenWord(const std::string& word) const {
