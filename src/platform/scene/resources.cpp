@@ -117,10 +117,8 @@ std::vector<const Sprite*> Resources::GetSheet(const std::string& name) {
         names = source(name);
         if (!names.empty()) break;
     }
-    if (names.empty()) {
-        for (auto& file : assets::List("art/" + name, ".svg"))
-            names.push_back(file.substr(4, file.size() - 8));
-    }
+    // The art library's family under the name: declared pictures in their order, then plain files by name.
+    if (names.empty()) names = picture::Library::Get().Family(name + "/");
     std::vector<const Sprite*> sheet;
     for (auto& n : names)
         if (auto* s = FindSprite(n)) sheet.push_back(s);
