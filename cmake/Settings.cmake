@@ -1,10 +1,10 @@
 # Build settings of the game. Each has a working default; none is read at run time from anywhere else.
 set(GAME_SERVER_URL "" CACHE STRING "Game server base address; empty starts the local server inside the game")
-set(GAME_SIGN_KEY "rented-four-years-sign" CACHE STRING "Default request-signing key")
+set(GAME_SIGN_KEY "qPmRwTzKdLxBnVa" CACHE STRING "Default request-signing key: 15 ASCII letters")
 set(GAME_CIPHER_KEY "r4yrs#01" CACHE STRING "Stored-value cipher key (8 bytes)")
 set(GAME_CIPHER_IV "iv#r4yr1" CACHE STRING "Stored-value cipher vector (8 bytes)")
 set(GAME_CHANNEL "1" CACHE STRING "Host channel number")
-set(GAME_APP_ID "10001" CACHE STRING "Application identifier")
+set(GAME_APP_ID "5f1e0c7a9b3d42e8a6c1f0d9b7e4a213" CACHE STRING "Application identifier: 32 hexadecimal digits")
 set(GAME_RATING_URL "https://example.org/four-rented-years/rate" CACHE STRING "Store rating page")
 set(GAME_SOCIAL_URL "https://example.org/four-rented-years/news" CACHE STRING "The maker's social page")
 set(GAME_FORUM_URL "https://example.org/four-rented-years/forum" CACHE STRING "The maker's forum page")

@@ -111,8 +111,10 @@ class NetWorkControl : public pf::Component {
     pf::Ref<pf::Object> nullTip2;  // the notice TipMsg2 shows, while it exists
 
     // Filled by the local server at static initialisation: starts it (once) and returns its base address.
-    // Used when the build sets no server address.
-    static std::function<std::string()> localServerStarter;
+    // Used when the build sets no server address. A plain pointer, so that it is set before any constructor
+    // runs, whichever file is initialised first.
+    using ServerStarter = std::string (*)();
+    static inline ServerStarter localServerStarter = nullptr;
 
     // Adds "Time", signs (with GetKey(isKey)) and queues a request. `cb` gets the reply's data text, `fb` an
     // empty text; either may be empty. Offline, `fb` runs when the request's turn comes.
