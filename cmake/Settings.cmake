@@ -9,5 +9,7 @@ set(GAME_RATING_URL "https://example.org/four-rented-years/rate" CACHE STRING "S
 set(GAME_SOCIAL_URL "https://example.org/four-rented-years/news" CACHE STRING "The maker's social page")
 set(GAME_FORUM_URL "https://example.org/four-rented-years/forum" CACHE STRING "The maker's forum page")
 set(GAME_PERSON_URL "https://example.org/four-rented-years/people" CACHE STRING "A person's social page")
+set(GAME_AD_IOS_ID "3817425" CACHE STRING "Ad network game id on the one phone system: 7 digits")
+set(GAME_AD_ANDROID_ID "3817424" CACHE STRING "Ad network game id on the other phone system: 7 digits")
 set(GAME_VERSION "${PROJECT_VERSION}")
 configure_file(${CMAKE_SOURCE_DIR}/cmake/settings.h.in ${CMAKE_BINARY_DIR}/generated/settings.h @ONLY)

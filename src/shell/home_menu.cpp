@@ -1,6 +1,7 @@
 #include "shell/home_menu.h"
 
 #include "life/fee_cont.h"
+#include "online/host_bridge.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -47,6 +48,7 @@ int64_t scene_controll_2::MonthTotal() { return FeeCont::MonthTOtal; }
 
 void scene_controll_2::Create() {
     if (LocalDataManager::GetInt("TopBanner") == 1) SetUpPanlePostion();
+    if (WholeClass* bridge = WholeClass::instance.get()) bridge->ShowLandscapeAdvertising();
 }
 
 void scene_controll_2::Start() {
