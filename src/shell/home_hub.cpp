@@ -1,6 +1,7 @@
 #include "shell/home_hub.h"
 
 #include "life/event_cont.h"
+#include "online/store_manager.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -360,7 +361,7 @@ void ButtonCont::Btn() {
     std::string code = Coupon_Number ? Coupon_Number->text() : "";
     if (auto* f = Coupon_Number.get()) f->SetText("");
     // The gift-code service sends the code and reports on the window itself.
-    CallOn(world(), "StoreManager", "SendActionCode", code);
+    if (StoreManager* store = StoreManager::Instance.get()) store->SendActionCode(code, CouponWindow.get());
 }
 
 void ButtonCont::SetFalseNotice() {
@@ -410,7 +411,8 @@ pf::Object* ButtonCont::Popup(const char* templateName, pf::Object* under) {
     return world().Instantiate(*t, under ? under : ThisParent.get());
 }
 
-void ButtonCont::ShowNotice() { Popup("notice"); }
+// Above the settings window, from which it can also be opened.
+void ButtonCont::ShowNotice() { Popup("notice", world().Find("Top_parent")); }
 void ButtonCont::OpenGame1() { Popup("opengame2"); }
 
 void ButtonCont::OpenOXTT() {
@@ -429,7 +431,9 @@ void ButtonCont::OpenItemBuffWin() {
 void ButtonCont::OpenPhotoWin() { Popup("Display/photoalbum"); }
 void ButtonCont::Graduwin() { Show(Graduwindow.get(), true); }
 void ButtonCont::TESTABROADWINDOW() { Show(Abroad.get(), true); }
-void ButtonCont::OnlineReward() { CallOn(world(), "StoreManager", "CheckVip"); }
+void ButtonCont::OnlineReward() {
+    if (StoreManager* store = StoreManager::Instance.get()) store->CheckVip();
+}
 
 void ButtonCont::GotoCashScreen() {
     world().LoadScene("Cashshop");
