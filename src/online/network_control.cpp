@@ -356,6 +356,9 @@ void NetWorkControl::SaveGameRank(HttpParams keyValues) {
 
 // ---- life
 
+NetWorkControl::NetWorkControl() = default;
+NetWorkControl::~NetWorkControl() = default;
+
 void NetWorkControl::Create() {
     Instance = this;
     END_POINT = BaseAddress();

@@ -99,6 +99,9 @@ class NetWorkControl : public pf::Component {
         TextCallback call;
     };
 
+    NetWorkControl();
+    ~NetWorkControl() override;
+
     static NetWorkControl* Instance;
 
     // ---- server client
