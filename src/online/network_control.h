@@ -60,7 +60,8 @@ class TimeItem {
     void CutTime();
 };
 
-void to_json(nlohmann::json& j, const TimeItem& t);
+// Written with its members in the order "TimeKey", "Minute", "Second", "End".
+void to_json(nlohmann::ordered_json& j, const TimeItem& t);
 void from_json(const nlohmann::json& j, TimeItem& t);
 
 class NetWorkControl : public pf::Component {
@@ -97,6 +98,9 @@ class NetWorkControl : public pf::Component {
         std::string msg;
         TextCallback call;
     };
+
+    NetWorkControl();
+    ~NetWorkControl() override;
 
     static NetWorkControl* Instance;
 
@@ -193,6 +197,10 @@ class NetWorkControl : public pf::Component {
     static inline const std::string key_freed_gem_btn = "freed_gem_btn_ti";
     static inline const std::string _timeItemCount = "timeItemCount";
 
+    // One free boost's keys and display callback.
+    struct FreeBoost;
+    // The display callbacks of the free boosts' cooldowns.
+    TimeCallback _free_alba_call, _free_buffer_call, _free_gem_call;
     // The three free boosts: type 1 starts one (returns false), type 0 tells whether it is ready.
     bool Get_freed_alba_btn(int _type, TimeCallback call);
     bool Get_freed_buffer_btn(int _type, TimeCallback call);
@@ -224,28 +232,30 @@ class NetWorkControl : public pf::Component {
         int id;
         Action action;
     };
-    struct FreeBoost;
-
     void Send();
+    void Receive(const HttpObject& request, const pf::net::HttpReply& reply);
     void Deliver();
+    void StartClocks();
+    void RunClocks();
     void Tick();
     void Per10S();
     void SavePlayTime();
     void RegisterTime(std::shared_ptr<TimeItem> item);
+    void ForgetTime(const std::string& key);
     void LoadFreeItem();
+    TimeCallback FreeHandler(const std::string& key);
     bool FreeBoostCall(const FreeBoost& boost, int type, TimeCallback call);
-    void StopClient();
 
     std::unique_ptr<pf::net::HttpClient> client_;
+    std::deque<HttpCallBack> HttpCallBackQueue;  // checked replies, one delivered a frame
     std::vector<Subscriber> PerSecondEvent;
     int nextSubscriber_ = 1;
     int playTimeId_ = 0;
     int _per_10 = 0;
-    float tickClock_ = 0;
-    double hourWait_ = 0;
+    double nextTick_ = 0;    // world clock of the next one-second tick
+    double nextUpload_ = 0;  // world clock of the next hourly upload
     std::map<std::string, std::shared_ptr<TimeItem>> timeDic;
-    std::vector<std::string> timeOrder_;  // registry order, for saving
-    std::map<std::string, int> timeSubscriber_;
+    std::vector<std::string> timeOrder_;         // registry order, for saving
+    std::map<std::string, int> timeSubscriber_;  // the tick subscription of each countdown
     bool _isLoadTimeItem = false;
-    TimeCallback _free_alba_call, _free_buffer_call, _free_gem_call;
 };

@@ -63,6 +63,9 @@ void to_json(nlohmann::json& j, const ResponseCode& r) {
     j = nlohmann::json{
         {"code", r.code}, {"msg", r.msg}, {"sign", r.sign}, {"time", r.time}, {"data", r.data}};
 }
+std::optional<ResponseCode> ResponseCode::fromString(const std::string& text) {
+    return FromText<ResponseCode>(text);
+}
 void from_json(const nlohmann::json& j, ResponseCode& r) {
     Take(j, "code", r.code);
     Take(j, "msg", r.msg);

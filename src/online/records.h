@@ -29,6 +29,8 @@ struct ResponseCode {
     nlohmann::json data;
     std::string sign;
     int64_t time = 0;
+    // Nothing when the text is not a JSON object of this shape.
+    static std::optional<ResponseCode> fromString(const std::string& text);
 };
 
 struct VersionData {

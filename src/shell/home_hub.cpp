@@ -1,6 +1,7 @@
 #include "shell/home_hub.h"
 
 #include "life/event_cont.h"
+#include "online/network_control.h"
 #include "online/store_manager.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -182,7 +183,7 @@ void ButtonCont::tip22() {
     pf::Object* report = world().Find("MonthReport");
     if (_bTip || report) return;
     _bTip = true;
-    Toast::Show("本学期结束，准备考试！请点击左下角“考试”按钮。");
+    NetWorkControl::TipMsg2("本学期结束，准备考试！请点击左下角“考试”按钮。");
 }
 
 // ---- special study
