@@ -11,10 +11,8 @@ set(GAME_RATING_URL "https://example.org/four-rented-years/rate" CACHE STRING "S
 set(GAME_SOCIAL_URL "https://example.org/four-rented-years/news" CACHE STRING "The maker's social page")
 set(GAME_FORUM_URL "https://example.org/four-rented-years/forum" CACHE STRING "The maker's forum page")
 set(GAME_PERSON_URL "https://example.org/four-rented-years/people" CACHE STRING "A person's social page")
-<<<<<<< HEAD
 set(GAME_AD_IOS_ID "3817425" CACHE STRING "Ad network game id on the one phone system: 7 digits")
 set(GAME_AD_ANDROID_ID "3817424" CACHE STRING "Ad network game id on the other phone system: 7 digits")
-=======
 # The server expects these shapes; a value of another shape (such as an older default still cached) is put
 # back to the default, loudly.
 string(LENGTH "${GAME_SIGN_KEY}" sign_key_length)
@@ -27,6 +25,5 @@ if(NOT GAME_APP_ID MATCHES "^[0-9a-f]+$" OR NOT app_id_length EQUAL 32)
     message(WARNING "GAME_APP_ID must be 32 hexadecimal digits; using the default")
     set(GAME_APP_ID "${DEFAULT_APP_ID}" CACHE STRING "Application identifier: 32 hexadecimal digits" FORCE)
 endif()
->>>>>>> online-client
 set(GAME_VERSION "${PROJECT_VERSION}")
 configure_file(${CMAKE_SOURCE_DIR}/cmake/settings.h.in ${CMAKE_BINARY_DIR}/generated/settings.h @ONLY)
