@@ -213,7 +213,8 @@ void Ads_Reward::ShowRewardedAd_5() {
 void Ads_Reward::HandleShowResult_5() {
     CallOnObject("GoAbroad/CarCont", "NewYork");
     CallOnObject("GoAbroad/CarCont", "Bool_");
-    if (SoundEffect_newone* sound = SoundEffect_newone::Instance) sound->GoAbroad();
+    pf::Object* player = world().Find("ButtonAud");
+    if (auto* sound = player ? player->Get<SoundEffect_newone>() : nullptr) sound->GoAbroad();
 }
 
 void Ads_Reward::PlaceNotice() {

@@ -1,5 +1,5 @@
 // The driver's commands that speak the game's language: the save's keys through LocalDataManager, the game
-// modes, the player record, and `play N` (boot, choose mode N, go in).
+// modes, the player record, and `play N` (boot, choose mode N, go in, close the announcements).
 #include <nlohmann/json.hpp>
 
 #include "platform/app.h"
@@ -130,6 +130,11 @@ std::string Play(Driver& d, const Driver::Args& a, json& reply) {
     json r = d.Execute("press StartScene::ToStartScene " + std::to_string(m));
     if (!r["ok"].get<bool>()) return r["error"];
     d.Wait(kTitleLeaves);
+    // The announcements open by themselves on the way in; a journey starts at home.
+    if (d.app().world().Find("notice(Clone)")) {
+        json closed = d.Execute("press NoticeMgr::Close");
+        if (!closed["ok"].get<bool>()) return closed["error"];
+    }
     reply["scene"] = d.app().world().sceneName();
     return {};
 }
