@@ -111,3 +111,27 @@ TEST_F(HostTest, TheDesktopAdPaysAfterThreeSecondsAndLeavingEarlyPaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostTest, PortraitFramesComeFromTheSheetOfTheSexAndChildrenFromFrame80) {
+    auto names = [](const std::vector<const pf::Sprite*>& frames) {
+        std::vector<std::string> out;
+        for (auto* s : frames) out.push_back(s ? s->name() : "-");
+        return out;
+    };
+    L::SetInt("Sex", 0);
+    auto man = names(Bridge().GetNewCharSprite(10));
+    ASSERT_EQ(man.size(), 8u);
+    EXPECT_EQ(man.front(), "newchar/NSYIFU/00_0");
+    EXPECT_EQ(man.back(), "newchar/NSYIFU/00_7");
+    EXPECT_EQ(names(Bridge().GetNewCharSprite(9))[2], "newchar/OXTDMAN/09_2");
+    auto child = names(Bridge().GetChildSprite(0));
+    EXPECT_EQ(child.front(), "newchar/OXTDWOMAN/10_0") << "frame 80 is the first child's";
+    L::SetInt("Sex", 1);
+    EXPECT_EQ(names(Bridge().GetNewCharSprite(1))[7], "newchar/OXTDWOMAN/01_7");
+    L::SetInt("Sex", 5);
+    EXPECT_EQ(names(Bridge().GetNewCharSprite(1)), std::vector<std::string>(8, "-"));
+}
+
+}  // namespace
