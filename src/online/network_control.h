@@ -222,7 +222,7 @@ class NetWorkControl : public pf::Component {
     // Uploads money and gems to the rankings when the mode and grade allow.
     void SaveMoney();
 
-    // Clock helpers kept for the server's time formats. Seconds since 1970 UTC, as text.
+    // Clock functions kept for the server's time formats. Seconds since 1970 UTC, as text.
     static std::string GetCurTime();
     // Seconds since 1970-01-01 08:00 on the game's clock, and the date (ISO text) such a count names.
     static int64_t GetTimeStamp();

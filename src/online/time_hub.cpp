@@ -310,7 +310,7 @@ void NetWorkControl::SaveMoney() {
     SaveGameRank({{"type", std::to_string(mode * 10 + 1)}, {"amount", std::to_string(L::GetInt("gem2"))}});
 }
 
-// ---- clock helpers
+// ---- clock functions
 
 std::string NetWorkControl::GetCurTime() { return std::to_string(static_cast<int64_t>(std::time(nullptr))); }
 
