@@ -7,6 +7,17 @@ void Take(const nlohmann::json& j, const char* name, T& into) {
     auto it = j.find(name);
     if (it != j.end() && !it->is_null()) it->get_to(into);
 }
+
+template <class T>
+std::optional<T> FromText(const std::string& text) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    try {
+        return j.get<T>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 }  // namespace
 
 void to_json(nlohmann::json& j, const PlayerInfo& p) {
@@ -26,13 +37,7 @@ void from_json(const nlohmann::json& j, PlayerInfo& p) {
 }
 
 std::optional<PlayerInfo> PlayerInfo::fromString(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
-    try {
-        return j.get<PlayerInfo>();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return FromText<PlayerInfo>(text);
 }
 
 void to_json(nlohmann::json& j, const ExpireTime& e) { j = nlohmann::json{{"expire", e.expire}}; }
@@ -46,3 +51,31 @@ void from_json(const nlohmann::json& j, LoginInfo& l) {
     Take(j, "token", l.token);
     Take(j, "now", l.now);
 }
+
+void to_json(nlohmann::json& j, const ResponseCode& r) {
+    j = nlohmann::json{
+        {"code", r.code}, {"msg", r.msg}, {"sign", r.sign}, {"time", r.time}, {"data", r.data}};
+}
+std::optional<ResponseCode> ResponseCode::fromString(const std::string& text) {
+    return FromText<ResponseCode>(text);
+}
+void from_json(const nlohmann::json& j, ResponseCode& r) {
+    Take(j, "code", r.code);
+    Take(j, "msg", r.msg);
+    Take(j, "sign", r.sign);
+    Take(j, "time", r.time);
+    if (auto it = j.find("data"); it != j.end()) r.data = *it;
+}
+
+void to_json(nlohmann::json& j, const VersionData& v) {
+    j = nlohmann::json{{"updata", v.updata}, {"force", v.force}, {"url", v.url}};
+}
+void from_json(const nlohmann::json& j, VersionData& v) {
+    Take(j, "updata", v.updata);
+    Take(j, "force", v.force);
+    Take(j, "url", v.url);
+}
+
+void to_json(nlohmann::json& j, const RankInfo2& r) { j = nlohmann::json{{"rank", r.rank}}; }
+void from_json(const nlohmann::json& j, RankInfo2& r) { Take(j, "rank", r.rank); }
+std::optional<RankInfo2> RankInfo2::fromString(const std::string& text) { return FromText<RankInfo2>(text); }

@@ -1,8 +1,10 @@
-// Records the game server sends and the game keeps: the player and the login reply.
+// Records the game server sends and the game keeps: the reply envelope, the player, the login reply, the
+// version answer and the player's place on a board.
 #pragma once
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 // The player as the server knows them; saved as the JSON value "user".
@@ -17,6 +19,30 @@ struct PlayerInfo {
     int32_t gameId = 0;
     // Nothing when the text is not a JSON object of this shape.
     static std::optional<PlayerInfo> fromString(const std::string& text);
+};
+
+// The envelope of every reply; `data` is the payload, handed on as its raw text.
+struct ResponseCode {
+    int32_t code = 0;
+    std::string msg;
+    nlohmann::json data;
+    std::string sign;
+    int64_t time = 0;
+    // Nothing when the text is not a JSON object of this shape.
+    static std::optional<ResponseCode> fromString(const std::string& text);
+};
+
+struct VersionData {
+    bool updata = false;
+    bool force = false;
+    std::string url;
+};
+
+// The player's place on one board; 0 when unranked.
+struct RankInfo2 {
+    int32_t rank = 0;
+    // Nothing when the text is not a JSON object of this shape.
+    static std::optional<RankInfo2> fromString(const std::string& text);
 };
 
 struct ExpireTime {
@@ -35,3 +61,9 @@ void to_json(nlohmann::json& j, const ExpireTime& e);
 void from_json(const nlohmann::json& j, ExpireTime& e);
 void to_json(nlohmann::json& j, const LoginInfo& l);
 void from_json(const nlohmann::json& j, LoginInfo& l);
+void to_json(nlohmann::json& j, const ResponseCode& r);
+void from_json(const nlohmann::json& j, ResponseCode& r);
+void to_json(nlohmann::json& j, const VersionData& v);
+void from_json(const nlohmann::json& j, VersionData& v);
+void to_json(nlohmann::json& j, const RankInfo2& r);
+void from_json(const nlohmann::json& j, RankInfo2& r);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "home/char_state.h"
+#include "online/network_control.h"
 #include "online/records.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
-#include "settings.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -162,8 +162,10 @@ void s1_1::SaveNickname() {
     info.deviceId = pf::device::DeviceId();
     info.nick = name ? name->text() : "";
     info.sex = Char::Sex;
-    info.channel = std::atoi(settings::kChannel);
+    info.channel = NetWorkControl::channel;
     PlayerPrefsExtend::Save("user", info);
+    // The intro goes on at once; the account arrives when the server answers, or with a later life.
+    NetWorkControl::CreatePlayer(info.nick, info.sex);
     Show(ss1_2.get(), true);
     Show(ss1_1.get(), false);
 }
@@ -222,6 +224,7 @@ void s1_5::WriteNewGame() {
     L::SetInt("Grade", 1);
     L::SetInt("OneSemes", 1);
     L::SetInt("OneMonth", 3);
+    if (NetWorkControl::Instance) NetWorkControl::Instance->DeleAllTimeItem();
     L::SetInt("repeat", 0);
     L::SetInt("ExtensionOfGraduationDay", 0);
     for (int m = 1; m <= kMonths; ++m) L::SetInt("_month" + std::to_string(m), 0);

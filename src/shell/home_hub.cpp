@@ -1,6 +1,7 @@
 #include "shell/home_hub.h"
 
 #include "life/event_cont.h"
+#include "online/network_control.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -181,7 +182,7 @@ void ButtonCont::tip22() {
     pf::Object* report = world().Find("MonthReport");
     if (_bTip || report) return;
     _bTip = true;
-    Toast::Show("本学期结束，准备考试！请点击左下角“考试”按钮。");
+    NetWorkControl::TipMsg2("本学期结束，准备考试！请点击左下角“考试”按钮。");
 }
 
 // ---- special study

@@ -1,5 +1,6 @@
 #include "shell/start_scenes.h"
 
+#include "online/network_control.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -87,6 +88,7 @@ void StartScene::Create() {
 void StartScene::CheckVersion() {
     if (tipversion) tipversion->SetActive(false);
     Invoke("SetInteractable", kModeButtonsAfter);
+    NetWorkControl::LoginSaved();
 }
 
 void StartScene::Start() {
@@ -144,6 +146,7 @@ void StartScene::ToStartScene(int mode) {
     // The host's login check answers at once on the desktop; its answer chooses the slot and goes on.
     LocalDataManager::GameDifficulty = mode;
     real_start();
+    if (NetWorkControl::Instance) NetWorkControl::Instance->LoadTimeItem();
 }
 
 void StartScene::real_start() {
