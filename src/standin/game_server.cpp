@@ -427,11 +427,4 @@ void GameServer::Stop() { impl_->http.Stop(); }
 
 std::string GameServer::BaseUrl() const { return impl_->http.BaseUrl(); }
 
-ServerReply GameServer::Handle(const ServerRequest& request) {
-    impl_->Open();
-    for (const auto& endpoint : Impl::kEndpoints)
-        if (request.path == endpoint.path) return impl_->Serve(endpoint, request);
-    return ServerReply(404, "{}");
-}
-
 }  // namespace standin

@@ -57,9 +57,6 @@ class GameServer {
     // "http://127.0.0.1:<port>" while running, else empty.
     std::string BaseUrl() const;
 
-    // One request as the HTTP server hands it over (also used by the tests for exact bodies).
-    pf::net::ServerReply Handle(const pf::net::ServerRequest& request);
-
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -306,6 +306,21 @@ TEST_F(ServerTest, MalformedParametersAreRefusedWithoutHarm) {
     EXPECT_EQ(As(me, "/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}).code, 0);
 }
 
+TEST_F(ServerTest, NoKeyCookieOrTokenReachesTheLog) {
+    StartServer(SmallContent());
+    ::testing::internal::CaptureStderr();
+    const Account me = Register("保密");
+    As(me, "/one/user/update", {{"data", "secret-platform-token&user-1"}});
+    As(me, "/one/user/rank/create", {{"type", "0"}, {"amount", "oops"}});
+    Post("/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}, "wrong-key", me.cookie);
+    Post("/one/login", {{"openId", "nobody"}, {"version", "1"}});
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("refused"), std::string::npos) << log;  // the refusals were logged
+    const std::string token = me.cookie.substr(me.cookie.find('=') + 1);
+    for (const std::string& secret : {me.key, token, kDefaultKey, std::string("secret-platform-token")})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
 // ---- rankings
 
 TEST_F(ServerTest, BoardsListBestFirstAndRoundsChangeEachMonday) {
