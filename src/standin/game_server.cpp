@@ -15,7 +15,8 @@
 namespace standin {
 namespace {
 
-using nlohmann::json;
+// Members keep the order they are written in, as the records list them.
+using json = nlohmann::ordered_json;
 using pf::net::ServerReply;
 using pf::net::ServerRequest;
 
@@ -389,9 +390,11 @@ struct GameServer::Impl {
         if (call.Text("man") ? !man : !amount) return Refuse(kBadRequest, "bad draw");
         const int sex = man ? static_cast<int>(*man) : call.cookiePlayer->sex;
         const int count = man ? odds->items : static_cast<int>(*amount);
+        const auto prizes = content.Draw(*odds, sex, count, random);
+        // A short draw would still be charged in full by the game; better no draw at all.
+        if (static_cast<int>(prizes.size()) < count) return Refuse(kServerFault, "nothing to draw");
         json list = json::array();
-        for (const auto& prize : content.Draw(*odds, sex, count, random))
-            list.push_back({{"name", prize.name}, {"id", prize.id}});
+        for (const auto& prize : prizes) list.push_back({{"name", prize.name}, {"id", prize.id}});
         return Data(std::move(list));
     }
 };

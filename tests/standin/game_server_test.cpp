@@ -22,6 +22,7 @@ constexpr const char* kCodes = R"([
 constexpr const char* kLottery = R"({
   "kinds": {"outfit": 1, "hair": 1, "pet": 1},
   "draws": [{"type": 0, "items": 10, "levels": {"D": 1, "C": 1, "B": 1}},
+            {"type": 1, "items": 10, "levels": {"A": 1}},
             {"type": 2, "items": 1, "levels": {"D": 1}}]
 })";
 constexpr const char* kNotices = R"([{"content": "停水通知", "createTime": "2026/03/01 09:00:00"}])";
@@ -50,6 +51,7 @@ TEST_F(ServerTest, NewPlayerIsRegisteredLoggedInRankedAndRedeemsACodeOnce) {
     // The exact envelope: data last, no newline after the closing brace.
     EXPECT_EQ(created.body.rfind("{\"code\":0,\"msg\":\"\",\"sign\":\"", 0), 0u) << created.body;
     EXPECT_EQ(created.body.back(), '}');
+    EXPECT_EQ(created.dataText.rfind(R"({"openId":)", 0), 0u) << created.dataText;  // the record's own order
 
     const std::string openId = user["openId"];
     const std::string key = standin::PlayerKey(openId, "a1b2c3d4e5f6", 17, user["gameId"].get<int64_t>());
@@ -58,6 +60,7 @@ TEST_F(ServerTest, NewPlayerIsRegisteredLoggedInRankedAndRedeemsACodeOnce) {
     EXPECT_TRUE(login.SignedWith(key));  // a login reply is checked with the player's own key
     EXPECT_FALSE(login.SignedWith(kDefaultKey));
     EXPECT_EQ(login.data["user"], user);
+    EXPECT_EQ(login.dataText.rfind(R"({"user":)", 0), 0u) << login.dataText;
     EXPECT_EQ(login.data["now"], "2026/03/02 10:00:00");
     EXPECT_GT(login.data["token"]["expire"].get<int64_t>(), kStart * 1000);
     ASSERT_EQ(login.setCookie.rfind("sid=", 0), 0u);
@@ -159,8 +162,10 @@ TEST_F(ServerTest, PaidDrawGivesTenOfTheSexItNames) {
             EXPECT_TRUE(prize["name"].is_string());
         }
     }
-    EXPECT_EQ(As(me, "/one/tool/rand/v1", {{"type", "1"}, {"man", "0"}}).code,
+    EXPECT_EQ(As(me, "/one/tool/rand/v1", {{"type", "3"}, {"man", "0"}}).code,
               standin::kBadRequest);  // not listed
+    // No item has the rarity this draw wants: no draw rather than an empty one the game would charge for.
+    EXPECT_EQ(As(me, "/one/tool/rand/v1", {{"type", "1"}, {"man", "0"}}).code, standin::kServerFault);
 }
 
 TEST_F(ServerTest, ACodeGivesEachSexItsOwnLookAndNothingElseIsNoCode) {
