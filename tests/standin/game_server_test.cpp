@@ -191,6 +191,24 @@ TEST_F(ServerTest, ACodeGivesEachSexItsOwnLookAndNothingElseIsNoCode) {
         0);
 }
 
+TEST_F(ServerTest, TheSameCodeSentManyTimesAtOnceIsRedeemedOnce) {
+    StartServer(SmallContent());
+    const Account me = Register("手快");
+    constexpr int kAtOnce = 12;
+    const std::string url = server->BaseUrl() + "/one/activation/bundle" +
+                            Query({{"openId", me.openId()}, {"activationCode", "CARD-ONE"}}, me.key);
+    std::vector<int> codes;
+    for (int i = 0; i < kAtOnce; ++i)
+        client.PostForm(url, "", {{"Cookie", me.cookie}}, [&codes](const pf::net::HttpReply& reply) {
+            codes.push_back(ReadReply(reply).code);
+        });
+    ASSERT_TRUE(client.WaitIdle(pf::net::testing::kPatience));
+    client.Poll(kAtOnce);
+    ASSERT_EQ(codes.size(), static_cast<std::size_t>(kAtOnce));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), standin::kCodeUsed), kAtOnce - 1);
+}
+
 // ---- refusals
 
 TEST_F(ServerTest, RefusesWhatIsNotSignedOrNotLoggedIn) {
