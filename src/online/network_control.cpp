@@ -23,6 +23,7 @@ constexpr size_t kKeyPart = 5;  // characters of openId and of deviceId in the p
 constexpr const char* kDataMember = "\"data\":";
 constexpr const char* kCookie = "Cookie";
 constexpr const char* kNetworkNotice = "网络出现异常！";
+constexpr const char* kClockNotice = "你的设备时间出现异常！";
 // The driver waits this long before a frame for the requests in flight, so that a run does not depend on
 // how fast the server happens to answer; a server slower than this is simply answered later.
 constexpr auto kDriverWait = std::chrono::milliseconds(2000);
@@ -234,6 +235,19 @@ void NetWorkControl::TipMsg2(const std::string& msg) {
     if (self && toast) self->nullTip2.Reset(&toast->object());
 }
 
+void NetWorkControl::TipMsg() {
+    NetWorkControl* self = Instance;
+    if (self && self->nullTip) return;
+    CloseTipSlef* toast = Toast::Show(kClockNotice, self ? self->canvas.get() : nullptr);
+    if (!toast) return;
+    toast->SetClickAction(true, [] { pf::device::RequestQuit(); });
+    if (self) self->nullTip.Reset(&toast->object());
+}
+
+NetWorkControl::NetState NetWorkControl::CurrentNetState() {
+    return pf::device::Online() ? NetState::WIFI : NetState::NONE;
+}
+
 void NetWorkControl::Send() {
     while (!HttpRequestList.empty()) {
         HttpObject request = std::move(HttpRequestList.front());
@@ -366,7 +380,7 @@ void NetWorkControl::Create() {
     client_ = std::make_unique<pf::net::HttpClient>();
     playTimeId_ = AddPerSecond([this] { SavePlayTime(); });
     GamePlayer = PlayerPrefsExtend::GetValue("user", PlayerInfo{});
-    pf::Log(pf::device::Online() ? "当前网络 : WIFI/宽带" : "当前网络 : 无网络");
+    pf::Log(CurrentNetState() == NetState::WIFI ? "当前网络 : WIFI/宽带" : "当前网络 : 无网络");
     StartClocks();
     channel = kStartChannel;
 }

@@ -151,6 +151,15 @@ class NetWorkControl : public pf::Component {
 
     // A short notice (toast "tip2"); while one is showing, further notices are dropped.
     static void TipMsg2(const std::string& msg);
+    // The notice of a device clock that cannot be trusted: it stays until tapped, and the tap quits the game.
+    // Nothing shows it yet.
+    static void TipMsg();
+    pf::Ref<pf::Object> nullTip;  // the notice TipMsg shows, while it exists
+
+    // The kinds of network a device may report; the desktop knows only none and a local network.
+    enum class NetState : int32_t { NG = 0, WIFI = 1, NONE = 2 };
+    static NetState CurrentNetState();
+    static constexpr const char* NetTextEncoding = "UTF-8";
 
     // ---- account and rankings
     // Registers the player and, on success, saves the record "user" and logs in.
@@ -212,6 +221,14 @@ class NetWorkControl : public pf::Component {
 
     // Uploads money and gems to the rankings when the mode and grade allow.
     void SaveMoney();
+
+    // Clock helpers kept for the server's time formats. Seconds since 1970 UTC, as text.
+    static std::string GetCurTime();
+    // Seconds since 1970-01-01 08:00 on the game's clock, and the date (ISO text) such a count names.
+    static int64_t GetTimeStamp();
+    static std::string GetDateTime(int64_t timeStamp);
+    // Developer check: logs the clocks above. Bound to no control.
+    static void TestTime();
 
     // ---- component hooks
     void Create() override;

@@ -2,6 +2,7 @@
 // ranking upload, the named countdowns and the three free boosts built on them.
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 
 #include "online/network_control.h"
 #include "platform/device.h"
@@ -28,6 +29,7 @@ constexpr int kGemCooldownMinutes = 9;
 constexpr int kEffectMinutes = 19;
 constexpr int kUploadFromGrade = 2;
 constexpr const char* kFreeMark = "free";
+constexpr int64_t kEightHours = 8 * 3600;  // the epoch of GetTimeStamp is 08:00
 
 std::string ItemKey(size_t i) { return "timeItem_" + std::to_string(i); }
 
@@ -306,4 +308,19 @@ void NetWorkControl::SaveMoney() {
     if (auto money = ParseInt64(L::GetString("final_money2")))
         SaveGameRank({{"type", std::to_string(mode * 10)}, {"amount", std::to_string(*money)}});
     SaveGameRank({{"type", std::to_string(mode * 10 + 1)}, {"amount", std::to_string(L::GetInt("gem2"))}});
+}
+
+// ---- clock helpers
+
+std::string NetWorkControl::GetCurTime() { return std::to_string(static_cast<int64_t>(std::time(nullptr))); }
+
+int64_t NetWorkControl::GetTimeStamp() { return pf::device::Now() - kEightHours; }
+
+std::string NetWorkControl::GetDateTime(int64_t timeStamp) {
+    return pf::device::FormatIsoTime(timeStamp + kEightHours);
+}
+
+void NetWorkControl::TestTime() {
+    int64_t stamp = GetTimeStamp();
+    pf::Log("utc " + GetCurTime() + ", stamp " + std::to_string(stamp) + ", date " + GetDateTime(stamp));
 }

@@ -313,6 +313,25 @@ TEST_F(ClientTest, OfflineEveryQueuedRequestFailsInOneStepUnderOneNotice) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(ClientTest, EachKindOfNoticeShowsOnceAtATimeAndTheClockNoticeQuitsWhenTapped) {
+    N::TipMsg2("一");
+    N::TipMsg2("二");
+    N::TipMsg();
+    N::TipMsg();
+    Frame();
+    auto shown = Toasts();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"一", "你的设备时间出现异常！"}));
+    Frame(2.5f);
+    for (int i = 0; i < 30; ++i) Frame(0.1f);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"你的设备时间出现异常！"});  // it waits for a tap
+    N::TipMsg2("三");  // the first notice is gone, so a new one shows
+    Frame();
+    EXPECT_EQ(Toasts().size(), 2u);
+    net->nullTip->GetInChildren<CloseTipSlef>()->Click();  // (the quit request lasts for the process)
+    EXPECT_TRUE(pf::device::quitRequested());
+}
+
 TEST_F(ClientTest, OneRequestStartsEachStepAndOneReplyIsDeliveredEachFrame) {
     server.AnswerData("{}");
     server.Hold();
