@@ -90,6 +90,8 @@ void SetDataFolder(const std::string& folder) {
     S().deviceId.clear();
 }
 
+std::string DataFolder() { return S().dataFolder; }
+
 std::string DeviceId() {
     State& s = S();
     if (!s.deviceId.empty()) return s.deviceId;

@@ -27,6 +27,7 @@ void SetOnline(bool online);
 // ---- identity: made once and kept in the data folder.
 std::string DeviceId();
 void SetDataFolder(const std::string& folder);
+std::string DataFolder();
 
 // ---- small services
 void Vibrate();
