@@ -21,6 +21,7 @@ constexpr int kCountdownMinutes = 4;
 constexpr float kCountdownSeconds = 59;
 constexpr int kFirstHouse = 1, kLastHouse = 17;
 constexpr int kFirstCar = 0, kLastCar = 19;
+constexpr float kCodeWaitSeconds = 10;  // a code unanswered this long may be sent again
 constexpr const char* kStats[] = {"hp", "mp", "int", "happy"};
 constexpr const char* kMaxima[] = {"hp_Maxpoint", "mp_Maxpoint", "int_Maxpoint", "happy_Maxpoint"};
 constexpr const char* kFurnitureLines[] = {"Toilet_N", "Kitchen_N", "Bed_N"};
@@ -176,11 +177,20 @@ bool StoreManager::CheckOnlineTimeOut() {
 // ---- gift codes
 
 void StoreManager::SendActionCode(const std::string& code, pf::Object* window) {
+    const float now = pf::Time::time();
+    if (code == pendingCode_ && now - pendingSince_ < kCodeWaitSeconds) return;
+    pendingCode_ = code;
+    pendingSince_ = now;
     const PlayerInfo user = PlayerPrefsExtend::GetValue<PlayerInfo>("user", {});
     pf::Ref<pf::Object> codeWindow(window);
+    pf::Ref<StoreManager> self(this);
+    auto answered = [self] {
+        if (StoreManager* store = self.get()) store->pendingCode_.clear();
+    };
     NetWorkControl::AddHttpRequest(
         {{"openId", user.openId}, {"activationCode", code}}, NetWorkControl::HttpType::bundleActivationCode,
-        [codeWindow](const std::string& data) {
+        [codeWindow, answered](const std::string& data) {
+            answered();
             pf::Log("gift code reply: " + data);
             auto info = BundleActivationCodeInfo::fromString(data);
             // A bundle that cannot be read grants nothing: the same as a refused code.
@@ -188,7 +198,11 @@ void StoreManager::SendActionCode(const std::string& code, pf::Object* window) {
             if (pf::Object* w = codeWindow.get()) w->SetActive(false);
             GetGiftPackage(*info);
         },
-        [](const std::string&) { ShowTip(kRefusedCode); }, true);
+        [answered](const std::string&) {
+            answered();
+            ShowTip(kRefusedCode);
+        },
+        true);
 }
 
 void StoreManager::GetGiftPackage(const BundleActivationCodeInfo& info) {

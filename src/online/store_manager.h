@@ -51,6 +51,11 @@ class StoreManager : public pf::Component {
 
     void Create() override;
     void Destroyed() override;
+
+  private:
+    // The code waiting for its answer: a second tap on the same code is not sent again meanwhile.
+    std::string pendingCode_;
+    float pendingSince_ = 0;
 };
 
 // The online-reward popup: one confirm action, replaced by each AddEventListen.

@@ -92,6 +92,15 @@ TEST_F(StoreTest, ARefusedOrUnreadableCodeGrantsNothingAndKeepsTheWindowOpen) {
     EXPECT_EQ(std::count(tips.begin(), tips.end(), StoreManager::kRefusedCode), 3);
 }
 
+TEST_F(StoreTest, ADoubleTapSendsTheCodeOnceUntilItIsAnswered) {
+    store->SendActionCode("TWICE", window);
+    store->SendActionCode("TWICE", window);
+    EXPECT_EQ(Queued(N::HttpType::bundleActivationCode), 1);
+    ASSERT_TRUE(Refuse(N::HttpType::bundleActivationCode));
+    store->SendActionCode("TWICE", window);
+    EXPECT_EQ(Queued(N::HttpType::bundleActivationCode), 1) << "an answered code could not be tried again";
+}
+
 TEST_F(StoreTest, TheSecondMemberCardTakesTheRewardWithoutAnAdOthersWatchOne) {
     OnlineAwardConsole* popup = Make("OnlineAwardPanel", canvas)->Add<OnlineAwardConsole>();
     Bridge();
