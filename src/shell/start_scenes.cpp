@@ -1,5 +1,6 @@
 #include "shell/start_scenes.h"
 
+#include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -143,10 +144,20 @@ void StartScene::SetInteractable() {
 }
 
 void StartScene::ToStartScene(int mode) {
-    // The host's login check answers at once on the desktop; its answer chooses the slot and goes on.
-    LocalDataManager::GameDifficulty = mode;
-    real_start();
-    if (NetWorkControl::Instance) NetWorkControl::Instance->LoadTimeItem();
+    // The host is asked whether the player is logged in to the platform; its answer (at once on the desktop)
+    // chooses the slot and goes on. The answer is taken once: a later login message must not start again.
+    if (chosen_) return;
+    auto go = [this, mode] {
+        if (chosen_) return;
+        chosen_ = true;
+        LocalDataManager::GameDifficulty = mode;
+        real_start();
+        if (NetWorkControl::Instance) NetWorkControl::Instance->LoadTimeItem();
+    };
+    if (WholeClass* bridge = WholeClass::instance.get())
+        bridge->JudegeIsLogined(pf::Weak<>(this, std::function<void()>(go)));
+    else
+        go();
 }
 
 void StartScene::real_start() {

@@ -54,4 +54,7 @@ class StartScene : public pf::Component {
     void GoScene();
 
     static void WriteFirstRunValues();
+
+  private:
+    bool chosen_ = false;  // a mode was chosen; the title leaves
 };
