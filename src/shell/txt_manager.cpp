@@ -368,13 +368,13 @@ std::string Fixed(double v, int decimals, bool grouped) {
     return (negative ? "-" : "") + whole + frac;
 }
 
-std::string Apply(const std::string& arg, const std::string& spec) {
-    if (spec.empty()) return arg;
+std::string Apply(const std::string& arg, const std::string& format) {
+    if (format.empty()) return arg;
     double v;
     auto [p, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), v);
     if (ec != std::errc() || p != arg.data() + arg.size()) return arg;
-    char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(spec[0])));
-    int places = spec.size() > 1 ? std::atoi(spec.c_str() + 1) : (kind == 'n' || kind == 'f' ? 2 : 0);
+    char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(format[0])));
+    int places = format.size() > 1 ? std::atoi(format.c_str() + 1) : (kind == 'n' || kind == 'f' ? 2 : 0);
     if (kind == 'n') return Fixed(v, places, true);
     if (kind == 'f') return Fixed(v, places, false);
     if (kind == 'd') return Fixed(v, 0, false);

@@ -38,7 +38,7 @@ class Component : public Lifetime {
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
-    // The registered class (handlers, fields), or null for an unregistered helper component.
+    // The registered class (handlers, fields), or null for a component that was never registered.
     const ClassInfo* classInfo() const { return info_; }
     std::string className() const;
 
