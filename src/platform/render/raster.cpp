@@ -67,10 +67,8 @@ TextRaster RasteriseText(const TextDraw& d, float pixelScale) {
     style.minSize = d.minSize;
     style.colour = ToSdl(d.color);
     style.lineSpacing = d.lineSpacing;
-    style.align = static_cast<text::Align>(d.align);  // both list the nine anchors in the same order
-    style.overflow = d.overflow == Overflow::Clip       ? text::Overflow::Truncate
-                     : d.overflow == Overflow::Overflow ? text::Overflow::Overflow
-                                                        : text::Overflow::Shrink;
+    style.align = d.align;
+    style.overflow = d.overflow;
     style.wrap = d.wrap;
     std::string markup = d.rich ? *d.text : text::Escape(*d.text);
     text::Layout layout = text::LayOut(markup, style, d.rect.w, d.rect.h, pixelScale);

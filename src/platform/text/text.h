@@ -13,27 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/align.h"
+
 namespace pf::text {
-
-// Where the text sits in its box: vertical anchor × horizontal anchor.
-enum class Align : uint8_t {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-// What happens to text that is larger than its box.
-enum class Overflow : uint8_t {
-    Truncate,  // lines below the box are dropped and what pokes out sideways is clipped
-    Overflow,  // everything is drawn, past the box if need be
-    Shrink,    // the largest size from `size` down to `minSize` that fits; below that it truncates
-};
 
 // How a label's text looks, in canvas units.
 struct Style {

@@ -20,6 +20,10 @@ class Graphic : public Component {
     virtual void Draw(Painter& painter) = 0;
     // Whether a canvas point lands on this graphic; images do not, when disabled or marked not to.
     virtual bool Hit(Vec2 canvasPoint) const;
+
+  protected:
+    // The place of this graphic for a draw call: its transform, rectangle and colour.
+    DrawPlace Place() const { return {object().toCanvas(), object().localRect(), color}; }
 };
 
 }  // namespace pf

@@ -25,10 +25,8 @@ void Image::SetNativeSize() {
 void Image::Draw(Painter& painter) {
     if (!sprite_ || color.a <= 0) return;
     ImageDraw d;
+    static_cast<DrawPlace&>(d) = Place();
     d.sprite = sprite_;
-    d.toCanvas = object().toCanvas();
-    d.rect = object().localRect();
-    d.color = color;
     d.type = type;
     d.fill = fillMethod;
     d.fillOrigin = fillOrigin;

@@ -13,18 +13,10 @@ void Label::SetText(std::string text) {
 void Label::Draw(Painter& painter) {
     if (text_.empty() || color.a <= 0) return;
     TextDraw d;
-    d.text = &text_;
-    d.toCanvas = object().toCanvas();
-    d.rect = object().localRect();
-    d.color = color;
-    d.size = size;
+    static_cast<DrawPlace&>(d) = Place();
+    static_cast<TextLook&>(d) = *this;
     d.minSize = std::min(minSize, size);
-    d.lineSpacing = lineSpacing;
-    d.align = align;
-    d.overflow = overflow;
-    d.wrap = wrap;
-    d.rich = rich;
-    d.owner = this;
+    d.text = &text_;
     painter.DrawText(d);
 }
 
@@ -33,14 +25,14 @@ const Register<Label> reg("Label", [](Binder<Label>& b) {
     b.Setter("text", [](Label& l, const FieldText& t, FieldContext&) { l.SetText(t.text); });
     b.Field("color", &Graphic::color);
     b.Field("raycast", &Graphic::raycastTarget);
-    b.Field("size", &Label::size);
-    b.Field("min", &Label::minSize);
-    b.Field("spacing", &Label::lineSpacing);
-    b.Field("wrap", &Label::wrap);
-    b.Field("rich", &Label::rich);
-    b.Enum("overflow", &Label::overflow,
-           {{"clip", Overflow::Clip}, {"overflow", Overflow::Overflow}, {"shrink", Overflow::Shrink}});
-    b.Enum("align", &Label::align,
+    b.Field("size", &TextLook::size);
+    b.Field("min", &TextLook::minSize);
+    b.Field("spacing", &TextLook::lineSpacing);
+    b.Field("wrap", &TextLook::wrap);
+    b.Field("rich", &TextLook::rich);
+    b.Enum("overflow", &TextLook::overflow,
+           {{"clip", Overflow::Truncate}, {"overflow", Overflow::Overflow}, {"shrink", Overflow::Shrink}});
+    b.Enum("align", &TextLook::align,
            {{"upper-left", Align::UpperLeft},
             {"upper-center", Align::UpperCenter},
             {"upper-right", Align::UpperRight},

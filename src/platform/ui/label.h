@@ -8,7 +8,7 @@
 
 namespace pf {
 
-class Label : public Graphic {
+class Label : public Graphic, public TextLook {
   public:
     Label() {
         raycastTarget = false;
@@ -16,13 +16,6 @@ class Label : public Graphic {
     }
     const std::string& text() const { return text_; }
     void SetText(std::string text);
-    float size = 36;  // canvas units
-    float minSize = 26;
-    float lineSpacing = 1;
-    Align align = Align::MiddleCenter;
-    Overflow overflow = Overflow::Shrink;
-    bool wrap = true;
-    bool rich = true;
     void Draw(Painter& painter) override;
 
     std::string text_;

@@ -6,17 +6,25 @@
 
 #include "platform/scene/math.h"
 #include "platform/scene/resources.h"
+#include "platform/text/align.h"
 
 namespace pf {
 
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial };
 
-struct ImageDraw {
-    const Sprite* sprite = nullptr;
-    Affine toCanvas;  // own units to canvas units
-    Rect rect;        // in own units
+using text::Align;
+using text::Overflow;
+
+// Where a control draws: its own units to canvas units, its rectangle in own units, its colour.
+struct DrawPlace {
+    Affine toCanvas;
+    Rect rect;
     Color color;
+};
+
+struct ImageDraw : DrawPlace {
+    const Sprite* sprite = nullptr;
     ImageType type = ImageType::Simple;
     FillMethod fill = FillMethod::Horizontal;
     int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top, clockwise
@@ -24,33 +32,19 @@ struct ImageDraw {
     bool preserveAspect = false;
 };
 
-enum class Align {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-enum class Overflow { Clip, Overflow, Shrink };
-
-struct TextDraw {
-    const std::string* text = nullptr;  // with markup unless `rich` is false
-    Affine toCanvas;
-    Rect rect;
-    Color color;
+// How a label's text is set: sizes in canvas units, where it sits, and what happens when it is too large.
+struct TextLook {
     float size = 36;
     float minSize = 26;
     float lineSpacing = 1;
     Align align = Align::MiddleCenter;
     Overflow overflow = Overflow::Shrink;
     bool wrap = true;
-    bool rich = true;
-    const void* owner = nullptr;  // reported with faults
-    std::string ownerPath;
+    bool rich = true;  // markup is read; off for text that players typed
+};
+
+struct TextDraw : DrawPlace, TextLook {
+    const std::string* text = nullptr;
 };
 
 class Painter {
