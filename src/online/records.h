@@ -56,19 +56,6 @@ struct LoginInfo {
     std::string now;
 };
 
-void to_json(nlohmann::json& j, const PlayerInfo& p);
-void from_json(const nlohmann::json& j, PlayerInfo& p);
-void to_json(nlohmann::json& j, const ExpireTime& e);
-void from_json(const nlohmann::json& j, ExpireTime& e);
-void to_json(nlohmann::json& j, const LoginInfo& l);
-void from_json(const nlohmann::json& j, LoginInfo& l);
-void to_json(nlohmann::json& j, const ResponseCode& r);
-void from_json(const nlohmann::json& j, ResponseCode& r);
-void to_json(nlohmann::json& j, const VersionData& v);
-void from_json(const nlohmann::json& j, VersionData& v);
-void to_json(nlohmann::json& j, const RankInfo2& r);
-void from_json(const nlohmann::json& j, RankInfo2& r);
-
 // ---- rankings
 
 // One row of a board; `ranking`, `diffcult` and `type` are set by the game, not by the server.
@@ -154,21 +141,48 @@ struct NotifyZoneData {
     std::string serverName;
 };
 
-void to_json(nlohmann::json& j, const GlobalRankInfo& r);
-void from_json(const nlohmann::json& j, GlobalRankInfo& r);
-void to_json(nlohmann::json& j, const RankResultInfo& r);
-void from_json(const nlohmann::json& j, RankResultInfo& r);
-void to_json(nlohmann::json& j, const RankInfo& r);
-void from_json(const nlohmann::json& j, RankInfo& r);
-void to_json(nlohmann::json& j, const RankCache& r);
-void from_json(const nlohmann::json& j, RankCache& r);
-void to_json(nlohmann::json& j, const BundleInfo& b);
-void from_json(const nlohmann::json& j, BundleInfo& b);
-void to_json(nlohmann::json& j, const ToolInfo& t);
-void from_json(const nlohmann::json& j, ToolInfo& t);
-void to_json(nlohmann::json& j, const BundleActivationCodeInfo& b);
-void from_json(const nlohmann::json& j, BundleActivationCodeInfo& b);
-void to_json(nlohmann::json& j, const NoticeStruct& n);
-void from_json(const nlohmann::json& j, NoticeStruct& n);
-void to_json(nlohmann::json& j, const NotifyZoneData& z);
-void from_json(const nlohmann::json& j, NotifyZoneData& z);
+// ---- JSON: each record's members listed once; the same list writes the record and reads it back.
+
+// clang-format off
+template <class V> void Members(PlayerInfo& r, V&& v) { v("openId", r.openId); v("nick", r.nick); v("id", r.id); v("deviceId", r.deviceId); v("sex", r.sex); v("channel", r.channel); v("gameId", r.gameId); }
+template <class V> void Members(ExpireTime& r, V&& v) { v("expire", r.expire); }
+template <class V> void Members(LoginInfo& r, V&& v) { v("user", r.user); v("token", r.token); v("now", r.now); }
+template <class V> void Members(ResponseCode& r, V&& v) { v("code", r.code); v("msg", r.msg); v("sign", r.sign); v("time", r.time); v("data", r.data); }
+template <class V> void Members(VersionData& r, V&& v) { v("updata", r.updata); v("force", r.force); v("url", r.url); }
+template <class V> void Members(RankInfo2& r, V&& v) { v("rank", r.rank); }
+template <class V> void Members(GlobalRankInfo& r, V&& v) { v("ranking", r.ranking); v("nick", r.nick); v("id", r.id); v("score", r.score); v("diffcult", r.diffcult); v("type", r.type); }
+template <class V> void Members(RankResultInfo& r, V&& v) { v("type0", r.type0); v("type10", r.type10); v("type20", r.type20); v("type2", r.type2); v("type12", r.type12); v("type22", r.type22); }
+template <class V> void Members(RankInfo& r, V&& v) { v("openId", r.openId); v("type", r.type); v("amount", r.amount); }
+template <class V> void Members(RankCache& r, V&& v) { v("diffcult", r.diffcult); v("type", r.type); }
+template <class V> void Members(BundleInfo& r, V&& v) { v("id", r.id); v("name", r.name); v("description", r.description); v("gameId", r.gameId); v("price", r.price); v("currency", r.currency); v("securityId", r.securityId); v("createTime", r.createTime); }
+template <class V> void Members(ToolInfo& r, V&& v) { v("toolId", r.toolId); v("amount", r.amount); v("name", r.name); v("category", r.category); v("sex", r.sex); v("level", r.level); }
+template <class V> void Members(BundleActivationCodeInfo& r, V&& v) { v("bundle", r.bundle); v("tools", r.tools); }
+template <class V> void Members(NoticeStruct& r, V&& v) { v("content", r.content); v("createTime", r.createTime); }
+template <class V> void Members(NotifyZoneData& r, V&& v) { v("serverId", r.serverId); v("serverName", r.serverName); }
+// clang-format on
+
+namespace records_json {
+// Missing members keep their defaults; a member of the wrong type is an error of the whole record.
+template <class T>
+void Take(const nlohmann::json& j, const char* name, T& into) {
+    auto it = j.find(name);
+    if (it != j.end() && !it->is_null()) it->get_to(into);
+}
+}  // namespace records_json
+
+template <class R>
+concept WireRecord = requires(R& r) {
+    Members(r, [](const char*, auto&) {});
+};
+
+template <WireRecord R>
+void to_json(nlohmann::json& j, const R& record) {
+    j = nlohmann::json::object();
+    // Members only reads through the reference here.
+    Members(const_cast<R&>(record), [&j](const char* name, const auto& member) { j[name] = member; });
+}
+
+template <WireRecord R>
+void from_json(const nlohmann::json& j, R& record) {
+    Members(record, [&j](const char* name, auto& member) { records_json::Take(j, name, member); });
+}
