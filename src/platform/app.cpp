@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/resources.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
@@ -40,6 +41,10 @@ App::App(const std::filesystem::path& dataFolder, bool headless) : headless_(hea
     world_ = std::make_unique<World>();
     world_->onEndOfFrame = [this] { CommitSave(); };
     world_->onInput = [this] { Input::Process(*world_); };
+    // Leaving a scene may drop the rasterised pictures and texts; the next screen rasterises what it shows.
+    Resources::onUnloadUnused = [this] {
+        if (renderer_) renderer_->DropCache();
+    };
     if (headless) {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = SDL_CreateSoftwareRenderer(target_);
@@ -60,6 +65,7 @@ App::~App() {
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
+    Resources::onUnloadUnused = nullptr;
     if (gApp == this) gApp = nullptr;
 }
 
@@ -167,7 +173,7 @@ void App::PumpEvents(bool& quit) {
                 Input::TextTyped(e.text.text);
                 break;
             case SDL_TEXTEDITING:
-                Input::Composition(e.edit.text, e.edit.start);
+                Input::Composition(e.edit.text);
                 break;
             default:
                 break;

@@ -270,63 +270,40 @@ void ButtonCont::CloseSettingWin() {
     Show(CouponWindow.get(), false);
 }
 
-void ButtonCont::audioMUTE() {
-    AudioCont::Mute_b = 1;
-    Show(AudioMute.get(), false);
-    Show(AudioPlay.get(), true);
-    L::SetInt("Mute_b", 1);
-    // The setting and the sound go together: the sources are muted at once.
-    if (!CallOn(world(), "AudioCont", "_mute")) ApplyMuteSetting(1);
+// The sound setting: 1 muted, 2 on. The setting and the sound go together: the sources follow at once.
+void ButtonCont::SetSound(int muteB) {
+    AudioCont::Mute_b = muteB;
+    Show(AudioMute.get(), muteB == 2);
+    Show(AudioPlay.get(), muteB == 1);
+    L::SetInt("Mute_b", muteB);
+    if (!CallOn(world(), "AudioCont", muteB == 1 ? "_mute" : "Un_mute")) ApplyMuteSetting(muteB);
 }
 
-void ButtonCont::audioPlay() {
-    AudioCont::Mute_b = 2;
-    Show(AudioMute.get(), true);
-    Show(AudioPlay.get(), false);
-    L::SetInt("Mute_b", 2);
-    if (!CallOn(world(), "AudioCont", "Un_mute")) ApplyMuteSetting(2);
+void ButtonCont::audioMUTE() { SetSound(1); }
+void ButtonCont::audioPlay() { SetSound(2); }
+
+// A settings switch: its picture, whether it shows "off", and its saved setting (1 off, 0 on), read back.
+void ButtonCont::SetSwitch(pf::Object* button, const pf::Sprite* picture, bool& showsOff, bool off,
+                           const char* key, int& setting) {
+    SetPicture(button, picture);
+    showsOff = off;
+    L::SetInt(key, off ? 1 : 0);
+    setting = L::GetInt(key);
 }
 
-void ButtonCont::Vibrate() {
-    if (b_Vibrate)
-        Yes_vibrate();
-    else
-        No_vibrate();
-}
-
+void ButtonCont::Vibrate() { b_Vibrate ? Yes_vibrate() : No_vibrate(); }
 void ButtonCont::No_vibrate() {
-    SetPicture(VibrateBtn.get(), N_Vibrate);
-    b_Vibrate = true;
-    L::SetInt("Vibrate_int", 1);
-    Vibrate_int = L::GetInt("Vibrate_int");
+    SetSwitch(VibrateBtn.get(), N_Vibrate, b_Vibrate, true, "Vibrate_int", Vibrate_int);
 }
-
 void ButtonCont::Yes_vibrate() {
-    SetPicture(VibrateBtn.get(), Y_Vibrate);
-    b_Vibrate = false;
-    L::SetInt("Vibrate_int", 0);
-    Vibrate_int = L::GetInt("Vibrate_int");
+    SetSwitch(VibrateBtn.get(), Y_Vibrate, b_Vibrate, false, "Vibrate_int", Vibrate_int);
 }
-
-void ButtonCont::Particle() {
-    if (b_Particle)
-        Yes_particle();
-    else
-        No_particle();
-}
-
+void ButtonCont::Particle() { b_Particle ? Yes_particle() : No_particle(); }
 void ButtonCont::No_particle() {
-    SetPicture(ParticleBtn.get(), N_Particle);
-    b_Particle = true;
-    L::SetInt("Particle_int", 1);
-    Particle_int = L::GetInt("Particle_int");
+    SetSwitch(ParticleBtn.get(), N_Particle, b_Particle, true, "Particle_int", Particle_int);
 }
-
 void ButtonCont::Yes_particle() {
-    SetPicture(ParticleBtn.get(), Y_Particle);
-    b_Particle = false;
-    L::SetInt("Particle_int", 0);
-    Particle_int = L::GetInt("Particle_int");
+    SetSwitch(ParticleBtn.get(), Y_Particle, b_Particle, false, "Particle_int", Particle_int);
 }
 
 void ButtonCont::Careffect() {
@@ -337,17 +314,15 @@ void ButtonCont::Careffect() {
         No_careffect();
 }
 
-void ButtonCont::Yes_careffect() {
-    L::SetInt("Careffect", 0);
+// The car effect: 0 on, 1 off (the owned cars then save no time); the cars recompute their effect.
+void ButtonCont::SetCarEffect(int value, const pf::Sprite* picture) {
+    L::SetInt("Careffect", value);
     CallOn(world(), "CarCont", "Seteffect");
-    SetPicture(CareffectBtn.get(), Y_careffect);
+    SetPicture(CareffectBtn.get(), picture);
 }
 
-void ButtonCont::No_careffect() {
-    L::SetInt("Careffect", 1);
-    CallOn(world(), "CarCont", "Seteffect");
-    SetPicture(CareffectBtn.get(), N_careffect);
-}
+void ButtonCont::Yes_careffect() { SetCarEffect(0, Y_careffect); }
+void ButtonCont::No_careffect() { SetCarEffect(1, N_careffect); }
 
 void ButtonCont::FacebookBtn() { pf::device::OpenUrl(settings::kSocialUrl); }
 void ButtonCont::BlogBtn() { pf::device::OpenUrl(settings::kForumUrl); }

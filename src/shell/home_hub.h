@@ -110,6 +110,10 @@ class ButtonCont : public pf::Component {
     void OpenSpecial(int eventN);
     void SaveHeartClock();
     void SetPicture(pf::Object* button, const pf::Sprite* sprite);
+    void SetSound(int muteB);
+    void SetSwitch(pf::Object* button, const pf::Sprite* picture, bool& showsOff, bool off, const char* key,
+                   int& setting);
+    void SetCarEffect(int value, const pf::Sprite* picture);
     void GateMenu();
     void SetMain(bool study, bool others);
     pf::Object* Popup(const char* templateName, pf::Object* under = nullptr);

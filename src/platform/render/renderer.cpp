@@ -117,8 +117,7 @@ void Renderer::PopClip() {
 
 // ---- the cache of rasterised pictures and texts
 
-SDL_Texture* Renderer::Cached(const std::string& key, int w, int h,
-                              const std::function<SDL_Surface*()>& make) {
+SDL_Texture* Renderer::Cached(const std::string& key, const std::function<SDL_Surface*()>& make) {
     if (auto it = cache_.find(key); it != cache_.end()) {
         ages_.splice(ages_.begin(), ages_, it->second.age);
         return it->second.texture;
@@ -230,7 +229,7 @@ void Renderer::DrawImage(const ImageDraw& d) {
     w = std::clamp(w, 1, 4096);
     h = std::clamp(h, 1, 4096);
     std::string key = fmt::format("s{}:{}x{}", static_cast<const void*>(&sprite), w, h);
-    SDL_Texture* t = Cached(key, w, h, [&] { return RasteriseSprite(sprite, w, h); });
+    SDL_Texture* t = Cached(key, [&] { return RasteriseSprite(sprite, w, h); });
     if (!t) return;
     int tw, th;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
@@ -339,7 +338,7 @@ void Renderer::DrawText(const TextDraw& d) {
                     static_cast<int>(d.overflow), d.wrap, d.rich, d.minSize, d.lineSpacing);
     bool made = false;
     TextRaster raster;
-    SDL_Texture* t = Cached(key, 0, 0, [&] {
+    SDL_Texture* t = Cached(key, [&] {
         made = true;
         raster = RasteriseText(d, k);
         textOffsets_[key] = {raster.boxX, raster.boxY};

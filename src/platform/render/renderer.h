@@ -51,7 +51,7 @@ class Renderer : public Painter {
         size_t bytes = 0;
         std::list<std::string>::iterator age;
     };
-    SDL_Texture* Cached(const std::string& key, int w, int h, const std::function<SDL_Surface*()>& make);
+    SDL_Texture* Cached(const std::string& key, const std::function<SDL_Surface*()>& make);
     void Evict();
     SDL_FPoint ToPixels(Vec2 canvas) const;
     void BlitSnapped(SDL_Texture* t, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br);

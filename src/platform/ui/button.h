@@ -70,7 +70,6 @@ class Button : public Component, public PointerTarget {
     bool pressed_ = false;
     const Sprite* normalSprite_ = nullptr;
     Color normalColor_;
-    bool captured_ = false;
 };
 
 void ReadActions(std::vector<Action>& out, const DataNode& node, FieldContext& ctx);

@@ -21,7 +21,6 @@ struct Event {
     float steps = 0;
     Key key = Key::Escape;
     std::string text;
-    int cursor = 0;
 };
 
 struct State {
@@ -148,11 +147,7 @@ void Input::PointerUp(Vec2 screen) { Queue(Event::Up, screen); }
 void Input::Wheel(float steps, Vec2 screen) { Queue(Event::WheelMove, screen).steps = steps; }
 void Input::KeyPressed(Key key) { Queue(Event::KeyDown).key = key; }
 void Input::TextTyped(const std::string& utf8) { Queue(Event::Text).text = utf8; }
-void Input::Composition(const std::string& utf8, int cursor) {
-    Event& e = Queue(Event::Compose);
-    e.text = utf8;
-    e.cursor = cursor;
-}
+void Input::Composition(const std::string& utf8) { Queue(Event::Compose).text = utf8; }
 
 void Input::Process(World& world) {
     State& s = S();

@@ -37,7 +37,7 @@ class Input {
     static void Wheel(float steps, Vec2 screen);
     static void KeyPressed(Key key);
     static void TextTyped(const std::string& utf8);
-    static void Composition(const std::string& utf8, int cursor);
+    static void Composition(const std::string& utf8);
     // Runs the queued events against the world (called once a frame, before Update).
     static void Process(World& world);
 
