@@ -1,0 +1,3 @@
+#include "life/time_cont.h"
+
+int TimeCont::Grade = 1, TimeCont::OneMonth = 3;

@@ -1,0 +1,7 @@
+// The school calendar: school year and month.
+#pragma once
+
+class TimeCont {
+  public:
+    static int Grade, OneMonth;
+};
