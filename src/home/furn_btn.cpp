@@ -131,8 +131,8 @@ bool FurnBtn::Tap(Kind kind) {
     const UseKind& k = Of(kind);
     float need = HomeLinks::NeedValue(k.need), max = HomeLinks::NeedMax(k.need);
     if (need >= max && Alert_) {
-        Alert_->SetColor(pf::Color::Hex(k.alertColour));
-        Alert_->object().SetActive(true);
+        if (auto* text = Alert_->GetInChildren<pf::Label>()) text->SetColor(pf::Color::Hex(k.alertColour));
+        Alert_->SetActive(true);
         Invoke("Alert_setfalse", kAlertSeconds);
     }
     L::SetInt(k.tutoKey, 1);
@@ -152,7 +152,7 @@ bool FurnBtn::Tap(Kind kind) {
         source->clip = pf::Resources::GetClip("Audio/Increase_bell_2");
         source->Play();
     }
-    if (Alert_ && Alert_->object().activeSelf()) Alert_->object().SetActive(false);
+    if (Alert_ && Alert_->activeSelf()) Alert_->SetActive(false);
     Invoke(k.completion, Finishtime);
     return true;
 }
@@ -287,7 +287,7 @@ void FurnBtn::TriggerCutMoneyEvent() {
 }
 
 void FurnBtn::Alert_setfalse() {
-    if (Alert_) Alert_->object().SetActive(false);
+    if (Alert_) Alert_->SetActive(false);
 }
 
 void FurnBtn::Sound() {

@@ -36,7 +36,7 @@ class FurnBtn : public pf::Component {
     pf::Ref<pf::Object> Char_gameobject;
     pf::Ref<pf::Object> Actingchar_object;
     pf::Ref<pf::Object> _TextUP;  // the spawner of the time-point and gain texts
-    pf::Ref<pf::Label> Alert_;
+    pf::Ref<pf::Object> Alert_;   // the notice that the need is full, with its text label
     pf::Ref<pf::Object> _Timecontroller;
     float Filltime = 0.5f, Finishtime = 2.0f;
     std::string monthEventKey;

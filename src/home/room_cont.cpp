@@ -84,10 +84,15 @@ void RoomCont::SetBGImage() {
 }
 
 // The house's layout is a child of the room window, centred on it.
+void RoomCont::LateUpdate() {
+    if (RoomArea && !(RoomArea->size() == fitted_)) FitHouse();
+}
+
 void RoomCont::FitHouse() {
     auto* frame = BackImage ? BackImage->Get<HouseFrame>() : nullptr;
     if (!frame || !House || !RoomArea) return;
     pf::Vec2 area = RoomArea->size();
+    fitted_ = area;
     pf::Vec2 span = frame->max - frame->min;
     if (span.x <= 0 || span.y <= 0) return;
     float scale = std::min(area.x / span.x, area.y / span.y);
