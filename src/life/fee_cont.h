@@ -20,6 +20,7 @@ class FeeCont : public pf::Component {
     static float SaleMonthLife_M, SaleMonthLife_W;  // rent discount of the owned outfits, men's and women's
 
     pf::Ref<pf::Label> Month_T, MonthHouse_T, HousePrice_T, MonthTotal_T, Nickname, YearNSemes_T, dayText;
+    pf::Ref<pf::Label> NameHud;  // the nickname on the home screen's card
     pf::Ref<pf::Image> head;
     pf::Ref<pf::Object> MonthReport, _TimeCont, _TextUP;
     int MomHelp = 0;
