@@ -227,7 +227,10 @@ const pf::Register<FeeCont> reg("FeeCont", [](pf::Binder<FeeCont>& b) {
     b.Field("MonthTotal_T", &F::MonthTotal_T)
         .Field("Nickname", &F::Nickname)
         .Field("YearNSemes_T", &F::YearNSemes_T);
-    b.Field("dayText", &F::dayText).Field("NameHud", &F::NameHud).Field("head", &F::head).Field("MonthReport", &F::MonthReport);
+    b.Field("dayText", &F::dayText)
+        .Field("NameHud", &F::NameHud)
+        .Field("head", &F::head)
+        .Field("MonthReport", &F::MonthReport);
     b.Field("_TimeCont", &F::_TimeCont).Field("_TextUP", &F::_TextUP);
     for (auto [name, fn] : {std::pair{"MonthReport_", &F::MonthReport_},
                             {"FeeReport", &F::FeeReport},
