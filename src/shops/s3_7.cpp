@@ -1,0 +1,3 @@
+#include "shops/s3_7.h"
+
+int s3_7::PetBuyOK = 0;
