@@ -1,0 +1,3 @@
+#include "endings/sudden_death_cont.h"
+
+int SuddenDeathCont::SuddenDeath_N = 0;
