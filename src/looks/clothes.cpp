@@ -54,9 +54,15 @@ void Clothes::FixedUpdate() {
     // The key, not the static: a costume ends as soon as another outfit is saved, even before a new Init.
     const int worn = L::GetInt("Clothes_N");
     const int facing = static_cast<int>(Char::_CharD);
-    const bool costume = worn == 0 && looks::HasCostume(channelList, NetWorkControl::channel);
-    looks::PlayState(Compo_anim.get(), costume ? looks::OutfitState(facing, NetWorkControl::channel)
-                                               : looks::OutfitState(facing));
+    const std::string* state = looks::OutfitState(facing);
+    if (worn == 0 && looks::HasCostume(channelList, NetWorkControl::channel)) {
+        // Only the default outfit's controller has costume states; another one, kept until the next start,
+        // goes on walking plainly.
+        const std::string* costume = looks::OutfitState(facing, NetWorkControl::channel);
+        pf::Animator* a = Compo_anim.get();
+        if (costume && a && a->controller() && a->controller()->State(*costume)) state = costume;
+    }
+    looks::PlayState(Compo_anim.get(), state);
 }
 
 // ---- previews and icons
