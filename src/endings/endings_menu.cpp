@@ -14,9 +14,15 @@ namespace {
 constexpr float kFallHeight = 2200;  // a little more than the canvas, so a piece leaves before it returns
 constexpr float kSway = 40;
 
+// The menu's buttons wait hidden under "icons", where a search by name among the shown objects misses them.
+pf::Object* MenuButton(pf::World& world, const char* button) {
+    pf::Object* icons = world.Find("icons");
+    return icons ? icons->FindChild(button) : nullptr;
+}
+
 // Turns on a menu button and hands its tap to a handler of another component.
 void Bind(pf::World& world, const char* button, pf::Component* target, const char* handler) {
-    pf::Object* o = world.Find(button);
+    pf::Object* o = MenuButton(world, button);
     if (!o || !target) return;
     auto* b = o->Get<pf::Button>();
     if (!b) return;
@@ -29,7 +35,7 @@ void Bind(pf::World& world, const char* button, pf::Component* target, const cha
 
 void EndingsMenu::Start() {
     pf::World& w = world();
-    pf::Object* album = w.Find("Btn_ending");
+    pf::Object* album = MenuButton(w, "Btn_ending");
     Bind(w, "Btn_ending", w.FindComponent<scene_controll_2>(), "btn_album");
     Bind(w, "Btn_photo", w.FindComponent<ButtonCont>(), "OpenPhotoWin");
     Bind(w, "Btn_GraduBuff", this, "OpenPanel");

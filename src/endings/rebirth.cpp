@@ -124,7 +124,13 @@ void RbirthItem::Confirm() {
     ButtonSound();
     if (mybutton)
         if (auto* b = mybutton->Get<pf::Button>()) b->SetInteractable(false);
-    Copy(world(), Panel, "Parent", 1);
+    if (pf::Object* panel = Copy(world(), Panel, "Parent", 1))
+        if (pf::Object* text = panel->FindChild("text"))
+            if (auto* label = text->Get<pf::Label>())
+                label->SetText(StringExtensions::Format(
+                    "箱子打开了！{0}",
+                    RebirthBoxes::DrawText(
+                        Box, Box == kMoneyBox ? static_cast<float>(Plus_buffmoney) : Plus_percentage)));
     Copy(world(), WhiteImg, "canvas", kFlashScale);
     if (pf::Object* confetti = world().Find("Confetti(Clone)")) world().Destroy(confetti);
     Invoke("Delay", kPickDelay);
