@@ -12,3 +12,7 @@ class Tuto_1 {
   public:
     static int Tutorial_Scene;
 };
+
+// Runs the tour's next step on the panel of a scene other than home ("Tuto_2(Clone)"), while the tour runs
+// and the panel is there.
+void TutorialNext();
