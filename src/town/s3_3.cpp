@@ -80,14 +80,14 @@ void s3_3::Start() {
 }
 
 void s3_3::OpenFromStreet() {
-    RoomCont::Room_N = L::GetInt("Room_N");
     scene_controll_2::load_num = 0;
     if (shop) {
         if (auto* street = shop->scene_3_1.get()) street->SetActive(false);
         if (auto* panel = shop->scene_3_3.get()) panel->SetActive(true);
     }
     Start();  // the first opening fills the panel before the street's own refresh
-    RoomCont::Room_N = L::GetInt("Room_N");
+    // A save without a house lives in house 1, as the agent counts it, so its tiers are still recorded.
+    RoomCont::Room_N = std::max(L::GetInt("Room_N"), 1);
     s3_7::price_gem = 0;
     Refresh();
     TutorialNext();
