@@ -74,12 +74,13 @@ class TreasureConsole : public pf::Component {
     int64_t GetGoldCost() const;
     void SetTipValue(const std::string& text);
     void RefreshAdTime(int m, int s);
+    // Ownership of one drawn item: granted when new, else refunded by its rarity.
+    void SaveResult(const ItemMenu& row, TreasureItem* tile);
+    void Repetitive(const ItemMenu& row, TreasureItem* tile);
 
   private:
     void Ask(LotteryType kind, const char* question);
     void SendDraw(LotteryType kind);
-    void SaveResult(const ItemMenu& row, TreasureItem* tile);
-    void Repetitive(const ItemMenu& row, TreasureItem* tile);
     void Charge(LotteryType kind);
     bool CanPay(LotteryType kind) const;
 };
