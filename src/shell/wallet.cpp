@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "life/fee_cont.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
