@@ -1,0 +1,3 @@
+#include "cashshop/quest_controll.h"
+
+int QuestControll::GetPet = 0;

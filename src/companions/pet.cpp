@@ -1,0 +1,3 @@
+#include "companions/pet.h"
+
+int Pet::Pet_N = 100;

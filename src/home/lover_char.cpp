@@ -1,0 +1,3 @@
+#include "home/lover_char.h"
+
+int LoverChar::L_Sex = 0;

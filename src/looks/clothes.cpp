@@ -1,0 +1,3 @@
+#include "looks/clothes.h"
+
+int Clothes::Clothes_N = 0;

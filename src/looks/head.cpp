@@ -1,0 +1,3 @@
+#include "looks/head.h"
+
+int Head::Hair_N = 0;

@@ -1,0 +1,3 @@
+#include "shops/s3_7.h"
+
+float s3_7::minushairpoint_W = 0;
