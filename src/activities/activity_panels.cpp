@@ -127,8 +127,7 @@ void Alba_BarCont::LoadStats() {
     for (Stat s : activity::kStats) activity::StatValue(s) = LocalDataManager::GetFloat(activity::StatKey(s));
     BarCont::_point = LocalDataManager::GetFloat("point");
     activity::SetTimePoints(LocalDataManager::GetFloat("st"));
-    for (Stat s : activity::kStats)
-        activity::StatBase(s) = LocalDataManager::GetFloat(activity::StatMaxKey(s));
+    for (Stat s : activity::kStats) activity::StatBase(s) = activity::StoredMax(s);
     for (Stat s : {Stat::Hp, Stat::Mp, Stat::Int, Stat::Happy}) ClampStat(s);
     // The month bar never holds more than 100, but a gift can lift the saved value higher for a while.
     if (BarCont::_st > kTimePointsTop) BarCont::_st = kTimePointsTop;

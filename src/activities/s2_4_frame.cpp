@@ -194,7 +194,8 @@ void S2_4::Start() {
     examtime = pace.examTime;
     TutorialCont::Tutorial_Int = LocalDataManager::GetInt("Tutorial_Int");
     Char::Sex = LocalDataManager::GetInt("Sex");
-    RoomCont::Room_N = LocalDataManager::GetInt("Room_N");
+    // A save without a house yet is in the first one.
+    RoomCont::Room_N = ClampHouse(LocalDataManager::GetInt("Room_N"));
     Head::Hair_N = LocalDataManager::GetInt("Hair_N");
     Alba_BarCont::LoadStats();
     if (auto* bars = _Alba_BarCont.get()) {
@@ -252,8 +253,14 @@ void S2_4::SetUpJobMode() {
     for (auto& h : hair_img)
         if (auto* img = h.get()) img->SetSprite(SexSheetSprite(1));
     const int usable = UsableTabs(TimeCont::_Grade);
-    for (size_t i = 0; i < btn_lock_alba_mode.size(); ++i)
-        SetInteractable(btn_lock_alba_mode[i].get(), static_cast<int>(i) < usable);
+    for (size_t i = 0; i < btn_lock_alba_mode.size(); ++i) {
+        pf::Object* tab = btn_lock_alba_mode[i].get();
+        if (auto* button = tab ? tab->Get<pf::Button>() : nullptr) {
+            button->RemoveAllListeners();
+            button->AddCall(*this, "ClickModeBtn", std::to_string(i));
+        }
+        SetInteractable(tab, static_cast<int>(i) < usable);
+    }
 }
 
 void S2_4::SetUpClassMode() {
@@ -340,8 +347,14 @@ void S2_4::FixedUpdate() {
     SetText(ptj_date_transform, StringExtensions::Format("{0:n0}", _date));
     SetText(Ani_plus_money_text, StringExtensions::Format("+{0:n0}", lastPay));
     const int scores[4] = {S_class, Y_class, M_class, E_class};
+    bool any = false;
     for (size_t k = 0; k < icon_class.size() && k < 4; ++k)
-        if (icon_class[k] && icon_class[k]->activeSelf()) SetText(class_sco, std::to_string(scores[k]));
+        if (icon_class[k] && icon_class[k]->activeSelf()) {
+            SetText(class_sco, std::to_string(scores[k]));
+            any = true;
+        }
+    // The score board stands only beside a subject's icon.
+    if (auto* board = class_sco ? class_sco->object().parent() : nullptr) board->SetActive(any);
 }
 
 // ---- leaving

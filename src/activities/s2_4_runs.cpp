@@ -100,7 +100,7 @@ bool S2_4::EnoughMax() {
     const float limit = static_cast<float>(kJobs[_Alba_N - 1].limit);
     const float bonus = KidTalent(3);
     bool barred = false;
-    for (Stat s : kStats) barred = barred || bonus + LocalDataManager::GetFloat(StatMaxKey(s)) < limit;
+    for (Stat s : kStats) barred = barred || bonus + StoredMax(s) < limit;
     if (!barred) return false;
     if (pf::Template* t = pf::Resources::GetTemplate("tip2")) {
         pf::Object* tip = world().Instantiate(*t, owner());

@@ -5,6 +5,10 @@
 
 namespace activity {
 
+namespace {
+constexpr float kFirstMaximum = 50;
+}  // namespace
+
 float KidTalent(int type) {
     return LocalDataManager::Instance ? LocalDataManager::Instance->KidTalentPoint(type) : 0.f;
 }
@@ -48,6 +52,8 @@ const char* StatMaxKey(Stat stat) {
     constexpr const char* kKeys[] = {"hp_Maxpoint", "mp_Maxpoint", "int_Maxpoint", "happy_Maxpoint"};
     return kKeys[static_cast<int>(stat)];
 }
+
+float StoredMax(Stat stat) { return LocalDataManager::GetFloat(StatMaxKey(stat), kFirstMaximum); }
 
 void SetTimePoints(float st) { BarCont::_st = st < 0.01f ? 0.f : st; }
 

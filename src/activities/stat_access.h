@@ -14,6 +14,8 @@ float& StatBase(Stat stat);
 float StatMax(Stat stat);
 const char* StatKey(Stat stat);
 const char* StatMaxKey(Stat stat);
+// A stored maximum base; a save that never stored one has the first run's 50.
+float StoredMax(Stat stat);
 // The time points' setter: anything below 0.01 is 0.
 void SetTimePoints(float st);
 // Saves the four stats and the study points.

@@ -1,7 +1,9 @@
-// The rented house: its level 1..17, which scales rent, fees and bonuses everywhere.
+// The house the player rents: the one house level of the whole game (1 to 17), its background and its pet.
 #pragma once
 
-class RoomCont {
+#include "platform/scene/component.h"
+
+class RoomCont : public pf::Component {
   public:
-    static int Room_N;  // key "Room_N"
+    static int Room_N;  // key "Room_N"; rent, fees, gains and most room-scaled prices follow it
 };

@@ -1,7 +1,8 @@
-// The player's outfit: the worn outfit.
+// The outfit layer of the player's figure: plays the worn outfit's walk for the facing.
 #pragma once
 
 class Clothes {
   public:
-    static int Clothes_N;  // key "Clothes_N", shared by all game modes
+    static int
+        Clothes_N;  // the worn outfit, 0 to 49 (0 default, 41 unisex); key "Clothes_N", shared by all modes
 };

@@ -1,0 +1,3 @@
+#include "life/go_abroad_cont.h"
+
+int GoAbroadCont::bool_Goabroad = 0;
