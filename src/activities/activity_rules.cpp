@@ -52,10 +52,10 @@ const std::array<SubjectRow, 4> kSubjects = {{
 }};
 
 const std::array<PlaceRow, 4> kPlaces = {{
-    {"btn_health", "健身房", "street_health", 0, {26, 27, 28}, Stat::Hp, false},
-    {"btn_pub", "大排档", "street_pub", 1, {23, 24, 25}, Stat::Mp, true},
-    {"btn_club", "俱乐部", "street_club", 2, {-1, -1, -1}, Stat::Happy, true},
-    {"btn_jjim", "桑拿房", "street_jjim", 0, {17, 18, 19}, Stat::Int, true},
+    {"btn_health", "健身房", "street_health", 0, {26, 27, 28}, Stat::Hp},
+    {"btn_pub", "大排档", "street_pub", 1, {23, 24, 25}, Stat::Mp},
+    {"btn_club", "俱乐部", "street_club", 2, {-1, -1, -1}, Stat::Happy},
+    {"btn_jjim", "桑拿房", "street_jjim", 0, {17, 18, 19}, Stat::Int},
 }};
 
 Pace PaceFor(bool allTimeBuff, bool timeBuffOrFreeBoost) {

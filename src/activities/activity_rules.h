@@ -107,7 +107,6 @@ struct PlaceRow {
     int look;                   // 0 the plain head, 1 head and clothes, 2 the club's animated looks
     std::array<int, 3> frames;  // sprites of "uni_street"; -1: the club has none
     Stat stat;
-    bool locksCash;  // the cash-shop button is locked during the game
 };
 extern const std::array<PlaceRow, 4> kPlaces;
 

@@ -134,7 +134,7 @@ class S2_4 : public pf::Component {
     void SetUpJobMode();
     void SetUpClassMode();
     void SetUpStreetMode();
-    void LockBackAndCash(bool lockCash = true);
+    void LockBackAndCash();
     void ShowOnly(const std::vector<pf::Ref<pf::Object>>& list, int index);
     void ShowPicture(const pf::Sprite* picture, bool onTop);
     void SetStageSpeed(pf::Object* under, float speed);

@@ -154,10 +154,9 @@ void S2_4::SetStageSpeed(pf::Object* under, float speed) {
     }
 }
 
-void S2_4::LockBackAndCash(bool lockCash) {
+void S2_4::LockBackAndCash() {
     SetInteractable(Goback.get(), false);
     // A trip to the cash shop would restart the scene and lose the run, so the way there closes too.
-    if (!lockCash) return;
     SetInteractable(btn_cash.get(), false);
     if (pf::Object* plus = world().Find("btn_money_inapp")) SetInteractable(plus, false);
 }

@@ -59,7 +59,7 @@ void S2_4::EnterPlace(int place) {
         if (row.look == 1) uni_clothes();
     }
     // The game cannot be left half way, and a trip to the cash shop would lose the paid entry.
-    LockBackAndCash(row.locksCash);
+    LockBackAndCash();
     uni_select_int = place;
     const bool atHome = Lovercont::Phone == 1;
     if (atHome) {
