@@ -8,9 +8,12 @@
 #include "cashshop/quest_controll.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
+#include "life/text_cont.h"
+#include "life/time_cont.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -271,7 +274,54 @@ void ptjresultscreen::Start() {
     if (confetti && parent) world().Instantiate(*confetti, parent);
 }
 
+// ---- the typewriter and the text holder
+
 namespace {
+std::u32string CodePoints(const std::string& text) {
+    std::u32string out;
+    for (size_t pos = 0; pos < text.size();) out.push_back(pf::text::NextCodePoint(text, pos));
+    return out;
+}
+}  // namespace
+
+void TextCont_alba::Start() {
+    ++TextCont::TextPage;
+    m_Builder.clear();
+    ElapsedTime = 1;
+    m_EndIndex = 1;
+    m_ListIndex = TextCont::TextPage;
+}
+
+void TextCont_alba::FixedUpdate() {
+    // Counted in characters, not bytes, so a Chinese line is revealed a whole character at a time.
+    const std::u32string text = CodePoints(m_Builder);
+    const int length = static_cast<int>(text.size());
+    const int shown = std::min(m_EndIndex, length);
+    SetLabel(m_Text, pf::text::ToUtf8(text.substr(0, std::max(shown, 0))));
+    ElapsedTime += 10 * pf::Time::fixedDeltaTime();
+    m_EndIndex = std::min(static_cast<int>(ElapsedTime), length);
+    if (m_EndIndex == length) {
+        ++m_ListIndex;
+        End();
+    }
+}
+
+void TextCont_alba::End() { m_EndIndex = static_cast<int>(CodePoints(m_Builder).size()); }
+
+void AlbaTextCont::Start() { TimeCont::_month = LocalDataManager::GetInt("OneMonth"); }
+
+void AlbaTextCont::TextStart() { AlbaTalk.assign(20, std::string()); }
+
+namespace {
+const pf::Register<TextCont_alba> typeReg("TextCont_alba", [](pf::Binder<TextCont_alba>& b) {
+    b.Field("m_Text", &TextCont_alba::m_Text);
+    b.Field("ptj_event", &TextCont_alba::ptj_event);
+    b.Handler("End", &TextCont_alba::End);
+});
+const pf::Register<AlbaTextCont> holderReg("AlbaTextCont", [](pf::Binder<AlbaTextCont>& b) {
+    b.Handler("TextStart", &AlbaTextCont::TextStart);
+});
+
 const pf::Register<AlbaLv> lvReg("AlbaLv", [](pf::Binder<AlbaLv>& b) {
     b.Field("Mode", &AlbaLv::Mode);
     b.Field("Alba_Lv_T", &AlbaLv::Alba_Lv_T);

@@ -86,3 +86,26 @@ class ptjresultscreen : public pf::Component {
   public:
     void Start() override;
 };
+
+// The job screen's typewriter: reveals its text ten characters a second. Nothing gives it a text, so its
+// label stays empty; it is kept for a story line that a shift may one day tell.
+class TextCont_alba : public pf::Component {
+  public:
+    pf::Ref<pf::Label> m_Text;
+    std::vector<std::string> ptj_event;
+    std::string m_Builder;
+    float ElapsedTime = 1;
+    int m_EndIndex = 1, m_ListIndex = 0;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void End();
+};
+
+// The holder of the job results' twenty lines; it only reads the month when it starts.
+class AlbaTextCont : public pf::Component {
+  public:
+    std::vector<std::string> AlbaTalk;
+    void Start() override;
+    void TextStart();
+};
