@@ -9,3 +9,9 @@ class Char {
     static CharD _CharD;
     static int CharD_N;  // walking state 1 up, 2 down, 3 left, 4 right, 5 standing
 };
+
+// The lover's figure in the room; here only the lover's sex.
+class LoverChar {
+  public:
+    static int L_Sex;  // 0 man, 1 woman; key "L_Sex"
+};
