@@ -1,4 +1,4 @@
-// The pet controller on the room's pet object: every pet's level, care experience and threshold (saved once
+// The pet controller of the home screen: every pet's level, care experience and threshold (saved once
 // for all modes), the income ticks of the current pet, care clicks and level-ups, the pet card and the yield
 // cache the dressing room shows. PetMoneyUp shows the floating income; PetTextup is a rising text.
 #pragma once
@@ -62,6 +62,9 @@ class PetPosition : public pf::Component {
     pf::Template* Petemotion_obj = nullptr;
     pf::Template* pet_lv_object = nullptr;
     pf::Ref<pf::Object> Pet_parent;
+    // The room's pet figure and the pet card. The controller itself stays active when the room hides the
+    // figure, so the levels and the yield cache are ready for other screens even with no pet owned.
+    pf::Ref<pf::Object> PetObj, Card;
 
     void Start() override;
     // The start routine; a screen that grants a pet runs it again.
@@ -100,7 +103,7 @@ class PetMoneyUp : public pf::Component {
     void PetStSetzero();
 
   private:
-    void Emit(pf::Template* t);
+    void Emit(pf::Template* t, const pf::Ref<pf::Label>& label, const std::string& text, bool red);
 };
 
 // Rises 0.3 units a second and removes itself after 1 s.
