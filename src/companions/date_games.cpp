@@ -109,7 +109,7 @@ void RaceMgr::Start() {
 void RaceMgr::InitPlay() {
     _ran = pf::Random::Range(0, love::kLooks);
     ShowLook(competitor.get(), Char::Sex, _ran, 2, kFigureScale);
-    ShowLook(man2.get(), Char::Sex, _ran, 2, kFigureScale);
+    ShowLook(man2.get(), Char::Sex, _ran, 2, 1);
     if (_idolGame) {
         int idol = LocalDataManager::GetInt("idolCharIndex", -1);
         SetShown(man1_0, idol == -1);
@@ -211,6 +211,8 @@ void RaceMgr::OpenEnd2() {
     if (pf::Object* rival = competitor.get(); rival && loser) {
         rival->SetParent(loser, false);
         rival->SetLocalPosition({0, 0});
+        // The face from the corner card stands full size on the podium.
+        if (pf::Object* me = mainChar.get()) rival->SetSize(me->size());
         ShowLook(rival, Char::Sex, _ran, 0, kFigureScale);
     }
     ShowLook(competitor2.get(), Char::Sex, (_ran + 1) % love::kLooks, 0, kFigureScale);
@@ -344,6 +346,11 @@ void GameMgr_3::Start() {
     StartClock(time_txt.get());
 }
 
+void GameMgr_3::Update() {
+    // Time is up but the result waits for a tap: say so, and leave the button free to take it.
+    if (_gameEnd && !shown_) SetShown(endHint, true);
+}
+
 void GameMgr_3::ClickTap() {
     if (shown_) return;
     if (_gameEnd) return ShowEnd();
@@ -362,6 +369,7 @@ void GameMgr_3::ShowEnd() {
     Text(result_txt2, LocalDataManager::FloatText(clear_sco));
     Text(result_score_txt, std::to_string(s.total));
     Text(result_max_txt, "恩爱值 +" + std::to_string(s.favor));
+    SetShown(endHint, false);
     SetShown(resultObj, true);
 }
 
@@ -410,6 +418,7 @@ const pf::Register<GameMgr_3> regTap("GameMgr_3", [](pf::Binder<GameMgr_3>& b) {
     b.Field("headImg", &GameMgr_3::headImg);
     b.Field("closeBtn", &GameMgr_3::closeBtn);
     b.Field("resultObj", &GameMgr_3::resultObj);
+    b.Field("endHint", &GameMgr_3::endHint);
     b.Field("time_txt", &GameMgr_3::time_txt);
     b.Field("score_txt", &GameMgr_3::score_txt);
     b.Field("clear_sco_txt", &GameMgr_3::clear_sco_txt);

@@ -112,7 +112,7 @@ class GameMgr_3 : public DateGame {
     int _tap = 0;
     float clear_sco = 0;
     int final_uni_de_int = 0;
-    pf::Ref<pf::Object> handTap, headImg, closeBtn, resultObj;
+    pf::Ref<pf::Object> handTap, headImg, closeBtn, resultObj, endHint;
     pf::Ref<pf::Label> time_txt, score_txt, clear_sco_txt, result_txt1, result_txt2, result_score_txt,
         result_max_txt;
 
@@ -123,6 +123,7 @@ class GameMgr_3 : public DateGame {
     static Score ScoreOf(int taps);
 
     void Start() override;
+    void Update() override;
     void ClickTap();
     void CloseGame();
 

@@ -376,7 +376,9 @@ void Love3::StartGame() {
     int game = GameOf(ranGame < 0 ? 0 : ranGame);
     pf::Template* t = pf::Resources::GetTemplate(kGameTemplates[game]);
     if (!t) return;
-    pf::Object* window = w.Instantiate(*t, object().parent() ? object().parent() : owner());
+    // Over the whole screen: the lover window covers it and stays active.
+    pf::Object* cover = w.Find("Lover_window");
+    pf::Object* window = w.Instantiate(*t, cover ? cover : owner());
     window->SetLocalPosition({0, 0});
     window->SetScale({1, 1});
     pf::Ref<Love3> self(this);

@@ -56,8 +56,45 @@ void Lovercont::DrawLook(bool onlyMissing) {
     LoadLook();
 }
 
+void Lovercont::FindHomeObjects() {
+    pf::World& w = world();
+    // Hidden until the lover window shows it, so it is looked up under the icon row.
+    if (!PhoneBtn.get())
+        if (pf::Object* icons = w.Find("icons")) PhoneBtn.Reset(icons->FindDescendant("Btn_phone"));
+    pf::Object* phone = PhoneBtn.get();
+    if (!phone) return;
+    if (auto* b = phone->Get<pf::Button>()) {
+        b->RemoveAllListeners();
+        b->AddListener("Lovercont::Openwindow", [self = pf::Ref<Lovercont>(this)] {
+            if (Lovercont* c = self.get()) c->Openwindow();
+        });
+    }
+    if (!Btn_notice.get()) {
+        pf::Object* badge = phone->AddChild(std::make_unique<pf::Object>("Btn_notice"));
+        badge->SetAnchors({1, 1}, {1, 1});
+        badge->SetSize({34, 34});
+        badge->SetAnchoredPosition({-22, -10});
+        auto* dot = badge->Add<pf::Image>();
+        dot->SetSprite(pf::Resources::GetSprite("ui/badge_red"));
+        dot->raycastTarget = false;
+        badge->SetActive(false);
+        Btn_notice.Reset(badge);
+    }
+}
+
+void Lovercont::DressFigures() {
+    if (pf::Object* lover = Lover_Char.get()) {
+        if (auto* p = lover->Get<LookPortrait>()) {
+            p->SetChar(LoverChar::L_Sex, LoverHead::L_Hair_N);
+            p->Turnround(0);
+        }
+        if (auto* l = lover->GetInChildren<pf::Label>()) l->SetText(Lovername);
+    }
+}
+
 void Lovercont::Start() {
     Instance = this;
+    FindHomeObjects();
     SetActive(Loverbar_obj, false);
     Firsttime = L::GetInt("Firsttime");
     if (Firsttime == 0) {
@@ -80,6 +117,7 @@ void Lovercont::Start() {
     LoverLv = L::GetInt("LoverLv");
     LoverMaxExp = L::GetInt("LoverMaxExp");
     f_1000 = L::GetInt("f_1000");
+    DressFigures();
     Setgem_img();
     SetLovebar();
     ShowChild();
@@ -95,6 +133,9 @@ void Lovercont::SetPhonebtn() {
     SetActive(PhoneBtn, true);
     SetActive(Lover_Char, Phone == 1);
     SetActive(Notyet, Phone != 1);
+    LoverChar::L_Sex = L::GetInt("L_Sex");
+    LoadLook();
+    DressFigures();
     if (Phone != 0) SetActive(Loverbar_obj, false);
     // A change of sex is for a lover who lives here; on the phone the lover always has the other sex.
     if (pf::Object* b = ChangeSexBtn.get())
@@ -128,8 +169,14 @@ void Lovercont::Showgetgem() {
 
 void Lovercont::ShowChild() {
     if (L::GetInt("love_haveChild", 0) != 1) return;
-    SetActive(childObj, true);
-    // The room's child figure takes its look and name here once the home branch's walker is in the room.
+    pf::Object* child = childObj.get();
+    if (!child) return;
+    child->SetActive(true);
+    if (auto* p = child->Get<LookPortrait>()) {
+        p->SetChild(L::GetInt("love_childId", 0));
+        p->Turnround(0);
+    }
+    if (auto* l = child->GetInChildren<pf::Label>()) l->SetText(L::GetString("love_childName"));
 }
 
 void Lovercont::SetReport() {
@@ -253,7 +300,7 @@ void Lovercont::OpenTip() { Toast::Show("约会将在困难模式开启", object
 
 void Lovercont::Openwindow() {
     SetActive(lovetable, true);
-    if (pf::Object* t = lovetable.get()) t->SetActive(true);
+    SetReport();
 }
 
 void Lovercont::TalkLover() {

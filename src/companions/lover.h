@@ -74,6 +74,9 @@ class Lovercont : public pf::Component {
     void TalkLover();
 
   private:
+    // The phone button and its badge are the home menu's; the controller finds and binds them.
+    void FindHomeObjects();
+    void DressFigures();
     void ClearLove2();
     void ClearLove3();
     void ClearLoveKid();
