@@ -46,6 +46,8 @@ class PetPosition : public pf::Component {
     // Loads every pet's level, experience and threshold; a missing level or threshold (or one not above 0)
     // is stored as 1 and 50 first. While the tour runs all go back to 1 and 50.
     static void LoadLevels();
+    // Today's gem count of the gem pet is saved under a key that carries the date.
+    static std::string WolfKey();
 
     pf::Ref<PetMoneyUp> _PetMoneyUp;
     pf::Ref<pf::Object> Textup_parent, Audiocont_;
@@ -88,7 +90,6 @@ class PetPosition : public pf::Component {
     void OneTimeSetups();
     void PlayCoinSound();
     pf::AudioSource* Source();
-    static std::string WolfKey();
 };
 
 class PetMoneyUp : public pf::Component {
