@@ -45,6 +45,13 @@ CHILD_STARTS = {1: (-170, -64), 2: (-129, 0), 3: (-26.4, -21), 4: (32, -25), 5: 
                 7: (-51, -213), 8: (-51, -213), 9: (-221, 61), 10: (0, 47), 11: (-199, 134), 12: (0, -253),
                 13: (-82, 102), 14: (114, 191), 15: (8, 298), 16: (-87, 56), 17: (31, -24)}
 
+# Where the pet appears in each house (the companions' spawn points).
+PET_SPAWNS = {1: (-196, -118), 2: (-336, 101), 3: (-67.5, -26.7), 4: (-72.3, -55.6), 5: (-72.3, -55.6),
+              6: (-202, -196), 7: (-174, -187), 8: (-174, -187), 9: (-309, 240), 10: (-462, 81), 11: (-191, -8),
+              12: (-173, -258), 13: (-242, 58), 14: (115, 130), 15: (-146, 68), 16: (-84, -146), 17: (-43, -83)}
+
+PET_SPAWN_UNSET = (-15, -205)
+
 # Doorways: (house, name, people's target of _In, of _Out, pet's target of _In, of _Out).
 DOORS = [
     (3, "Bed", (135, 20), (12, 6), (144.3, 24.9), (22, 21)),
@@ -93,7 +100,7 @@ DOORS = [
 # the room they stand in; "at" fixes a pose position in layout units, else the plan finds a place.
 
 HOUSES = {
-    1: dict(rooms={"main": [(-460, -190, 60, 270)]}, doors={}),
+    1: dict(rooms={"main": [(-460, -240, 60, 270)]}, doors={}),
     2: dict(rooms={"main": [(-480, -210, 80, 270)]}, doors={}),
     3: dict(rooms={"main": [(-420, -200, 62, 230)], "bed": [(88, -170, 420, 230)]},
             doors={"Bed": ("main", "r", "bed", "l")}),
@@ -135,7 +142,7 @@ HOUSES = {
                     "bed": [(40, 0, 330, 360)], "toilet": [(0, -330, 330, -100)]},
              doors={"Toilet": ("bed", "b", "toilet", "t"), "Bed": ("living", "r", "bed", "l"),
                     "TV": ("living", "b", "tv", "t")}),
-    15: dict(rooms={"hall": [(-200, 140, -105, 400)], "bed": [(-85, -200, 24, 400)],
+    15: dict(rooms={"hall": [(-200, 30, -105, 400)], "bed": [(-85, -200, 24, 400)],
                     "kitchen": [(-430, 100, -220, 400)], "living": [(-780, 120, -455, 400)],
                     "tv": [(-700, -200, -420, 85)], "toilet": [(50, -300, 300, 100)]},
              doors={"Toilet": ("bed", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
@@ -231,7 +238,7 @@ KINDS = {
     "pool": (260, 160, (0, 0), (0, 0), (240, 140)),
 }
 # Narrower footprints where a doorway's target stands close by.
-FOOTPRINTS = {(8, "bath"): ((0, 24), (50, 30))}
+FOOTPRINTS = {(8, "bath"): ((0, 24), (50, 30)), (12, "kitchen"): ((0, 62), (110, 100))}
 
 LINES = {"Bed": ["bed", "desk", "pool", "bed2"], "Kitchen": ["kitchen", "table", "tv"], "Toilet": ["toilet", "bath"]}
 ROUTINE_HOUSES = {"toilet": range(1, 18), "kitchen": range(1, 17), "bed": range(1, 18), "bed2": [17],
@@ -360,7 +367,9 @@ def band(rect, side, near):
 
 def keep_out(house):
     """Points that must stay on free floor: starts and every doorway target, with the body's reach."""
-    pts = [(STARTS[house], PERSON), (CHILD_STARTS[house], PERSON)]
+    pts = [(STARTS[house], PERSON), (CHILD_STARTS[house], PERSON), (PET_SPAWNS[house], PET)]
+    if house == 1:
+        pts.append((PET_SPAWN_UNSET, PET))  # a save without a house level places the pet here
     for h, _, a, b, pa, pb in DOORS:
         if h == house:
             pts += [(a, PERSON), (b, PERSON), (pa, PET), (pb, PET)]

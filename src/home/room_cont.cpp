@@ -23,7 +23,11 @@ constexpr float kOverlayScale = 4.2f;
 
 }  // namespace
 
-void RoomCont::Create() { Room_N = L::GetInt("Room_N"); }
+void RoomCont::Create() {
+    Room_N = L::GetInt("Room_N");
+    // Whatever places itself by the house before the room is built (the pet) counts a missing level as 1.
+    if (Room_N == 0) Room_N = 1;
+}
 
 void RoomCont::Start() { SetupRoom(); }
 

@@ -147,6 +147,11 @@ void Char::ReStart() {
 
 // ---- the child
 
+void ChildChar::Start() {
+    if (!walking_ && L::GetInt("love_haveChild", 0) == 1)
+        ShowChild(L::GetInt("love_childId", 0), L::GetString("love_childName"));
+}
+
 void ChildChar::FixedUpdate() {
     if (walking_) RoomWalker::FixedUpdate();
 }

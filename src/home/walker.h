@@ -82,6 +82,8 @@ class ChildChar : public RoomWalker {
     pf::Ref<CharCtrl> charCtrl;
     pf::Ref<pf::Label> kidName;
 
+    // The lover window shows the child when the save holds one; the child then sets off by itself.
+    void Start() override;
     void FixedUpdate() override;
     void ShowChild(int id, const std::string& name);
 

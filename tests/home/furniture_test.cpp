@@ -40,7 +40,7 @@ TEST_F(HomeScene, ABedUseRestoresByTheHouseAndCostsOneTimePoint) {
     const std::pair<int, float> gains[] = {{1, 6}, {2, 8}, {9, 22}, {15, 34}, {16, 35}, {17, 36}};
     for (auto [house, gain] : gains) {
         SetNeeds(10, 100);
-        BarCont::_st = 100;
+        SetTimePoints(100);
         Home(house);
         Uses().Energy_HP_Button();
         Run(2.2f);
@@ -112,7 +112,7 @@ TEST_F(HomeScene, EveryHouseAndTierRestoresAllFourNeedsWithTheFigurePosedOnThePi
     for (int house = 1; house <= HouseTables::kHouses; ++house) {
         for (int tier = 1; tier <= (house == 1 ? 3 : 4); ++tier) {
             SetNeeds(10, 100);
-            BarCont::_st = 100;
+            SetTimePoints(100);
             Home(house, tier);
             std::set<Need> restored;
             for (auto& [handler, button] : Hotspots(app->world())) {

@@ -32,15 +32,24 @@ class HomeScene : public ::testing::Test {
         TutorialCont::Tutorial_Int = 1;
         pf::Random::Seed(1);
         SetNeeds(50, 100);
-        BarCont::_st = 100;
+        SetTimePoints(100);
     }
     void TearDown() override {
         app.reset();
         std::filesystem::remove_all(folder);
     }
+    // The needs and their maxima, in the statics and in the save the stat bars load them from.
     static void SetNeeds(float value, float max) {
         BarCont::_hp = BarCont::_mp = BarCont::__int = BarCont::_happy = value;
         BarCont::hp_max = BarCont::mp_max = BarCont::int_max = BarCont::happymax = max;
+        L::SetInt("MaxFirst", 1);
+        for (const char* key : {"hp", "mp", "int", "happy"}) L::SetFloat(key, value);
+        for (const char* key : {"hp_Maxpoint", "mp_Maxpoint", "int_Maxpoint", "happy_Maxpoint"})
+            L::SetFloat(key, max);
+    }
+    static void SetTimePoints(float st) {
+        BarCont::_st = st;
+        L::SetFloat("st", st);
     }
     // Moves into `house` with every line at `tier` (house 1's first tiers bought), then opens the home.
     void Home(int house, int tier = 1) {

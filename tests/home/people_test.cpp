@@ -45,15 +45,14 @@ TEST_F(HomeScene, EveryoneWalksTenMinutesInEveryHouseWithoutLeavingOrSticking) {
     int doorways = 0;
     for (int house = 1; house <= HouseTables::kHouses; ++house) {
         Home(house, 2);
-        pf::Object* child = Find("room_window/RoomArea/House")->FindChild("Child");
+        pf::Object* child = Find("room_window/RoomArea/House")->FindChild("ChildFigure");
         child->SetActive(true);
         child->Get<ChildChar>()->ShowChild(0, "小豆");
-        Find("room_window/RoomArea/House")->FindChild("Lover")->SetActive(true);
+        Find("room_window/RoomArea/House")->FindChild("LoverFigure")->SetActive(true);
         Run(0.1f);
-        for (const char* who : {"Char", "Child", "Lover"}) {
+        for (const char* who : {"Char", "ChildFigure", "LoverFigure"}) {
             pf::Object* walker = Find("room_window/RoomArea/House")->FindChild(who);
-            Walk walk =
-                Follow(this, *app, *walker, who[0] == 'C' && who[1] == 'h' && who[2] == 'a' ? 600 : 200);
+            Walk walk = Follow(this, *app, *walker, std::string(who) == "Char" ? 600 : 200);
             EXPECT_TRUE(walk.inside) << who << " left house " << house;
             // Standing after a bump lasts 5 s, and a bump while standing starts it again; a walker that
             // stands for longer, or walks less than a fifth of the time, is stuck.

@@ -1,3 +1,0 @@
-#include "companions/pet.h"
-
-int Pet::Pet_N = 100;
