@@ -51,7 +51,7 @@ text = f'''<objects>
   <!-- The talk bubble under the room: a tap types out what the player is thinking, the portrait beside it
        wears the player's hair and outfit, and now and then a prompt asks for a rating. -->
   <object name="window_talk" anchor="bottom-stretch" pivot="0.5,0" pos="0,326" size="-60,100" style="panel">
-    <Button/>
+    <Button onclick="TalkingText::TalkDirection"/>
     <TalkingText Talkbox="window_talk/text" Arrow="window_talk/arrow" NickName="window_talk/name" PopUp="TalkPopUp"
                  Google_T="TalkPopUp/window/text" GoogleBtn="TalkPopUp/window/rate" Facebookbtn="TalkPopUp/window/like"
                  {(chr(10) + "                 ").join(attrs)}/>
