@@ -22,6 +22,7 @@ PET = 16  # what the pet's box reaches from its centre
 WALL = 24  # wall thickness
 BAND = 18  # doorway trigger depth
 BACK_WALL = 96  # height of a back wall
+SKIN = 8  # what the physics' skin around shapes comes to in the smallest houses, and a little more
 
 
 def to_pose(x, y):
@@ -107,7 +108,7 @@ HOUSES = {
     4: dict(rooms={"main": [(-460, -230, 300, 250)]}, doors={}),
     5: dict(rooms={"main": [(-460, -230, 300, 250)]}, doors={}),
     6: dict(rooms={"hall": [(-540, -300, -112, -85)], "living": [(-85, -270, 260, 130)],
-                   "bed": [(-330, -30, -110, 260)]},
+                   "bed": [(-330, -45, -110, 260)]},
             doors={"living": ("hall", "r", "living", "l"), "bed": ("hall", "t", "bed", "b")}),
     7: dict(rooms={"entry": [(-760, -290, -590, -50)], "main": [(-560, -290, 200, -50)],
                    "bed": [(-400, 10, -110, 250)], "kitchen": [(-85, 10, 260, 290)]},
@@ -350,7 +351,8 @@ def shrink(rect, side, points):
             cand = (x0, y0, x1, y0 + depth)
         else:
             cand = (x0, y1 - depth, x1, y1)
-        if not any(circle_hits(cand, p, rad + 1) for p, rad in points):
+        # The physics adds a thin skin around every shape, so a trigger keeps a few units more away.
+        if not any(circle_hits(cand, p, rad + SKIN) for p, rad in points):
             return cand
     return cand
 
@@ -532,7 +534,7 @@ def check(house, placed):
         if not name:
             problems.append(f"{p} is on no floor")
         for tn, t in triggers.items():
-            if circle_hits(t, p, rad):
+            if circle_hits(t, p, rad + SKIN):
                 problems.append(f"{p} touches {tn}")
         for s in solids:
             if circle_hits(s, p, rad):
@@ -948,6 +950,22 @@ def tree_overlay():
     return "\n".join(lines)
 
 
+def preview(house, tier, placed):
+    """The house at one tier, furnished, framed to the house: for contact sheets and the house agent."""
+    fx0, fy0, fx1, fy1 = house_frame(house)
+    cx, cy = (fx0 + fx1) / 2, (fy0 + fy1) / 2
+    lines = [f'  <picture name="home/preview/{house}/{tier}" size="{r(fx1 - fx0)} {r(fy1 - fy0)}">',
+             f'    <include pic="home/room/{house}" x="{r(cx - PICTURE[0] / 2 - fx0)}" y="{r(fy1 - (cy + PICTURE[1] / 2))}"'
+             f' w="{r(PICTURE[0])}" h="{r(PICTURE[1])}"/>']
+    for kind in kinds_of(house):
+        if kind not in placed or (kind != "kitchen" and tier not in shown_tiers(house, kind)):
+            continue
+        x0, y0, x1, y1 = art_box(house, kind, placed[kind][tier], tier)
+        lines.append(f'    <include pic="home/furn/{house}/{kind}_{tier}" x="{r(x0 - fx0)}" y="{r(fy1 - y1)}" w="{r(x1 - x0)}" h="{r(y1 - y0)}"/>')
+    lines.append("  </picture>")
+    return "\n".join(lines)
+
+
 def write(path, text):
     path.parent.mkdir(parents=True, exist_ok=True)
     if not path.exists() or path.read_text() != text:
@@ -966,6 +984,9 @@ def main():
         for kind in kinds_of(house):
             for tier in tiers(house):
                 furniture.append(furniture_picture(house, tier, kind))
+    for house, placed in placed_all.items():
+        for tier in tiers(house):
+            rooms.append(preview(house, tier, placed))
     rooms.append('  <picture name="home/prop/palm" size="120 160"><part src="home/decor#palm" a="#8a5a3c" b="#4fae6a"/></picture>')
     rooms.append("</pictures>\n")
     furniture.append("</pictures>\n")

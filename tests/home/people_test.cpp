@@ -68,6 +68,7 @@ TEST_F(HomeScene, EveryoneWalksTenMinutesInEveryHouseWithoutLeavingOrSticking) {
 TEST_F(HomeScene, ADoorwayPutsThePersonAtItsSpotWhateverTheHouse) {
     Home(8);
     pf::Object* player = Find("Char");
+    player->Get<Char>()->StopMove();  // held still, so that only the doorway moves it
     pf::Object* trigger = Find("Room8_bath_Potal_In");
     ASSERT_TRUE(trigger);
     player->SetWorldPosition(trigger->worldPosition());

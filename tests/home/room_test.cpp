@@ -29,6 +29,7 @@ TEST_F(HomeScene, TheResetMovesBackToTheFirstHouseWithItsFirstPiecesAndOneBackgr
     pf::Template* t = pf::Resources::GetTemplate("ResetRoomReally");
     ASSERT_TRUE(t);
     app->world().Instantiate(*t, Find("SettingWindow"))->Get<ResetRoomPrefab>()->SetRoom_1();
+    EXPECT_EQ(Find("Char")->localPosition(), (pf::Vec2{-170, -78}));
     Run(0.1f);
     EXPECT_EQ(L::GetInt("Room_N"), 1);
     for (const char* piece : {"Bed_1_1(Clone)", "Kitchen_1_1(Clone)", "Toilet_1_1(Clone)"})
@@ -38,9 +39,6 @@ TEST_F(HomeScene, TheResetMovesBackToTheFirstHouseWithItsFirstPiecesAndOneBackgr
     EXPECT_EQ(Count(app->world(), "Room1_BG(Clone)"), 1);
     EXPECT_EQ(L::GetInt("bed_num[1]"), 0);
     EXPECT_TRUE(Find("furnTip_hp(Clone)")) << "fewer than three uses: the tips come back";
-    pf::Vec2 at = Find("Char")->localPosition();  // the start of house 1, and a step or two since
-    EXPECT_NEAR(at.x, -170, 8);
-    EXPECT_NEAR(at.y, -78, 8);
     EXPECT_FALSE(Find("ResetRoomReally(Clone)"));
 }
 
