@@ -4,6 +4,7 @@
 #include "cashshop/cash_common.h"
 #include "cashshop/cash_cont.h"
 #include "home/char_state.h"
+#include "life/fee_cont.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -127,8 +128,10 @@ void CashCont::ClothesPack(int sex) {
     if (!PayGems(kClothesPackPrice)) return;
     const ClothesPackKeys& keys = kClothesPacks[sex];
     Momeysetting();
-    if ((sex == 0 ? clothes_m_48 : clothes_w_48) == 0)
+    if ((sex == 0 ? clothes_m_48 : clothes_w_48) == 0) {
         L::SetFloat(keys.discount, L::GetFloat(keys.discount) + kPackRentDiscount);
+        (sex == 0 ? FeeCont::SaleMonthLife_M : FeeCont::SaleMonthLife_W) = L::GetFloat(keys.discount);
+    }
     RaiseCounter("ClotheBuyOK", s3_7::ClotheBuyOK);
     RaiseLasting("ClotheBuyOK2");
     RaiseCounter("HairBuyOK", s3_7::HairBuyOK);
