@@ -108,6 +108,7 @@ void CashCont::BuyChosenPack() {
 }
 
 void CashCont::Limit_luxury_pack() {
+    if (L::GetInt("limit_pac_4") == 1) return;  // once only, however it is asked
     if (!PayGems(kLuxuryPrice)) return;
     L::SetInt("car_park_num" + std::to_string(kLuxuryCar), 1);
     RaiseCounter("CarBuyOK", s3_7::CarBuyOK);
@@ -125,8 +126,9 @@ void CashCont::Limit_luxury_pack() {
 }
 
 void CashCont::ClothesPack(int sex) {
-    if (!PayGems(kClothesPackPrice)) return;
     const ClothesPackKeys& keys = kClothesPacks[sex];
+    if (L::GetInt(keys.flag) == 1) return;
+    if (!PayGems(kClothesPackPrice)) return;
     Momeysetting();
     if ((sex == 0 ? clothes_m_48 : clothes_w_48) == 0) {
         L::SetFloat(keys.discount, L::GetFloat(keys.discount) + kPackRentDiscount);
