@@ -1,5 +1,6 @@
 #include "cashshop/cash_cont.h"
 
+#include "activities/s2_4.h"
 #include "cashshop/cash_common.h"
 #include "home/char_state.h"
 #include "home/room_cont.h"
@@ -80,7 +81,8 @@ void CashCont::Start() {
     s3_7::HairBuyOK = L::GetInt("HairBuyOK");
     TimeBuff::BUff_Purchase = L::GetInt("BUff_Purchase");
     if (TimeBuff::BUff_Purchase == 1) Interactable(TimeBuffitem.get(), false);
-    if (L::GetInt("Albapaybuff") == 1) Interactable(albapaybuffItem.get(), false);
+    S2_4::Albapaybuff = L::GetInt("Albapaybuff");
+    if (S2_4::Albapaybuff == 1) Interactable(albapaybuffItem.get(), false);
     Char::Sex = L::GetInt("Sex");
     Wallet::LoadMoney();
     Wallet::LoadGems();
@@ -220,6 +222,7 @@ void CashCont::Changesex_btn() { ShowPreview({3, At(Item_Icon_Img, 2), "性别�
 void CashCont::AlbaPayBuff_item() {
     if (!PayGems(kPermanentPrice)) return;
     L::SetInt("Albapaybuff", 1);
+    S2_4::Albapaybuff = L::GetInt("Albapaybuff");
     Momeysetting();
     Interactable(albapaybuffItem.get(), false);
     L::SetInt("item1", 1);

@@ -1,5 +1,6 @@
 #include "cashshop/quests.h"
 
+#include "activities/s2_4.h"
 #include "cashshop/cash_common.h"
 #include "companions/pet.h"
 #include "companions/pet_income.h"
@@ -61,8 +62,9 @@ const Quest kQuestTable[Q::kQuests] = {
     {"Btn_Spec", "Q_SpecN", &ButtonCont::Q_SpecN, &Q::Goal_Spec, "Goal_Spec", &Q::M_Spec, "M_Spec", 5,
      100000},
     {"Btn_Buff", "Q_BuffN", &TimeBuff::Q_BuffN, &Q::Goal_Buff, "Goal_Buff", &Q::M_Buff, "M_Buff", 5, 10000},
-    {"Btn_Study", "Q_StudyN", nullptr, &Q::Goal_Study, "Goal_Study", &Q::M_Study, "M_Study", 1, 10000},
-    {"Btn_Alba", "Q_AlbaN", nullptr, &Q::Goal_Alba, "Goal_Alba", &Q::M_Alba, "M_Alba", 1, 10000},
+    {"Btn_Study", "Q_StudyN", &S2_4::Q_StudyN, &Q::Goal_Study, "Goal_Study", &Q::M_Study, "M_Study", 1,
+     10000},
+    {"Btn_Alba", "Q_AlbaN", &S2_4::Q_AlbaN, &Q::Goal_Alba, "Goal_Alba", &Q::M_Alba, "M_Alba", 1, 10000},
 };
 
 // The collection pets: the alert's number, the pet, the claim flag, the owned key, and the harp seal's
@@ -177,10 +179,11 @@ void QuestControll::SaveAll() {
     }
 }
 
+// A claim writes its own counter; the others are only brought in step with the save, since a static that
+// another screen has not refreshed would otherwise write an older count over a newer one.
 void QuestControll::Save() {
     for (const Quest& q : kQuestTable)
-        if (q.mirror) L::SetInt(q.counter, std::max(*q.mirror, 0));
-    s3_7::HowmanyPETOK = L::GetInt("HowmanyPETOK");
+        if (q.mirror) *q.mirror = std::max(L::GetInt(q.counter), 0);
 }
 
 void QuestControll::Setbuttons() {

@@ -50,6 +50,14 @@ TEST_F(HomeTest, AnItemGrantedOnHomeIsCountedByTheNextClaim) {
     quests().Claim(0);
     EXPECT_EQ(L::GetInt("ClotheBuyOK"), 1);
     EXPECT_EQ(L::GetInt("ClotheBuyOK2"), 1);
+    // A count another screen saved without its static is not written over by the next claim.
+    L::SetInt("HairBuyOK", 3);
+    s3_7::HairBuyOK = 0;
+    L::SetInt("CarBuyOK", 1);
+    quests().Claim(3);
+    EXPECT_EQ(L::GetInt("CarBuyOK"), 0);
+    EXPECT_EQ(L::GetInt("HairBuyOK"), 3);
+    EXPECT_EQ(s3_7::HairBuyOK, 3);
 }
 
 TEST_F(HomeTest, ThreeCarsGiveThreeCarClaimsOfFiveGems) {
