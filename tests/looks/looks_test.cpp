@@ -281,6 +281,27 @@ TEST_F(FigureTest, ChannelPreviewsAndIconsShowTheChannelsCostume) {
     EXPECT_EQ(Shown("plain"), pf::Resources::GetSprite("ui/cover"));
 }
 
+TEST_F(FigureTest, TheFigureTemplatesDressThemselvesFromTheWornLook) {
+    Char::Sex = 1;
+    Char::_CharD = CharD::L;
+    L::SetInt("Hair_N", 4);
+    L::SetInt("Clothes_N", 13);
+    L::SetInt("L_Sex", 0);
+    L::SetInt("L_Hair_N", 41);
+    L::SetInt("L_Clothes_N", 41);
+    LoverChar::_L_CharD = L_CharD::U;
+    Load(R"(<object name="room" size="1000,1000"><use template="looks/player_figure" name="me"/>
+              <use template="looks/lover_figure" name="lover"/><use template="looks/woman_figure" name="her"/></object>)");
+    Step();
+    EXPECT_EQ(Shown("me/hair"), pf::Resources::GetSprite("looks/hair/woman/4/left"));
+    EXPECT_EQ(Shown("me/hair_back"), pf::Resources::GetSprite("looks/hair_back/woman/4/left"));
+    EXPECT_EQ(Find<pf::Animator>("me/clothes").controller()->name(), "w_Clothes_Anim/C (14)/w_Clothes_14");
+    EXPECT_EQ(Find<pf::Animator>("me/clothes").currentState(), "L");
+    EXPECT_EQ(Shown("lover/L_Head"), pf::Resources::GetSprite("newui/1/JBLCXK/06"));
+    EXPECT_EQ(Find<pf::Animator>("lover/L_Clothes").controller()->name(),
+              "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
+}
+
 // Every look a player, a lover or a preview can wear has its walk, its hair and its icons, and no two looks
 // are drawn alike.
 TEST(LookArt, EveryWornLookHasFourWalksAndEveryCostumeItsStates) {
