@@ -1,0 +1,3 @@
+#include "home/room_cont.h"
+
+int RoomCont::Room_N = 1;
