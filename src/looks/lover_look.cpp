@@ -1,6 +1,6 @@
 #include "looks/lover_look.h"
 
-#include "home/lover_char.h"
+#include "home/char_state.h"
 #include "looks/clothes.h"
 #include "looks/figure_art.h"
 #include "looks/look_rules.h"

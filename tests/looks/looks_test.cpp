@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "home/char_state.h"
-#include "home/lover_char.h"
 #include "looks/clothes.h"
 #include "looks/head.h"
 #include "looks/look_rules.h"
