@@ -26,6 +26,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
+#include "shops/previews.h"
 
 namespace {
 
@@ -325,6 +326,17 @@ TEST(LookArt, EveryWornLookHasFourWalksAndEveryCostumeItsStates) {
     walks(looks::kVariantController, plain);
     walks("Load_clo", {"2", "3", "14", "15"});
     walks("Load_clo 41", {"2", "3", "14", "15"});
+    // The shops' previews of every outfit and hairstyle, by the shops' own names.
+    for (int sex : {0, 1}) {
+        for (int n = 0; n < looks::kOutfits; ++n) walks(previews::Outfit(n, sex), plain);
+        for (int n = 0; n < looks::kHairStyles; ++n) {
+            const pf::AnimController* c = pf::Resources::GetAnim(previews::Hairstyle(n, sex));
+            ASSERT_NE(c, nullptr) << n;
+            EXPECT_EQ(c->State("D")->frames.size(), 1u) << previews::Hairstyle(n, sex);
+        }
+    }
+    EXPECT_EQ(pf::Resources::GetAnim("Load_hair 87")->State("D")->frames.at(0),
+              pf::Resources::GetSprite("looks/hairx/woman/41/front"));
     EXPECT_TRUE(pf::Faults().empty()) << pf::Faults().front();
 }
 
