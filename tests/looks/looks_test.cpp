@@ -302,6 +302,17 @@ TEST_F(FigureTest, TheFigureTemplatesDressThemselvesFromTheWornLook) {
               "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
 }
 
+TEST_F(FigureTest, TheBridgeHandsOutAnIconForEveryLook) {
+    Load(R"(<include src="looks/bridge.xml"/>)");
+    const WholeClass& bridge = Find<WholeClass>("WholeClass");
+    for (const auto* icons : {&bridge.Hair_Man, &bridge.Hair_Woman})
+        EXPECT_EQ(icons->size(), static_cast<size_t>(looks::kHairStyles));
+    for (const auto* icons : {&bridge.Clothes_Man, &bridge.Clothes_Woman})
+        EXPECT_EQ(icons->size(), static_cast<size_t>(looks::kOutfits));
+    EXPECT_EQ(bridge.channelClothes_ManIcon.at(1), pf::Resources::GetSprite("looks/icon/channel/man/15"));
+    EXPECT_EQ(bridge.Clothes_Woman.at(41), pf::Resources::GetSprite("looks/icon/clothes/woman/41"));
+}
+
 // Every look a player, a lover or a preview can wear has its walk, its hair and its icons, and no two looks
 // are drawn alike.
 TEST(LookArt, EveryWornLookHasFourWalksAndEveryCostumeItsStates) {
