@@ -163,10 +163,8 @@ TEST_F(ShopTest, TheBackButtonReturnsWhereTheShopWasOpened) {
         shop().Backbtn();
         EXPECT_EQ(scene_controll_2::load_num, c.loadNum) << c.from;
         // The scene is asked for; loading it is the frame's end.
-        if (std::string(c.scene) == "newone") {
-            Frame();
-            EXPECT_EQ(world().sceneName(), "newone");
-        }
+        Frame();
+        EXPECT_EQ(world().sceneName(), c.scene) << c.from;
     }
 }
 
