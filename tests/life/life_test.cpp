@@ -5,12 +5,15 @@
 #include <filesystem>
 
 #include "life/calendar_rules.h"
+#include "life/cut_money_event.h"
 #include "life/fee_cont.h"
 #include "life/go_abroad_cont.h"
 #include "life/report_cont.h"
 #include "life/time_cont.h"
+#include "online/host_bridge.h"
 #include "platform/app.h"
 #include "platform/device.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
@@ -268,6 +271,48 @@ TEST_F(HomeLife, ASpentHeartRefillsAfterItsCountdownOnceAndTheIconsFollow) {
     EXPECT_TRUE(app->world().Find("Hearts/heart3"));
     EXPECT_EQ(TimeCont::Minutes, 0);
     EXPECT_EQ(TimeCont::Seconds, 0);
+}
+
+// A life event applies once: by its button, or with the plain amount when the popup just goes; an ad
+// reward that comes after the popup has gone pays nothing.
+TEST_F(HomeLife, ALifeEventAppliesOnceHoweverThePopupEnds) {
+    EXPECT_EQ(CutMoneyEventMgr::Amount(2, "10", 12'345), 1'234);
+    EXPECT_EQ(CutMoneyEventMgr::Amount(0, "8000", 12'345), 8'000);
+    Money(10'000);
+    Home();
+    auto popup = [&](const char* kind, const char* money, const char* ad) {
+        pf::Object* o =
+            app->world().Instantiate(*pf::Resources::GetTemplate("CutMoneyEvent"), app->world().Find("vek"));
+        auto* mgr = o->Get<CutMoneyEventMgr>();
+        eventMenu row;
+        row.name = "测试";
+        row.moneyType = kind;
+        row.money = money;
+        row.money_ad = ad;
+        mgr->Init(row);
+        return mgr;
+    };
+    popup("1", "20000", "10000")->ClickBtn();
+    Step(0.1f);
+    EXPECT_EQ(Wallet::LoadMoney(), 0);  // a loss beyond the money leaves 0
+
+    CutMoneyEventMgr* left = popup("0", "3000", "6000");
+    app->world().Destroy(&left->object());
+    Step(0.1f);
+    EXPECT_EQ(Wallet::LoadMoney(), 3'000);
+
+    CutMoneyEventMgr* watched = popup("0", "3000", "6000");
+    watched->ClickADbtn();
+    app->world().Destroy(&watched->object());
+    Step(0.1f);
+    EXPECT_EQ(Wallet::LoadMoney(), 6'000);  // left before the ad ended: the plain amount
+    if (WholeClass* bridge = WholeClass::instance.get()) bridge->OnAdShowCallBack();
+    Step(0.1f);
+    EXPECT_EQ(Wallet::LoadMoney(), 6'000);
+
+    popup("5", "3", "6")->ClickBtn();
+    Step(0.1f);
+    EXPECT_EQ(L::GetInt("ExtensionOfGraduationDay"), -3);
 }
 
 }  // namespace
