@@ -1,6 +1,6 @@
 #include "life/bar_cont.h"
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "endings/sudden_death_cont.h"
 #include "life/calendar_rules.h"
 #include "life/event_cont.h"
