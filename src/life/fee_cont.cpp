@@ -82,7 +82,7 @@ void FeeCont::SetDay() {
 
 void FeeCont::FeeReport() {
     life::SetText(Nickname.get(), StringExtensions::Format("名字 {0}", life::Nickname()));
-    const int grade = L::GetInt("Grade"), semester = TimeCont::OneSemes;
+    const int grade = L::GetInt("Grade"), semester = L::GetInt("OneSemes");
     std::string header = semester == 1   ? StringExtensions::Format("{0}年级 上学期", grade)
                          : semester == 2 ? StringExtensions::Format("{0}年级 下学期", grade)
                                          : StringExtensions::Format("{0}年级{1}学期", grade, semester);
