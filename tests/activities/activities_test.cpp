@@ -157,7 +157,8 @@ class ActivitySceneTest : public ::testing::Test {
         L::SetInt("OneMonth", 3);
         L::SetInt("Room_N", 1);
         L::SetString("final_money2", "100000");
-        S2_4::Q_AlbaN = S2_4::cafeAlba = 0;
+        S2_4::Q_AlbaN = S2_4::cafeAlba = S2_4::Albapaybuff = 0;
+        S2_4::Buff_pluspay = 0;
     }
     void TearDown() override {
         app.reset();
@@ -228,6 +229,23 @@ TEST_F(ActivitySceneTest, TheRebirthBonusRaisesThePayAndTheListedPay) {
     S2_4::_Alba_N = 0;
     scene().SetAlbaPayMoney();
     EXPECT_EQ(S2_4::AlbaPayMoney, 26'775);
+}
+
+TEST_F(ActivitySceneTest, ThePermanentPayBuffCostsTwoHundredGemsAndIsRefusedWithFewer) {
+    L::SetInt("gem2", 199);
+    Enter(1);
+    scene().Paybufftest();
+    EXPECT_EQ(L::GetInt("gem2"), 199);
+    EXPECT_EQ(L::GetInt("Albapaybuff"), 0);
+    EXPECT_NE(app->world().Find("No_gem_notice(Clone)"), nullptr);
+    Run(2.5f);
+    EXPECT_EQ(app->world().Find("No_gem_notice(Clone)"), nullptr);
+    L::SetInt("gem2", 200);
+    scene().Paybufftest();
+    EXPECT_EQ(L::GetInt("gem2"), 0);
+    EXPECT_EQ(S2_4::Albapaybuff, 1);
+    EXPECT_FALSE(Interactable("paybuff_inapp"));
+    EXPECT_EQ(app->world().Find("page0/rows/row1/pay")->Get<pf::Label>()->text(), "133,875");
 }
 
 TEST_F(ActivitySceneTest, AClassTakesFiveThousandAndKeepsItsPointsOnTheResultPanel) {
