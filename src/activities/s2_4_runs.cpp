@@ -253,6 +253,11 @@ void S2_4::Click_Albaposion_Btn() {
 }
 
 void S2_4::Paybufftest() {
+    // Bought once for good: a second confirm (a double tap) charges nothing more.
+    if (LocalDataManager::GetInt("Albapaybuff") == 1) {
+        if (pf::Object* confirm = world().Find("Confirm_Screen_obj(Clone)")) world().Destroy(confirm);
+        return;
+    }
     if (Wallet::LoadGems() < kPayBuffGems) {
         if (pf::Template* t = pf::Resources::GetTemplate("No_gem_notice")) {
             world().Instantiate(*t, owner())->SetAnchoredPosition(kNoticeAt);

@@ -240,9 +240,10 @@ TEST_F(ActivitySceneTest, ThePermanentPayBuffCostsTwoHundredGemsAndIsRefusedWith
     EXPECT_NE(app->world().Find("No_gem_notice(Clone)"), nullptr);
     Run(2.5f);
     EXPECT_EQ(app->world().Find("No_gem_notice(Clone)"), nullptr);
-    L::SetInt("gem2", 200);
+    L::SetInt("gem2", 400);
     scene().Paybufftest();
-    EXPECT_EQ(L::GetInt("gem2"), 0);
+    scene().Paybufftest();  // a second confirm buys nothing more
+    EXPECT_EQ(L::GetInt("gem2"), 200);
     EXPECT_EQ(S2_4::Albapaybuff, 1);
     EXPECT_FALSE(Interactable("paybuff_inapp"));
     EXPECT_EQ(app->world().Find("page0/rows/row1/pay")->Get<pf::Label>()->text(), "133,875");
