@@ -5,7 +5,7 @@
 #include "activities/activity_rules.h"
 #include "activities/s2_4.h"
 #include "activities/stat_access.h"
-#include "cashshop/quest_controll.h"
+#include "cashshop/quests.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
 #include "life/text_cont.h"

@@ -6,7 +6,7 @@
 #include "activities/s2_4.h"
 #include "activities/s2_4_shared.h"
 #include "activities/stat_access.h"
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "companions/pet.h"
 #include "home/char_state.h"
 #include "home/room_cont.h"

@@ -1,3 +1,0 @@
-#include "cashshop/quest_controll.h"
-
-int QuestControll::GetPet = 0;
