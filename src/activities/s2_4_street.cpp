@@ -15,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shops/previews.h"
 
 using namespace activity;
 
@@ -80,13 +81,13 @@ void S2_4::uni_hair() {
 }
 
 void S2_4::club_clo_hair() {
-    SetController(clothse_load, OutfitPreview(Clothes::Clothes_N, Char::Sex));
-    SetController(head_load, HairPreview(Head::Hair_N, Char::Sex));
+    SetController(clothse_load, previews::Outfit(Clothes::Clothes_N, Char::Sex));
+    SetController(head_load, previews::Hairstyle(Head::Hair_N, Char::Sex));
 }
 
 void S2_4::club_clo_hair2() {
-    SetController(clothse_load_lover, OutfitPreview(LoverClothes::L_Clothes_N, LoverChar::L_Sex));
-    SetController(head_load_lover, HairPreview(LoverHead::_L_Hair_N, LoverChar::L_Sex));
+    SetController(clothse_load_lover, previews::Outfit(LoverClothes::L_Clothes_N, LoverChar::L_Sex));
+    SetController(head_load_lover, previews::Hairstyle(LoverHead::_L_Hair_N, LoverChar::L_Sex));
 }
 
 void S2_4::Update() {

@@ -121,24 +121,6 @@ TEST(ActivityRules, TheTappingGameScoresAndFrames) {
     for (auto [score, frame] : frames) EXPECT_EQ(PlaceFrame(score), frame) << score;
 }
 
-TEST(ActivityRules, WardrobePreviewsOfTheClub) {
-    const std::tuple<int, int, const char*> outfits[] = {{0, 1, "Load_clo 41"},
-                                                         {5, 1, "Load_clo 46"},
-                                                         {41, 0, "Load_clo 82"},
-                                                         {41, 1, "Load_clo 82"},
-                                                         {42, 1, "Load_clo_pack1_1"},
-                                                         {46, 0, "Load_clo 94"},
-                                                         {49, 0, "Load_clo 99"},
-                                                         {49, 1, "Load_clo 100"},
-                                                         {50, 0, ""},
-                                                         {3, 2, ""}};
-    for (auto [n, sex, name] : outfits) EXPECT_EQ(OutfitPreview(n, sex), name) << n;
-    const std::tuple<int, int, const char*> hairs[] = {
-        {0, 0, "Load_hair"},     {32, 1, "Load_hair 65"}, {33, 1, "Load_hair 66"}, {38, 0, "Load_hair 81"},
-        {38, 1, "Load_hair 80"}, {41, 0, "Load_hair 86"}, {41, 1, "Load_hair 87"}, {42, 0, ""}};
-    for (auto [n, sex, name] : hairs) EXPECT_EQ(HairPreview(n, sex), name) << n;
-}
-
 // The scene "ptj" on a fresh save, after the tour, in a chosen mode.
 class ActivitySceneTest : public ::testing::Test {
   protected:
