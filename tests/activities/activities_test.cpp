@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/char_select.h"
+#include "shell/home_hub.h"
 #include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
@@ -247,6 +248,11 @@ TEST_F(ActivitySceneTest, AClassTakesFiveThousandAndKeepsItsPointsOnTheResultPan
     EXPECT_EQ(EventCont::Plus_MONEY, -5000);
     EXPECT_EQ(L::GetInt("BackFromAlba"), 2);
     EXPECT_EQ(L::GetInt("Q_StudyN"), 1);
+    EXPECT_GT(ButtonCont::Plus_Point, 3);
+    // The home shows the gain once and clears it, so that no later event can add it a second time.
+    Run(0.5f);
+    ASSERT_EQ(app->world().sceneName(), "newone");
+    EXPECT_EQ(ButtonCont::Plus_Point, 0);
 }
 
 TEST_F(ActivitySceneTest, AnOutingChargesMoreThanTheWalletHoldsNeverAndCountsNoTapAfterTheClock) {
