@@ -6,6 +6,7 @@
 #include "activities/activity_panels.h"
 #include "activities/activity_rules.h"
 #include "activities/s2_4.h"
+#include "cashshop/quests.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
 #include "platform/app.h"
@@ -286,6 +287,39 @@ TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {
     scene().GoToHome();
     EXPECT_EQ(L::GetInt("Testcomplete"), 1);
     EXPECT_EQ(scene_controll_2::Ptj_N, 0);
+}
+
+TEST_F(ActivitySceneTest, InTheVacationEveryWorkdayPaysDouble) {
+    L::SetInt("OneMonth", 8);
+    Enter(1);
+    scene().CallHandler("btn_event_ptj");
+    Run(20);
+    EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + 2 * 5 * JobPay(0, 1, 0)));
+}
+
+TEST_F(ActivitySceneTest, TheAlertSaysWhyAClassOrAJobMayNotStart) {
+    ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+    Run(0.1f);
+    auto alert = [&](int mode, int64_t money) {
+        scene_controll::money = money;
+        scene_controll_2::Ptj_N = mode;
+        app->world().Find("vek")->Get<scene_controll_2>()->ShowAlert();
+        Run(0.1f);
+        pf::Object* window = app->world().Find("Alert_window(Clone)");
+        std::string text = window ? window->FindDescendant("text")->Get<pf::Label>()->text() : "";
+        if (window) window->Get<Alert>()->No();
+        Run(0.1f);
+        return text;
+    };
+    EXPECT_EQ(alert(2, 4'999), "你的生活费不够5000!");
+    L::SetFloat("happy", 20);
+    EXPECT_EQ(alert(2, 5'000), "属性不足！点击家具恢复。\n需要属性满足20点以上！");
+    EXPECT_EQ(alert(1, 999'999), "属性不足！点击家具恢复。\n需要属性满足20点以上！");
+    L::SetFloat("happy", 50);
+    EXPECT_NE(alert(2, 5'000).find("10,000"), std::string::npos);  // the template's own word on the fee
+    QuestControll::GetPet = 2;
+    EXPECT_EQ(alert(2, 5'000), "你有一条W型龙!");
+    EXPECT_EQ(QuestControll::GetPet, 0);
 }
 
 TEST_F(ActivitySceneTest, TheNewLifeResetsTheLevelsThatThePagesRead) {
