@@ -161,8 +161,6 @@ void S2_4::LockBackAndCash() {
     if (pf::Object* plus = world().Find("btn_money_inapp")) SetInteractable(plus, false);
 }
 
-float& S2_4::StatBase(Stat stat) { return activity::StatBase(stat); }
-
 // ---- scene start
 
 void S2_4::ShowTitle(int k) {

@@ -174,7 +174,7 @@ void S2_4::btn_true() {
 void S2_4::change_point() {
     if (leaving_ || uni_select_int < 1 || uni_select_int > 4) return;
     const Stat stat = kPlaces[uni_select_int - 1].stat;
-    float& base = activity::StatBase(stat);
+    float& base = StatBase(stat);
     base += static_cast<float>(final_uni_de_int);
     LocalDataManager::SetFloat(StatMaxKey(stat), base);
     SetTimePoints(BarCont::_st - kPointCost);
