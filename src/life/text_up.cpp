@@ -34,6 +34,8 @@ void TextUP::_BackFromAlba() {
         L::SetInt("BackFromAlba", kResultsShown);
         Event();
         PlusMONEY();
+        // A class's study points rise too, and are cleared so that no later event adds them again.
+        if (ButtonCont::Plus_Point != 0) Study();
     }
     BackFromAlba = L::GetInt("BackFromAlba");
 }
