@@ -263,3 +263,76 @@ TEST(TownTables, TheCatalogueAndThePreviewNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tour's town part: the panel of the town scene, the furniture step and the end.
+class TourTest : public TownTest {
+  protected:
+    void SetUp() override {
+        TownTest::SetUp();
+        L::SetInt("Tutorial_Int", 0);
+        TutorialCont::Tutorial_Int = 0;
+    }
+    void TearDown() override {
+        Tuto_1::Tutorial_Scene = 0;
+        TownTest::TearDown();
+    }
+    Tuto_1& Panel() { return *Find("Tuto_2(Clone)")->Get<Tuto_1>(); }
+    std::string Talk() { return Find("Tuto_2(Clone)/talk/text")->Get<pf::Label>()->text(); }
+};
+
+TEST_F(TourTest, TheFurnitureStepWaitsForAllThreeFirstTiersAndItsButtonLeadsOnOnce) {
+    L::SetString("final_money2", "30000");
+    Tuto_1::Tutorial_Scene = 9;
+    Open(8);
+    Panel().NEXT();
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 10);
+    Tap("3-2/tabs/Button_Furniture");
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 11);
+    EXPECT_TRUE(Shown("3-3"));
+    Tap("3-3/tabs/Button_RentHome");
+    Tap("3-2/tabs/Button_Furniture");
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 11) << "switching tabs must not skip the purchase";
+    EXPECT_FALSE(Find("3-3/tabs/btn_back_3_3")->Get<pf::Button>()->interactable());
+
+    for (const char* line : {"bed", "living", "toilet"}) {
+        EXPECT_EQ(Tuto_1::Tutorial_Scene, 11) << "before " << line;
+        Tap(("3-3/line_" + std::string(line) + "/" + line + "_0").c_str());
+        Tap("notice7/window/yes");
+        Wait(0.7f);
+    }
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 12);
+    EXPECT_EQ(L::GetString("final_money2"), "0");
+    EXPECT_TRUE(Find("3-3/tabs/btn_back_3_3")->Get<pf::Button>()->interactable());
+    EXPECT_EQ(Talk(),
+              "非常棒！有钱的时候，一定要记得提升家具等级哦。\n现在，请点击 返回 按钮，返回主界面吧。");
+}
+
+TEST_F(TourTest, StepTwelveShowsTheHairStepAndTheLastStepEndsTheTourWithOnePresent) {
+    Tuto_1::Tutorial_Scene = 12;
+    Open(2);
+    Panel().NEXT();
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 15);
+    EXPECT_EQ(Talk(), "现在我们来看\n“发型”");
+
+    L::SetInt("gem2", 50);
+    scene_controll::gem = 7;
+    Tuto_1::Tutorial_Scene = 23;
+    Panel().NEXT();
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 23);
+    EXPECT_EQ(TutorialCont::Tutorial_Int, 1);
+    EXPECT_EQ(L::GetInt("Tutorial_Int"), 1);
+    EXPECT_EQ(L::GetInt("gem2"), 250);
+    EXPECT_EQ(L::GetInt("present"), 1);
+    app->Step(kFrame);
+    EXPECT_EQ(app->world().Find("tutorial_parent"), nullptr);
+
+    L::SetInt("Tutorial_Int", 0);
+    TutorialCont::Tutorial_Int = 0;
+    Open(2);
+    Panel().FinishTuto();
+    EXPECT_EQ(L::GetInt("gem2"), 250) << "the present is given once";
+}
+
+}  // namespace
