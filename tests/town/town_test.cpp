@@ -5,8 +5,13 @@
 #include <filesystem>
 #include <set>
 
+#include "home/char_state.h"
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
+#include "life/fee_cont.h"
+#include "looks/clothes.h"
+#include "looks/head.h"
+#include "looks/s1_4.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
@@ -333,6 +338,42 @@ TEST_F(TourTest, StepTwelveShowsTheHairStepAndTheLastStepEndsTheTourWithOnePrese
     Open(2);
     Panel().FinishTuto();
     EXPECT_EQ(L::GetInt("gem2"), 250) << "the present is given once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TownTest, TheDressingRoomReadsAWomansOwnRowsAndWearsOnlyWhatSheOwns) {
+    TxtManager texts;
+    texts.Load();
+    TxtManager::Instance = &texts;
+    L::SetInt("Sex", 1);
+    L::SetInt("cont_w_clothse[3]", 1);
+    L::SetInt("cash_hair_Woman_N5", 1);
+    L::SetInt("Clothes_N", 0);
+    Open(6);
+    s1_4& room = *Find("1-4")->Get<s1_4>();
+    ASSERT_EQ(room.itemMenuHair.size(), 42u);
+    EXPECT_EQ(room.itemMenuHair[5].ItemName, "高丸子头") << "a woman's hairstyle 5 is row 2046";
+    EXPECT_EQ(room.itemMenuHair[41].ItemName, "钻石王冠盘发");
+    EXPECT_EQ(room.itemMenuClothes[3].ItemName, "红领结水手服");
+    EXPECT_FLOAT_EQ(FeeCont::SaleMonthLife_W, 0.002f) << "the discount sums the outfits she owns";
+    EXPECT_EQ(Find("1-4/pages/page1/content/lock_clo_w_3")->Get<pf::Button>()->interactable(), true);
+    EXPECT_EQ(Find("1-4/pages/page1/content/lock_clo_w_4")->Get<pf::Button>()->interactable(), false);
+
+    Tap("1-4/pages/page1/content/lock_clo_w_3");
+    Tap("1-4/btn_wear");
+    EXPECT_EQ(L::GetInt("Clothes_N"), 3);
+    EXPECT_TRUE(Shown("notice4"));
+    Tap("1-4/tabs/icon_hair");
+    Tap("1-4/pages/page4/content/lock_hair_w_5");
+    Tap("1-4/btn_wear");
+    EXPECT_EQ(L::GetInt("Hair_N"), 5);
+    EXPECT_FLOAT_EQ(L::GetFloat("minushairpoint_W"), 0.02f);
+    Wait(1.1f);
+    EXPECT_FALSE(Shown("notice4"));
+    TxtManager::Instance = nullptr;
 }
 
 }  // namespace
