@@ -1,5 +1,7 @@
 #include "endings/graduate_cont.h"
 
+#include "endings/albums.h"
+
 #include <string>
 
 #include "endings/sudden_death_cont.h"
@@ -21,7 +23,6 @@ int GraduateCont::Class_N = 1;
 int GraduateCont::EndingCount = 0;
 int GraduateCont::GraduBonus = 0;
 int GraduateCont::GraduEnd_OK = 0;
-int s2_3::Gradu_NF[kEndingCount] = {};
 
 namespace {
 
@@ -49,10 +50,6 @@ bool LifeRunsIn() {
 }
 
 }  // namespace
-
-void s2_3::LoadFlags() {
-    for (int k = 0; k < kEndingCount; ++k) Gradu_NF[k] = LocalDataManager::GetInt("Gradu_N" + Num(k));
-}
 
 GraduateCont* GraduateCont::Find() {
     pf::World* world = pf::World::Current();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "endings/rebirth.h"
 #include "online/host_bridge.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
@@ -42,6 +44,7 @@ constexpr int kPetKindZeroEvent = 19;  // the one pet event that also keeps away
 constexpr float kFullMonth = 100.0f;
 constexpr int kCauseFailed = 2, kCauseExhausted = 3, kCauseRent = 6;
 constexpr const char* kNeutralPicture = "SadEnding/_0";
+constexpr const char* kNeutralCaption = "6-107";  // for a number that has no picture of its own
 constexpr const char* kGemLine = "获得30宝石奖励。";
 
 bool Up(const pf::Ref<pf::Object>& o) { return o && o->activeInHierarchy(); }
@@ -74,18 +77,6 @@ std::string PictureName(DeathFamily family, int number) {
     return picture ? "SadEnding/_" + std::to_string(*picture) : std::string(kNeutralPicture);
 }
 
-std::string FamilyPrefix(DeathFamily family) {
-    switch (family) {
-        case DeathFamily::Mishap:
-            return "death-mishap_";
-        case DeathFamily::Cause:
-            return "death-cause_";
-        case DeathFamily::Job:
-            return "death-job_";
-    }
-    return {};
-}
-
 AudioCont* Music() {
     pf::World* world = pf::World::Current();
     return world ? world->FindComponent<AudioCont>() : nullptr;
@@ -101,7 +92,9 @@ SuddenDeathCont* SuddenDeathCont::Find() {
 
 std::string SuddenDeathCont::Caption(DeathFamily family, int number) {
     if (!TxtManager::Instance) return {};
-    return TxtManager::Instance->GetTxt(FamilyPrefix(family) + std::to_string(number));
+    auto picture = DeathTable::Picture(family, number);
+    return TxtManager::Instance->GetTxt(picture ? "6-" + std::to_string(*picture)
+                                                : std::string(kNeutralCaption));
 }
 
 void SuddenDeathCont::LoadRecords() {
@@ -121,6 +114,7 @@ void SuddenDeathCont::Start() {
     if (!MonthlyReport) MonthlyReport = pf::Ref<pf::Object>(w.Find("MonthReport"));
     if (!VacaImage) VacaImage = pf::Ref<pf::Object>(w.Find("VacaImage"));
     LoadRecords();
+    PayRebirthMoney();
     SetFalseButton();
     AlbaDeath();
     const int pet = LocalDataManager::GetInt("Pet_N", 100);
@@ -130,6 +124,13 @@ void SuddenDeathCont::Start() {
     if (LocalDataManager::GetInt("CarEnding") == 1) Invoke("Death_" + std::to_string(kCarEvent), kCarDelay);
     Circle_main = LocalDataManager::GetInt("Circle_main");
     SetActive(Circle_main_obj, Circle_main == 1);
+}
+
+// The money box of the last rebirth: paid once, on top of the first money the new life was given.
+void SuddenDeathCont::PayRebirthMoney() {
+    if (LocalDataManager::GetInt(RbirthItem::kMoneyDueKey) != 1) return;
+    LocalDataManager::SetInt(RbirthItem::kMoneyDueKey, 0);
+    Wallet::AddMoney(LocalDataManager::GetInt("bonusmoney"));
 }
 
 // ---- starters
@@ -229,7 +230,7 @@ bool SuddenDeathCont::KeptAway(Guard guard) {
 bool SuddenDeathCont::EndureUp() const { return Indure_btn && Indure_btn->activeSelf(); }
 
 void SuddenDeathCont::ShowScreen(DeathFamily family, int number, bool counts) {
-    if (_suddenSound) _suddenSound->Play();
+    if (_suddenSound) _suddenSound->SuddenDeath_();
     if (AudioCont* music = Music()) music->QuiteSuddenDeath();
     if (ButtonCont::Vibrate_int == 0) pf::device::Vibrate();
     SetActive(SuddenDeathScreen, true);
@@ -277,7 +278,7 @@ void SuddenDeathCont::AgainNAgainDeath() {
         return;
     }
     // Any other cause keeps the picture and caption of the last showing.
-    if (_suddenSound) _suddenSound->Play();
+    if (_suddenSound) _suddenSound->SuddenDeath_();
     if (AudioCont* music = Music()) music->QuiteSuddenDeath();
     if (ButtonCont::Vibrate_int == 0) pf::device::Vibrate();
     SetActive(SuddenDeathScreen, true);
@@ -410,7 +411,39 @@ void SuddenDeathCont::Reallyrebirth() { SetActive(Really, true); }
 void SuddenDeathCont::NOrebirth() { SetActive(Really, false); }
 void SuddenDeathCont::CloseNogem() { SetActive(Nogem, false); }
 
+void suddenSound::SuddenDeath_() {
+    auto* source = object().Get<pf::AudioSource>();
+    if (!source) return;
+    if (SuddenDeath_sound) source->clip = SuddenDeath_sound;
+    source->Play();
+}
+
+std::string suddendeahtrebirth::Advice(int cause) {
+    switch (cause) {
+        case kCauseFailed:
+            return "我们好好学习吧!嗯?";
+        case kCauseExhausted:
+            return "好好管理欲望..健康第一。";
+        case kCauseRent:
+            return "管理好钱!如果没有钱就会破产";
+        default:
+            return {};
+    }
+}
+
+void suddendeahtrebirth::Enable() {
+    const std::string advice = Advice(SuddenDeathCont::ReasonDeath_N);
+    if (!advice.empty() && Takecare_T) Takecare_T->SetText(StringExtensions::Format(advice));
+}
+
 namespace {
+
+const pf::Register<suddenSound> regSound("suddenSound", [](pf::Binder<suddenSound>& b) {
+    b.Field("SuddenDeath_sound", &suddenSound::SuddenDeath_sound);
+});
+const pf::Register<suddendeahtrebirth> regAdvice("suddendeahtrebirth", [](pf::Binder<suddendeahtrebirth>& b) {
+    b.Field("Takecare_T", &suddendeahtrebirth::Takecare_T);
+});
 
 void BindStarters(pf::Binder<SuddenDeathCont>& b) {
     for (const DeathEvent& e : DeathTable::Events()) {

@@ -9,10 +9,25 @@
 #include "platform/scene/component.h"
 
 namespace pf {
-class Image;
-class Label;
+class AudioClip;
 class AudioSource;
+class Label;
 }  // namespace pf
+
+// The death sound: one clip on the controller's own audio source, started again at every showing.
+class suddenSound : public pf::Component {
+  public:
+    const pf::AudioClip* SuddenDeath_sound = nullptr;
+    void SuddenDeath_();
+};
+
+// The advice line under a game over, chosen by the named cause each time the line is shown.
+class suddendeahtrebirth : public pf::Component {
+  public:
+    pf::Ref<pf::Label> Takecare_T;
+    void Enable() override;
+    static std::string Advice(int cause);  // empty for a cause without advice
+};
 
 class SuddenDeathCont : public pf::Component {
   public:
@@ -125,7 +140,7 @@ class SuddenDeathCont : public pf::Component {
     pf::Ref<pf::Object> Indure_btn, Gameover_btn, Circle_main_obj;
     pf::Ref<pf::Object> allreport, MonthlyReport, VacaImage, FinalDeath;
     pf::Ref<pf::Object> rebirthWin, Nogem, Really, _Timecont;
-    pf::Ref<pf::AudioSource> _suddenSound;
+    pf::Ref<suddenSound> _suddenSound;
 
     // The controller of the running home scene, or null outside it.
     static SuddenDeathCont* Find();
@@ -155,6 +170,7 @@ class SuddenDeathCont : public pf::Component {
     void SaveDeath();  // reloads Death_Count and the 90 seen flags
     void SaveCount();
     static void LoadRecords();
+    static void PayRebirthMoney();
 
     // ---- buttons
     void CloseAds();
@@ -167,7 +183,7 @@ class SuddenDeathCont : public pf::Component {
     void NOrebirth();
     void CloseNogem();
 
-    // The caption shown for a family's number (texts "death-…"), for the screen and the album.
+    // The caption shown for a family's number: the text of its picture's album place.
     static std::string Caption(DeathFamily family, int number);
 
   private:

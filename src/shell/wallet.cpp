@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "life/fee_cont.h"
 #include "looks/s1_4.h"
 #include "platform/scene/registry.h"

@@ -1,6 +1,6 @@
 #include "town/s3_1.h"
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "companions/pet.h"
 #include "home/char_state.h"
 #include "home/room_cont.h"

@@ -1,6 +1,6 @@
 #include "town/s3_2.h"
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
 #include "online/host_bridge.h"
