@@ -1,6 +1,6 @@
 #include "looks/s1_4.h"
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "companions/pet.h"
 #include "companions/pet_income.h"
 #include "home/char_state.h"
