@@ -100,6 +100,9 @@ void s1_4::SetUp() {
     clo_load();
     ReadOwnership();
     for (int kind : {Outfit, PetKind, Hair}) BuildList(kind);
+    SortAllExecute(propClothesStruct, Worn(PropType::Clothes));
+    SortAllExecute(propPetStruct, Worn(PropType::Pet));
+    SortAllExecute(propHairStruct, Worn(PropType::Hair));
     SetAcquiredText(acquiredClothesNumber, static_cast<int>(Buttons(Outfit).size()));
     ShowClothesBuff();
 }
@@ -143,6 +146,8 @@ void s1_4::BuildList(int kind) {
                     : kind == Hair ? acquiredHairNumber
                                    : acquiredPetNumber;
     rows.assign(count, ItemMenu{});
+    auto& list = kind == Outfit ? propClothesStruct : kind == Hair ? propHairStruct : propPetStruct;
+    list.assign(count, PropStruct{});
     acquired = 0;
     float& sale = woman ? FeeCont::SaleMonthLife_W : FeeCont::SaleMonthLife_M;
     const char* saleKey = woman ? "SaleMonthLife_W" : "SaleMonthLife_M";
@@ -184,6 +189,7 @@ void s1_4::BuildList(int kind) {
         const int owned = kind == Outfit ? (woman ? cont_w_clothse[i] : cont_m_clothse[i])
                           : kind == Hair ? (woman ? cash_hair_Woman_N[i] : cash_hair_Man_N[i])
                                          : pets[i];
+        list[i] = PropStruct{owned, i, pf::Ref<pf::Object>(button), rows[i]};
         if (owned != 1) continue;
         ++acquired;
         if (kind == Outfit && row) {
@@ -280,6 +286,7 @@ void s1_4::OpenTab(const TabLook& tab) {
     if (tab.kind == Hair) ShowHairBuff();
     if (tab.kind == PetKind) ShowPetBuff();
     SetText(text_title, tab.title);
+    UpdateButtonText();
 }
 
 void s1_4::btn_clo() { OpenTab({kArrowLeft, true, 0, true, MenOutfits, WomenOutfits, Outfit, "服装"}); }
@@ -393,6 +400,153 @@ void s1_4::nothing() {
     if (shop) shop->CloseNotices();
 }
 
+// ---- sorting
+
+namespace {
+
+constexpr const char* kRarities[] = {"S", "A", "B", "C", "D"};
+constexpr int kAnyOwnership = -1;
+
+// Exchanges two entries and the places of their buttons, so each slot keeps its place in the grid.
+void Swap(std::vector<PropStruct>& list, size_t a, size_t b) {
+    if (a == b) return;
+    pf::Object* first = list[a].button.get();
+    pf::Object* second = list[b].button.get();
+    std::swap(list[a], list[b]);
+    if (!first || !second) return;
+    const pf::Vec2 at = first->worldPosition();
+    first->SetWorldPosition(second->worldPosition());
+    second->SetWorldPosition(at);
+}
+
+// Brings forward, from `fill` on, the entries of one rarity (and ownership, unless any); gives the next fill.
+size_t RarityPass(std::vector<PropStruct>& list, size_t fill, const char* rarity, int unlock) {
+    for (size_t i = fill; i < list.size(); ++i) {
+        const PropStruct& e = list[i];
+        if (e.itemMenu.ItemLevel != rarity || (unlock != kAnyOwnership && e.Unlock != unlock)) continue;
+        Swap(list, fill, i);
+        ++fill;
+    }
+    return fill;
+}
+
+size_t RarityPasses(std::vector<PropStruct>& list, size_t fill, int unlock) {
+    for (const char* rarity : kRarities) fill = RarityPass(list, fill, rarity, unlock);
+    return fill;
+}
+
+// Shows every button but those whose ownership is `hidden` (none when kAnyOwnership).
+void ShowButtons(std::vector<PropStruct>& list, int hidden) {
+    for (auto& e : list)
+        if (e.button) e.button->SetActive(e.Unlock != hidden || hidden == kAnyOwnership);
+}
+
+}  // namespace
+
+int s1_4::Worn(PropType kind) const {
+    switch (kind) {
+        case PropType::Clothes:
+            return L::GetInt("Clothes_N");
+        case PropType::Hair:
+            return L::GetInt("Hair_N");
+        case PropType::Pet:
+            return L::GetInt("Pet_N");
+        default:
+            return 0;
+    }
+}
+
+void s1_4::SortAllExecute(std::vector<PropStruct>& list, int worn) {
+    ShowButtons(list, kAnyOwnership);
+    if (list.empty()) return;
+    if (list[0].ID != worn)
+        for (size_t i = 1; i < list.size(); ++i)
+            if (list[i].ID == worn) {
+                Swap(list, 0, i);
+                break;
+            }
+    const size_t fill = RarityPasses(list, 1, 1);
+    RarityPasses(list, fill, 0);
+}
+
+void s1_4::SortHaveAccessExecute(std::vector<PropStruct>& list) {
+    RarityPasses(list, 0, 1);
+    ShowButtons(list, 0);
+}
+
+void s1_4::SortDidNotGetExecute(std::vector<PropStruct>& list) {
+    RarityPasses(list, 0, 0);
+    ShowButtons(list, 1);
+}
+
+void s1_4::SortRarityExecute(std::vector<PropStruct>& list) {
+    ShowButtons(list, kAnyOwnership);
+    RarityPasses(list, 0, kAnyOwnership);
+}
+
+PropType s1_4::GetThisPropType() const {
+    auto shown = [this](int page) {
+        return page < static_cast<int>(panel_item.size()) && panel_item[page] &&
+               panel_item[page]->activeSelf();
+    };
+    if (shown(Pets)) return PropType::Pet;
+    if (shown(MenOutfits) || shown(WomenOutfits)) return PropType::Clothes;
+    if (shown(MenHair) || shown(WomenHair)) return PropType::Hair;
+    return PropType::Null;
+}
+
+void s1_4::OpenSortButton() {
+    SetActive(SortButton, false);
+    SetActive(SortbuttonArray, true);
+}
+
+void s1_4::Sort(SortType order) {
+    const PropType kind = GetThisPropType();
+    if (kind != PropType::Null) {
+        auto& list = kind == PropType::Pet    ? propPetStruct
+                     : kind == PropType::Hair ? propHairStruct
+                                              : propClothesStruct;
+        auto& stored = kind == PropType::Pet    ? sortTypePet
+                       : kind == PropType::Hair ? sortTypeHair
+                                                : sortTypeClothes;
+        switch (order) {
+            case SortType::All:
+                SortAllExecute(list, Worn(kind));
+                break;
+            case SortType::HaveAccess:
+                SortHaveAccessExecute(list);
+                break;
+            case SortType::DidNotGet:
+                SortDidNotGetExecute(list);
+                break;
+            case SortType::Rarity:
+                SortRarityExecute(list);
+                break;
+        }
+        stored = order;
+    }
+    SetActive(SortButton, true);
+    SetActive(SortbuttonArray, false);
+    UpdateButtonText();
+}
+
+void s1_4::SortAll() { Sort(SortType::All); }
+void s1_4::SortHaveAccess() { Sort(SortType::HaveAccess); }
+void s1_4::SortDidNotGet() { Sort(SortType::DidNotGet); }
+void s1_4::SortRarity() { Sort(SortType::Rarity); }
+
+void s1_4::UpdateButtonText() {
+    static const char* const kCaptions[] = {"全部", "已获取", "未获取", "稀有度"};
+    const PropType kind = GetThisPropType();
+    const SortType order = kind == PropType::Pet       ? sortTypePet
+                           : kind == PropType::Hair    ? sortTypeHair
+                           : kind == PropType::Clothes ? sortTypeClothes
+                                                       : SortType::All;
+    pf::Object* caption = SortButton ? SortButton->child(0) : nullptr;
+    if (auto* l = caption ? caption->GetInChildren<pf::Label>() : nullptr)
+        l->SetText(kCaptions[static_cast<int>(order)]);
+}
+
 namespace {
 const pf::Register<s1_4> dressingReg("s1_4", [](pf::Binder<s1_4>& b) {
     using S = s1_4;
@@ -440,6 +594,12 @@ const pf::Register<s1_4> dressingReg("s1_4", [](pf::Binder<s1_4>& b) {
               [](S& s, const std::string& a) { s.Preview(S::Hair, std::stoi(a)); });
     b.Handler("btn_pets", pf::ArgKind::Int,
               [](S& s, const std::string& a) { s.Preview(S::PetKind, std::stoi(a)); });
+    for (auto [n, f] : {std::pair{"OpenSortButton", &S::OpenSortButton},
+                        {"SortAll", &S::SortAll},
+                        {"SortHaveAccess", &S::SortHaveAccess},
+                        {"SortDidNotGet", &S::SortDidNotGet},
+                        {"SortRarity", &S::SortRarity}})
+        b.Handler(n, f);
     for (const char* unused : {"btn_cash", "btn_nomal"})
         b.Handler(unused, pf::ArgKind::None, [](S&, const std::string&) {});
 });

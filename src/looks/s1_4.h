@@ -17,6 +17,17 @@ class Sprite;
 class scene_controll;
 class s3_7;
 
+// One entry of a dressing-room list: its position in the list is its slot in the grid.
+struct PropStruct {
+    int Unlock = 0;  // 1 owned
+    int ID = 0;      // the item number
+    pf::Ref<pf::Object> button;
+    ItemMenu itemMenu;
+};
+
+enum class SortType { All = 0, HaveAccess = 1, DidNotGet = 2, Rarity = 3 };
+enum class PropType { Clothes = 0, Hair = 1, Pet = 2, Null = 3 };
+
 class s1_4 : public pf::Component {
   public:
     enum Page { MenOutfits = 0, WomenOutfits = 1, Pets = 2, MenHair = 3, WomenHair = 4 };
@@ -44,6 +55,9 @@ class s1_4 : public pf::Component {
     // The item rows of the player's sex by item number; the item tip reads them.
     std::vector<ItemMenu> itemMenuClothes, itemMenuHair, itemMenuPet;
     int acquiredClothesNumber = 0, acquiredHairNumber = 0, acquiredPetNumber = 0;
+    // The lists in their grid order, and the order each page was last put in.
+    std::vector<PropStruct> propClothesStruct, propHairStruct, propPetStruct;
+    SortType sortTypeClothes = SortType::All, sortTypeHair = SortType::All, sortTypePet = SortType::All;
     // What each preview shows, by item number (-1 none).
     std::array<int, 3> previewed{-1, -1, -1};
 
@@ -62,7 +76,23 @@ class s1_4 : public pf::Component {
     // An item button: previews the item and opens its tip.
     void Preview(int kind, int item);
 
+    // Sorting: the pop-up of four orders, applied to the open page's list.
+    void OpenSortButton();
+    void SortAll();
+    void SortHaveAccess();
+    void SortDidNotGet();
+    void SortRarity();
+    void UpdateButtonText();
+    PropType GetThisPropType() const;
+    // The orders themselves, on a list in its current order.
+    static void SortAllExecute(std::vector<PropStruct>& list, int worn);
+    static void SortHaveAccessExecute(std::vector<PropStruct>& list);
+    static void SortDidNotGetExecute(std::vector<PropStruct>& list);
+    static void SortRarityExecute(std::vector<PropStruct>& list);
+
   private:
+    void Sort(SortType order);
+    int Worn(PropType kind) const;
     struct TabLook;
     void OpenTab(const TabLook& tab);
     void ShowPage(int page);

@@ -377,3 +377,54 @@ TEST_F(TownTest, TheDressingRoomReadsAWomansOwnRowsAndWearsOnlyWhatSheOwns) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list in item order from rarity letters and ownership, without buttons.
+std::vector<PropStruct> Items(const std::vector<std::pair<const char*, int>>& items) {
+    std::vector<PropStruct> list;
+    for (auto [rarity, owned] : items) {
+        PropStruct e;
+        e.ID = static_cast<int>(list.size());
+        e.Unlock = owned;
+        e.itemMenu.ItemLevel = rarity;
+        list.push_back(e);
+    }
+    return list;
+}
+
+std::vector<int> Order(const std::vector<PropStruct>& list) {
+    std::vector<int> ids;
+    for (const auto& e : list) ids.push_back(e.ID);
+    return ids;
+}
+
+TEST(DressingRoomSort, TheFourOrdersMoveEntriesAsTheSwapsDo) {
+    const auto sample = Items({{"B", 1}, {"S", 0}, {"A", 1}, {"S", 1}, {"D", 0}});
+    struct Case {
+        const char* order;
+        void (*apply)(std::vector<PropStruct>&);
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"all, item 2 worn", [](std::vector<PropStruct>& l) { s1_4::SortAllExecute(l, 2); }, {2, 3, 0, 1, 4}},
+        {"owned", s1_4::SortHaveAccessExecute, {3, 2, 0, 1, 4}},
+        {"rarity", s1_4::SortRarityExecute, {1, 3, 2, 0, 4}},
+        {"all, nothing worn",
+         [](std::vector<PropStruct>& l) { s1_4::SortAllExecute(l, 100); },
+         {0, 3, 2, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        auto list = sample;
+        c.apply(list);
+        EXPECT_EQ(Order(list), c.expected) << c.order;
+        auto again = list;
+        c.apply(again);
+        EXPECT_EQ(Order(again), Order(list)) << c.order << " twice";
+    }
+    auto oneRarity = Items({{"A", 1}, {"B", 1}, {"B", 1}, {"S", 1}});
+    s1_4::SortRarityExecute(oneRarity);
+    EXPECT_EQ(Order(oneRarity), (std::vector<int>{3, 0, 2, 1}));
+}
+
+}  // namespace
