@@ -32,6 +32,7 @@ int Lovercont::LoverMaxExp2 = 500;
 int Lovercont::LoverLv3 = 0;
 int Lovercont::LoverMaxExp3 = 500;
 std::function<void(bool)> Lovercont::RefreshAnswerCall;
+const void* Lovercont::RefreshAnswerOwner = nullptr;
 bool Lovercont::showAnswer_ = true;
 
 bool Lovercont::ShowAnswer() { return showAnswer_; }

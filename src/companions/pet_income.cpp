@@ -155,6 +155,7 @@ void PetPosition::OneTimeSetups() {
 void PetPosition::Begin() {
     pf::World& w = world();
     Textup_parent.Reset(w.Find("TextUp"));
+    if (!Textup_parent.get() && PetObj.get()) Textup_parent.Reset(PetObj->parent());
     Audiocont_.Reset(w.Find("ButtonAud"));
     RoomCont::Room_N = L::GetInt("Room_N");
     Pet::Pet_N = L::GetInt("Pet_N");
@@ -171,7 +172,9 @@ void PetPosition::Begin() {
     Set1_4();
     CancelInvoke("Delay");
     CancelInvoke("PetMoneyPlus");
-    if (s3_7::PetBuyOK != 1 || !Pet::IsPet(Pet::Pet_N)) return;
+    bool owned = s3_7::PetBuyOK == 1 && Pet::IsPet(Pet::Pet_N);
+    if (pf::Object* card = Card.get()) card->SetActive(owned);
+    if (!owned) return;
     SetPeriods();
     SetPetInfor();
     SetPetexpInfor();
@@ -283,7 +286,7 @@ void PetPosition::PetLevelUp() {
 void PetPosition::SetPetemotion() {
     pf::World& w = world();
     if (!w.Find("Pet_emotion(Clone)") && Petemotion_obj) {
-        pf::Object* bubble = w.Instantiate(*Petemotion_obj, owner());
+        pf::Object* bubble = w.Instantiate(*Petemotion_obj, PetObj.get() ? PetObj.get() : owner());
         bubble->SetName("Pet_emotion(Clone)");
         bubble->SetLocalPosition({4.3f, 70.4f});
         bubble->SetScale({1.2f, 1.2f});
@@ -336,38 +339,45 @@ void PetPosition::Set1_4() {
 void PetPosition::SetPosition() {
     int room = RoomCont::Room_N;
     if (room < 0 || room >= static_cast<int>(std::size(kSpawns))) return;
-    object().SetLocalPosition({kSpawns[room].x, kSpawns[room].y});
+    pf::Object* pet = PetObj.get() ? PetObj.get() : owner();
+    pet->SetLocalPosition({kSpawns[room].x, kSpawns[room].y});
 }
 
 // ---- floating texts
 
-void PetMoneyUp::Emit(pf::Template* t) {
+void PetMoneyUp::Emit(pf::Template* t, const pf::Ref<pf::Label>& label, const std::string& text, bool red) {
+    // The label named in the scene when there is one, else the copy's own first label.
+    if (auto* l = label.get()) {
+        if (red) l->SetColor(pf::Color{1, 0, 0, 1});
+        l->SetText(text);
+    }
     if (!t) return;
     pf::Object* parent = Parent.get() ? Parent.get() : owner();
     pf::Object* copy = world().Instantiate(*t, parent);
     copy->SetScale({1, 1});
+    if (!label.get())
+        if (auto* l = copy->GetInChildren<pf::Label>()) {
+            if (red) l->SetColor(pf::Color{1, 0, 0, 1});
+            l->SetText(text);
+        }
 }
 
 void PetMoneyUp::PlusPetMONEY() {
-    if (auto* t = PetMoneyText.get()) {
-        t->SetColor(pf::Color{1, 0, 0, 1});
-        if (EventCont::Plus_PetMoney >= 0)
-            t->SetText(StringExtensions::Format("+{0:n0}G", static_cast<int64_t>(EventCont::Plus_PetMoney)));
-    }
-    Emit(petmoneyUp);
+    if (EventCont::Plus_PetMoney >= 0)
+        Emit(petmoneyUp, PetMoneyText,
+             StringExtensions::Format("+{0:n0}G", static_cast<int64_t>(EventCont::Plus_PetMoney)), true);
     Invoke("PetMoneySetzero", kFloatSeconds);
 }
 
 void PetMoneyUp::PlusPetGEM() {
-    if (auto* t = PetGemText.get(); t && EventCont::Plus_PetMoney >= 0)
-        t->SetText(StringExtensions::Format("+{0:n0}", static_cast<int64_t>(EventCont::Plus_PetMoney)));
-    Emit(petgemUp);
+    if (EventCont::Plus_PetMoney >= 0)
+        Emit(petgemUp, PetGemText,
+             StringExtensions::Format("+{0:n0}", static_cast<int64_t>(EventCont::Plus_PetMoney)), false);
     Invoke("PetMoneySetzero", kFloatSeconds);
 }
 
 void PetMoneyUp::PetPlusSt() {
-    if (auto* t = PetStText.get()) t->SetText(StringExtensions::Format("{0}", EventCont::pet_PlusSt));
-    Emit(petStUp);
+    Emit(petStUp, PetStText, StringExtensions::Format("{0}", EventCont::pet_PlusSt), false);
     Invoke("PetStSetzero", kFloatSeconds);
 }
 
@@ -401,6 +411,8 @@ const pf::Register<PetPosition> regPosition("PetPosition", [](pf::Binder<PetPosi
     b.Field("Petemotion_obj", &PetPosition::Petemotion_obj);
     b.Field("pet_lv_object", &PetPosition::pet_lv_object);
     b.Field("Pet_parent", &PetPosition::Pet_parent);
+    b.Field("PetObj", &PetPosition::PetObj);
+    b.Field("Card", &PetPosition::Card);
     b.Handler("PetMoneyPlus", &PetPosition::PetMoneyPlus);
     b.Handler("Delay", &PetPosition::Delay);
     b.Handler("PetPointUp", &PetPosition::PetPointUp);

@@ -1,4 +1,4 @@
-// The pet controller on the room's pet object: every pet's level, care experience and threshold (saved once
+// The pet controller of the home screen: every pet's level, care experience and threshold (saved once
 // for all modes), the income ticks of the current pet, care clicks and level-ups, the pet card and the yield
 // cache the dressing room shows. PetMoneyUp shows the floating income; PetTextup is a rising text.
 #pragma once
@@ -46,6 +46,8 @@ class PetPosition : public pf::Component {
     // Loads every pet's level, experience and threshold; a missing level or threshold (or one not above 0)
     // is stored as 1 and 50 first. While the tour runs all go back to 1 and 50.
     static void LoadLevels();
+    // Today's gem count of the gem pet is saved under a key that carries the date.
+    static std::string WolfKey();
 
     pf::Ref<PetMoneyUp> _PetMoneyUp;
     pf::Ref<pf::Object> Textup_parent, Audiocont_;
@@ -62,6 +64,9 @@ class PetPosition : public pf::Component {
     pf::Template* Petemotion_obj = nullptr;
     pf::Template* pet_lv_object = nullptr;
     pf::Ref<pf::Object> Pet_parent;
+    // The room's pet figure and the pet card. The controller itself stays active when the room hides the
+    // figure, so the levels and the yield cache are ready for other screens even with no pet owned.
+    pf::Ref<pf::Object> PetObj, Card;
 
     void Start() override;
     // The start routine; a screen that grants a pet runs it again.
@@ -85,7 +90,6 @@ class PetPosition : public pf::Component {
     void OneTimeSetups();
     void PlayCoinSound();
     pf::AudioSource* Source();
-    static std::string WolfKey();
 };
 
 class PetMoneyUp : public pf::Component {
@@ -100,7 +104,7 @@ class PetMoneyUp : public pf::Component {
     void PetStSetzero();
 
   private:
-    void Emit(pf::Template* t);
+    void Emit(pf::Template* t, const pf::Ref<pf::Label>& label, const std::string& text, bool red);
 };
 
 // Rises 0.3 units a second and removes itself after 1 s.

@@ -151,6 +151,9 @@ void Pet::Create() {
 void Pet::Start() {
     ChangeStart();
     Pet_N = s3_7::PetBuyOK != 0 ? LocalDataManager::GetInt("Pet_N") : 99;
+    // Until the room shows and hides the pet itself, the figure is shown only for a pet that is owned.
+    bool owned = s3_7::PetBuyOK == 1 && IsPet(Pet_N);
+    for (size_t i = 0; i < object().childCount(); ++i) object().child(i)->SetActive(owned);
 }
 
 void Pet::ChangeStart() {
