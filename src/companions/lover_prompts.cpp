@@ -4,6 +4,7 @@
 #include "companions/lover.h"
 #include "home/char_state.h"
 #include "looks/head.h"
+#include "looks/lover_look.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"

@@ -1,7 +1,9 @@
-// The room: the current house level that rent, restore amounts, spawn points and bonuses follow.
+// The house the player rents: the one house level of the whole game (1 to 17), its background and its pet.
 #pragma once
 
-class RoomCont {
+#include "platform/scene/component.h"
+
+class RoomCont : public pf::Component {
   public:
-    static int Room_N;  // 1..17, key "Room_N" (a stored 0 counts as 1)
+    static int Room_N;  // key "Room_N"; rent, fees, gains and most room-scaled prices follow it
 };

@@ -1,0 +1,3 @@
+#include "home/acting_char.h"
+
+int Actingchar::Acting_N = 0;

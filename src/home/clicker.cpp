@@ -1,0 +1,3 @@
+#include "home/clicker.h"
+
+int64_t Clicker::Clickmoney = 0;

@@ -1,0 +1,4 @@
+#include "home/talking_text.h"
+
+std::string TalkingText::Name;
+int TalkingText::PopUpran = 0;
