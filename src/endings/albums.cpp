@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "endings/death_table.h"
 #include "endings/graduate_cont.h"
 #include "endings/sudden_death_cont.h"

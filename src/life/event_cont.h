@@ -8,4 +8,5 @@ class EventCont {
     static float Plus_HP, Plus_MP, Plus_INT, Plus_HAPPY, Plus_ST;
     static int64_t Plus_MONEY;
     static int Event_N;
+    static float Plus_PetMoney, pet_PlusSt;  // the pet's floating texts
 };

@@ -1,5 +1,6 @@
 #include "online/store_manager.h"
 
+#include "cashshop/activity.h"
 #include "online/host_bridge.h"
 #include "online/item_keys.h"
 #include "online/network_control.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
+#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -59,17 +61,14 @@ void GrantCar(const ToolInfo& tool) {
     L::SetInt("car_park_num" + std::to_string(tool.amount), 1);
 }
 
-// The member cards are granted by the activity panel of the home scene.
+// The member cards are granted by the activity panel that the home controller holds, shown or not.
 void GrantCard(const char* handler) {
     pf::World* w = pf::World::Current();
-    bool granted = false;
-    if (w)
-        w->Walk([&](pf::Object& o) {
-            for (auto& c : o.components())
-                if (c->className() == "ActivityConsole") granted = c->CallHandler(handler);
-            return !granted;
-        });
-    if (!granted) pf::Log(std::string("gift member card: no activity panel for ") + handler);
+    pf::Object* vek = w ? w->Find("vek") : nullptr;
+    scene_controll_2* home = vek ? vek->Get<scene_controll_2>() : nullptr;
+    ActivityConsole* panel = home ? home->activityConsole.get() : nullptr;
+    if (!panel || !panel->CallHandler(handler))
+        pf::Log(std::string("gift member card: no activity panel for ") + handler);
 }
 void GrantCard1(const ToolInfo&) { GrantCard("ButtonCard1Success"); }
 void GrantCard2(const ToolInfo&) { GrantCard("ButtonCard2Success"); }

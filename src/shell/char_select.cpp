@@ -232,7 +232,12 @@ void s1_5::WriteNewGame() {
     L::SetFloat("st", 100);
     L::SetInt("Sex", Char::Sex);
     if (TutorialCont::Tutorial_Int == 0) {
-        for (int i = 0; i < kJobs; ++i) L::SetFloat("Alba_Lv[" + std::to_string(i) + "]", 1);
+        // The job pages read their levels under the suffix "0", so the new life resets those too.
+        for (int i = 0; i < kJobs; ++i)
+            for (const char* suffix : {"", "0"}) {
+                L::SetFloat("Alba_Lv[" + std::to_string(i) + "]" + suffix, 1);
+                L::SetFloat("Alba_exp[" + std::to_string(i) + "]" + suffix, 0);
+            }
         for (const auto& q : kQuestDefaults) {
             L::SetInt(q.goalKey, q.goal);
             L::SetInt(q.rewardKey, q.reward);

@@ -1,5 +1,6 @@
 // The driver's commands that speak the game's language: the save's keys through LocalDataManager, the game
 // modes, the player record, and `play N` (boot, choose mode N, go in, close the announcements).
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/app.h"
@@ -78,6 +79,24 @@ std::string Get(Driver&, const Driver::Args& a, json& reply) {
     });
 }
 
+// `expect int|float|string KEY VALUE`: the saved value, read as `get` reads it, is VALUE.
+std::string ExpectSaved(Driver& d, const Driver::Args& a, json&) {
+    if (a.size() < 4) return "expect int|float|string KEY VALUE";
+    std::string value = a[3];
+    for (size_t i = 4; i < a.size(); ++i) value += " " + a[i];
+    json got;
+    std::string error = Get(d, {"get", a[1], a[2]}, got);
+    if (!error.empty()) return error;
+    const json& saved = got["value"];
+    bool same = false;
+    if (a[1] == "string") {
+        same = saved.get<std::string>() == value;
+    } else if (auto number = LocalDataManager::ParseFloat(value)) {
+        same = saved.get<double>() == static_cast<double>(a[1] == "int" ? std::round(*number) : *number);
+    }
+    return same ? "" : a[2] + " is " + (saved.is_string() ? saved.get<std::string>() : saved.dump());
+}
+
 std::string Mode(Driver&, const Driver::Args& a, json&) {
     if (a.size() != 2) return "mode N|game";
     if (a[1] == "game") {
@@ -146,6 +165,8 @@ const bool kRegistered = [] {
     Driver::AddCommand("unlock", Unlock);
     Driver::AddCommand("record", Record);
     Driver::AddCommand("play", Play);
+    for (const char* type : {"int", "float", "string"})
+        Driver::AddCommand(std::string("expect ") + type, ExpectSaved);
     return true;
 }();
 

@@ -1,5 +1,6 @@
 #include "shell/home_hub.h"
 
+#include "cashshop/cash_cont.h"
 #include "life/event_cont.h"
 #include "online/network_control.h"
 #include "online/store_manager.h"
@@ -412,6 +413,7 @@ void ButtonCont::OnlineReward() {
 }
 
 void ButtonCont::GotoCashScreen() {
+    CashCont::Scene_String = "newone";
     world().LoadScene("Cashshop");
     pf::Resources::UnloadUnused();
 }

@@ -1,5 +1,6 @@
 #include "shell/home_menu.h"
 
+#include "cashshop/activity.h"
 #include "life/fee_cont.h"
 #include "online/host_bridge.h"
 #include "platform/scene/registry.h"
@@ -151,6 +152,7 @@ const pf::Register<scene_controll_2> reg("scene_controll_2", [](pf::Binder<scene
     b.Field("gem_text", &S::gem_text);
     b.Field("MoneyBar", &S::MoneyBar);
     b.Field("parent", &S::parent);
+    b.Field("activityConsole", &S::activityConsole);
     b.Field("TopUI", &S::TopUI);
     b.Field("TopObj", &S::TopObj);
     b.Field("TopObj2", &S::TopObj2);

@@ -8,6 +8,7 @@ namespace pf {
 class Image;
 class Label;
 }  // namespace pf
+class ActivityConsole;
 
 class scene_controll_2 : public pf::Component {
   public:
@@ -19,6 +20,8 @@ class scene_controll_2 : public pf::Component {
     pf::Ref<pf::Label> money_window, gem_text;
     pf::Ref<pf::Image> MoneyBar;
     pf::Ref<pf::Object> parent;
+    // The activity panel, hidden or not: the gift codes' member cards are granted through it.
+    pf::Ref<ActivityConsole> activityConsole;
     std::vector<pf::Ref<pf::Object>> TopUI, TopObj, TopObj2;
 
     void Create() override;

@@ -220,12 +220,14 @@ std::string TxtManager::GetCSVtxt(const std::string& source) const {
 }
 
 const ItemMenu* TxtManager::GetItemByID(int id) const {
+    const ItemMenu* row = FindItemByID(id);
+    if (!row) pf::Fault("missing item row " + std::to_string(id));
+    return row;
+}
+
+const ItemMenu* TxtManager::FindItemByID(int id) const {
     auto it = itemDic_.find(id);
-    if (it == itemDic_.end()) {
-        pf::Fault("missing item row " + std::to_string(id));
-        return nullptr;
-    }
-    return &it->second;
+    return it == itemDic_.end() ? nullptr : &it->second;
 }
 
 const ItemMenu* TxtManager::GetItemByType(int kind, int index) const {

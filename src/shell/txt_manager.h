@@ -62,6 +62,8 @@ class TxtManager : public pf::Component {
     std::string GetTxt(const std::string& key) const;
     std::string GetCSVtxt(const std::string& source) const;
     const ItemMenu* GetItemByID(int id) const;
+    // The same without a fault: for ids that come from outside the game, such as a server's draw.
+    const ItemMenu* FindItemByID(int id) const;
     const ItemMenu* GetItemByType(int kind, int index) const;
     std::vector<const ActionMenu*> GetActionByType(int t) const;
     const std::vector<ActionMenu>& GetTitleList() const { return actions_; }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "life/fee_cont.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -12,6 +12,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
+#include "shops/s3_7.h"
 
 SafeLong scene_controll::money = 0;
 std::string scene_controll::money_Text;
@@ -106,7 +107,30 @@ void scene_controll::ShowPanel(const std::string& code) {
         if (pf::Object* p = Panel(c)) p->SetActive(code == c);
 }
 
+bool scene_controll::Showing(const std::string& code) const {
+    pf::Object* p = Panel(code);
+    return p && p->activeSelf();
+}
+
+void scene_controll::Notice(int index, bool on) {
+    if (index < 0 || index >= static_cast<int>(panel_notice.size())) return;
+    if (pf::Object* p = panel_notice[index].get()) p->SetActive(on);
+}
+
+void scene_controll::CloseNotices() {
+    for (int i = 0; i < kNotices; ++i) Notice(i, false);
+}
+
+void scene_controll::ShowPriceIcon(int which) {
+    for (size_t i = 0; i < money_gem.size(); ++i)
+        if (pf::Object* icon = money_gem[i].get()) icon->SetActive(static_cast<int>(i) == which);
+}
+
 void scene_controll::Create() {
+    // A price left pending from before a trip to the cash shop would otherwise be paid by the next Yes while
+    // the preview has gone back to the worn look.
+    s3_7::price = 0;
+    s3_7::price_gem = 0;
     pf::Resources::UnloadUnused();
     for (const char* code : {"3-2", "3-3", "3-4", "3-5", "3-6", "3-7"})
         if (CashCont::Scene_String == code) ShowPanel(code);
@@ -160,7 +184,9 @@ void scene_controll::Change() {
     if (auto* l = gem_text.get()) l->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(gem)));
 }
 
-void scene_controll::FixedUpdate() {
+void scene_controll::FixedUpdate() { ColourMoneyFrame(); }
+
+void scene_controll::ColourMoneyFrame() {
     if (auto* frame = MoneyWindow.get())
         frame->SetColor(static_cast<int64_t>(money) < FeeCont::MonthHouse ? kShortFrame : kPlainFrame);
 }
@@ -170,7 +196,14 @@ void scene_controll::back() {
     scene_controll_2::load_num = 1;
     for (pf::Object* o : {head_load.get(), clothse_load.get(), pet_load.get()})
         if (o) o->SetActive(false);
-    // The checkout's pending prices are cleared by the checkout itself when it starts again.
+    s3_7::price = 0;
+    s3_7::price_gem = 0;
+}
+
+void scene_controll::CashScene() {
+    for (pf::Object* o : {head_load.get(), clothse_load.get(), pet_load.get()})
+        if (o) o->SetActive(false);
+    world().LoadScene("Cashshop");
 }
 
 void scene_controll::SetPropTipValue(const std::string& name, const std::string& level,
@@ -213,8 +246,12 @@ const pf::Register<scene_controll> shopReg("scene_controll", [](pf::Binder<scene
     b.Field("TopUI", &S::TopUI);
     b.Field("TopObj", &S::TopObj);
     b.Field("TopObj2", &S::TopObj2);
+    b.Field("panel_notice", &S::panel_notice);
+    b.Field("money_gem", &S::money_gem);
+    b.Field("price_gem_text", &S::price_gem_text);
     b.Handler("Change", &S::Change);
     b.Handler("back", &S::back);
+    b.Handler("CashScene", &S::CashScene);
     b.Handler("ClosePropTip", &S::ClosePropTip);
     b.Handler("SetUpPanlePostion", &S::SetUpPanlePostion);
 });

@@ -27,17 +27,32 @@ class scene_controll : public pf::Component {
     pf::Ref<pf::Label> money_window, gem_text, nameConfirm, itemLevelConfirm, explainConfirm;
     pf::Ref<pf::Image> MoneyWindow;
     std::vector<pf::Ref<pf::Object>> TopUI, TopObj, TopObj2;
+    // The ten notices every shop screen shares ([0] the backdrop, [7] the confirm panel) and the confirm
+    // panel's two price icons ([0] money, [1] gems) and gem price.
+    static constexpr int kNotices = 10;
+    std::vector<pf::Ref<pf::Object>> panel_notice, money_gem;
+    pf::Ref<pf::Label> price_gem_text;
 
     void Create() override;
     void Start() override;
     void FixedUpdate() override;
     void Change();
     void back();
+    // The cash shop, which returns to the panel named in CashCont::Scene_String.
+    void CashScene();
     void ShowPanel(const std::string& code);
     void SetPropTipValue(const std::string& name, const std::string& level, const std::string& explain);
     void ClosePropTip();
     void SetUpPanlePostion();
     pf::Object* Panel(const std::string& code) const;
+    // Whether a shop screen's panel is switched on ("3-2" .. "3-7").
+    bool Showing(const std::string& code) const;
+    void Notice(int index, bool on);
+    void CloseNotices();
+    // Shows only the money (0) or the gem (1) icon of the confirm panel.
+    void ShowPriceIcon(int which);
+    // The money frame warns in red when the money no longer covers this month's rent.
+    void ColourMoneyFrame();
 
     static SafeLong money;
     static std::string money_Text;

@@ -218,7 +218,7 @@ void Confrim_screen::Start() {
     if (scene == "ptj") {
         if (auto* img = Icon_Img.get(); img && albaposion_sprite) img->SetSprite(albaposion_sprite);
         if (auto* t = Title_text.get()) t->SetText("Forbidden Portion");
-        if (auto* t = Info_text.get()) t->SetText("Your part-time pay increases\nby 20 % permanently.");
+        if (auto* t = Info_text.get()) t->SetText("Your part-time pay increases\nby 50 % permanently.");
     } else if (scene == "newone") {
         if (auto* img = Icon_Img.get(); img && timebuff_sprite) img->SetSprite(timebuff_sprite);
         if (auto* t = Title_text.get()) t->SetText("PermanentTime buff");

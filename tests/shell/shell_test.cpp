@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "cashshop/cash_cont_state.h"
+#include "cashshop/cash_cont.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/scene/loader.h"

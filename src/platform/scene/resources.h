@@ -83,6 +83,8 @@ class AnimController;
 // Where sprites come from besides plain files: the composed-picture library registers itself here.
 using SpriteSource = std::function<std::unique_ptr<Sprite>(const std::string& name)>;
 using SheetSource = std::function<std::vector<std::string>(const std::string& prefix)>;
+// Animations that have no file of their own are asked of these in turn (a game module composes families).
+using AnimSource = std::function<std::unique_ptr<AnimController>(const std::string& name)>;
 
 class Resources {
   public:
@@ -100,6 +102,7 @@ class Resources {
 
     static void AddSpriteSource(SpriteSource source);
     static void AddSheetSource(SheetSource source);
+    static void AddAnimSource(AnimSource source);
     // Frees what nothing refers to; with this layer's small caches it drops the rasterised textures.
     static void UnloadUnused();
     static std::function<void()> onUnloadUnused;

@@ -84,10 +84,21 @@ const AnimState* AnimController::Default() const {
     return states.empty() ? nullptr : &states.front();
 }
 
+static std::vector<AnimSource>& AnimSources() {
+    static std::vector<AnimSource> sources;
+    return sources;
+}
+
+void Resources::AddAnimSource(AnimSource source) { AnimSources().push_back(std::move(source)); }
+
 const AnimController* Resources::GetAnim(const std::string& name) {
     static std::map<std::string, std::unique_ptr<AnimController>> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second.get();
     auto made = ReadController(name);
+    for (auto& source : AnimSources()) {
+        if (made) break;
+        made = source(name);
+    }
     if (!made) {
         Fault("missing animation \"" + name + "\"");
         return nullptr;

@@ -1,0 +1,107 @@
+#include "cashshop/cash_common.h"
+
+#include <vector>
+
+#include "online/host_bridge.h"
+#include "online/item_keys.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "shell/local_data_manager.h"
+#include "shell/txt_manager.h"
+#include "shops/s3_7.h"
+
+namespace cashshop {
+namespace {
+using L = LocalDataManager;
+
+std::string TwoDigits(int value) {
+    return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+// The checkout's static that mirrors a purchase counter.
+int* CheckoutCounter(const std::string& key) {
+    if (key == "ClotheBuyOK") return &s3_7::ClotheBuyOK;
+    if (key == "HairBuyOK") return &s3_7::HairBuyOK;
+    if (key == "HowmanyPETOK") return &s3_7::HowmanyPETOK;
+    return nullptr;
+}
+
+struct KindPicture {
+    const char* itemType;
+    std::vector<const pf::Sprite*> WholeClass::*man;
+    std::vector<const pf::Sprite*> WholeClass::*woman;
+    int womenFrom;
+    const char* icon;
+};
+const KindPicture kKindPictures[] = {
+    {"发型", &WholeClass::Hair_Man, &WholeClass::Hair_Woman, WholeClass::manHairNum, "emoji/💇"},
+    {"服饰", &WholeClass::Clothes_Man, &WholeClass::Clothes_Woman, WholeClass::manClothesNum, "emoji/👕"},
+    {"宠物", &WholeClass::Pet, &WholeClass::Pet, 0, "emoji/🐾"},
+};
+}  // namespace
+
+void Show(pf::Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void Interactable(pf::Object* o, bool on) {
+    if (!o) return;
+    if (auto* b = o->Get<pf::Button>()) b->SetInteractable(on);
+}
+
+void SetText(pf::Object* o, const std::string& text) {
+    if (!o) return;
+    if (auto* l = o->GetInChildren<pf::Label>()) l->SetText(text);
+}
+
+std::string CountdownText(int minutes, int seconds) { return TwoDigits(minutes) + ":" + TwoDigits(seconds); }
+
+pf::Object* Spawn(const std::string& templateName, pf::Object* parent) {
+    pf::Template* t = pf::Resources::GetTemplate(templateName);
+    if (!t || !parent || !parent->world()) return nullptr;
+    pf::Object* o = parent->world()->Instantiate(*t, parent);
+    o->SetLocalPosition({0, 0});
+    o->SetScale({1, 1});
+    return o;
+}
+
+bool CallOn(pf::World& world, const std::string& objectName, const std::string& handler) {
+    pf::Object* o = world.Find(objectName);
+    if (!o) return false;
+    for (auto& c : o->components())
+        if (c->CallHandler(handler)) return true;
+    return false;
+}
+
+void RefreshFurnitureTiming(pf::World& world) { CallOn(world, "ButtonController(study)/furnBtn", "Setbuff"); }
+
+const pf::Sprite* ItemPicture(const ItemMenu& row) {
+    const auto n = ItemIndex(row.ItemID);
+    for (const KindPicture& k : kKindPictures) {
+        if (row.ItemType != k.itemType) continue;
+        const bool woman = row.sex != 0 && k.womenFrom > 0;
+        const int index = n ? *n - (woman ? k.womenFrom : 0) : -1;
+        const WholeClass* bridge = WholeClass::instance.get();
+        if (bridge && index >= 0) {
+            const auto& bank = bridge->*(woman ? k.woman : k.man);
+            if (index < static_cast<int>(bank.size()) && bank[index]) return bank[index];
+        }
+        return pf::Resources::GetSprite(k.icon);
+    }
+    return nullptr;
+}
+
+std::optional<bool> GrantItem(const ItemMenu& row) {
+    const auto owned = OwnershipOf(row);
+    if (!owned) return std::nullopt;
+    if (L::GetInt(owned->key) != 0) return false;
+    L::SetInt(owned->key, 1);
+    L::SetInt(owned->counter, L::GetInt(owned->counter, 0) + 1);
+    L::SetInt(owned->counter + "2", L::GetInt(owned->counter + "2", 0) + 1);
+    if (int* mirror = CheckoutCounter(owned->counter)) *mirror = L::GetInt(owned->counter);
+    return true;
+}
+
+}  // namespace cashshop

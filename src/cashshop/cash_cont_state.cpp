@@ -1,3 +1,0 @@
-#include "cashshop/cash_cont_state.h"
-
-std::string CashCont::Scene_String = "newone";

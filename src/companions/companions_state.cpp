@@ -1,0 +1,46 @@
+// Definitions of the companions' shared statics.
+#include "companions/child.h"
+#include "companions/lover.h"
+#include "companions/pet.h"
+#include "companions/pet_income.h"
+
+PetD Pet::_PetD = PetD::D;
+int Pet::Pet_N = 99;
+int Pet::PetD_N = 5;
+
+std::array<int, Pet::kPetCount> PetPosition::Pet_level{};
+std::array<float, Pet::kPetCount> PetPosition::Pet_exp{};
+std::array<float, Pet::kPetCount> PetPosition::Pet_Max{};
+std::array<int, Pet::kPetCount> PetPosition::Pet_money{};
+int PetPosition::PetLv = 1;
+float PetPosition::PetExp = 0;
+float PetPosition::PetMaxexp = 50;
+float PetPosition::otherPetTime = 10;
+float PetPosition::Wolftime = 60;
+float PetPosition::bonuspercent = 0;
+int PetPosition::Q_P_Friendly = 0;
+
+Lovercont* Lovercont::Instance = nullptr;
+int Lovercont::favor = 0;
+int Lovercont::Phone = 0;
+int Lovercont::Firsttime = 0;
+std::string Lovercont::Lovername;
+int Lovercont::LoverLv = 1;
+int Lovercont::LoverMaxExp = 500;
+int Lovercont::LoverLv2 = 0;
+int Lovercont::LoverMaxExp2 = 500;
+int Lovercont::LoverLv3 = 0;
+int Lovercont::LoverMaxExp3 = 500;
+std::function<void(bool)> Lovercont::RefreshAnswerCall;
+const void* Lovercont::RefreshAnswerOwner = nullptr;
+bool Lovercont::showAnswer_ = true;
+
+bool Lovercont::ShowAnswer() { return showAnswer_; }
+
+void Lovercont::SetShowAnswer(bool value) {
+    if (value == showAnswer_) return;
+    showAnswer_ = value;
+    if (RefreshAnswerCall) RefreshAnswerCall(value);
+}
+
+int Lover_phone::Newlover = 0;

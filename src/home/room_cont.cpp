@@ -1,0 +1,122 @@
+#include "home/room_cont.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "companions/pet.h"
+#include "home/walker.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/world.h"
+#include "shell/local_data_manager.h"
+#include "shops/s3_7.h"
+
+int RoomCont::Room_N = 1;
+
+namespace {
+
+using L = LocalDataManager;
+
+constexpr int kNoPet = 100;
+constexpr pf::Vec2 kBackgroundSize{337, 400};
+constexpr float kOverlayScale = 4.2f;
+
+}  // namespace
+
+void RoomCont::Create() { Room_N = L::GetInt("Room_N"); }
+
+void RoomCont::Start() { SetupRoom(); }
+
+void RoomCont::SetupRoom() {
+    if (Room_N == 0) Room_N = 1;
+    RoomCheck();
+    PetOnOFF();
+    SetBGImage();
+}
+
+void RoomCont::RoomCheck() {
+    if (_Char) _Char->SetPosition();
+    L::SetInt("Room_N", Room_N);
+}
+
+void RoomCont::PetOnOFF() {
+    s3_7::PetBuyOK = L::GetInt("PetBuyOK");
+    if (s3_7::PetBuyOK != 0) {
+        if (PET) PET->SetActive(true);
+    } else {
+        if (PET) PET->SetActive(false);
+        Pet::Pet_N = kNoPet;
+        L::SetInt("Pet_N", kNoPet);
+        L::SetInt("PetBuyOK", s3_7::PetBuyOK);
+    }
+    Pet::Pet_N = L::GetInt("Pet_N");
+}
+
+void RoomCont::SetBGImage() {
+    // A second build (the reset) replaces what the first one made.
+    if (BackImage) world().Destroy(BackImage.get());
+    if (BackImage2) world().Destroy(BackImage2.get());
+    BackImage.Reset(nullptr);
+    BackImage2.Reset(nullptr);
+    BackImageResource = pf::Resources::FindTemplate(fmt::format("Room{}_BG", Room_N));
+    if (!BackImageResource) return;
+    BackImage.Reset(world().Instantiate(*BackImageResource, nullptr));
+    room_parent.Reset(world().Find("room_parent"));
+    if (room_parent) {
+        room_parent->SetLocalPosition({0, 0});
+        BackImage->SetParent(room_parent.get(), true);
+    }
+    BackImage->SetLocalPosition(BackImageResource->root().localPosition());
+    BackImage->SetScale({1, 1});
+    if (BackImage->childCount() > 0) BackImage->child(0)->SetSize(kBackgroundSize);
+    FitHouse();
+    if (Room_N != 17) return;
+    BackImage2Resource = pf::Resources::GetTemplate("tree_room17");
+    if (!BackImage2Resource) return;
+    BackImage2.Reset(world().Instantiate(*BackImage2Resource, nullptr));
+    ROOM_pet_man_parent.Reset(world().Find("room17_ect_p"));
+    if (ROOM_pet_man_parent) {
+        ROOM_pet_man_parent->SetLocalPosition({0, 0});
+        BackImage2->SetParent(ROOM_pet_man_parent.get(), true);
+    }
+    BackImage2->SetLocalPosition(BackImage2Resource->root().localPosition());
+    BackImage2->SetScale({kOverlayScale, kOverlayScale});
+}
+
+// The house's layout is a child of the room window, centred on it.
+void RoomCont::FitHouse() {
+    auto* frame = BackImage ? BackImage->Get<HouseFrame>() : nullptr;
+    if (!frame || !House || !RoomArea) return;
+    pf::Vec2 area = RoomArea->size();
+    pf::Vec2 span = frame->max - frame->min;
+    if (span.x <= 0 || span.y <= 0) return;
+    float scale = std::min(area.x / span.x, area.y / span.y);
+    pf::Vec2 centre = (frame->min + frame->max) * 0.5f;
+    House->SetScale({scale, scale});
+    House->SetLocalPosition(pf::Vec2{-centre.x, -centre.y} * scale);
+}
+
+void RoomCont::SetLevel(int level) {
+    L::SetInt("Room_N", level);
+    Room_N = L::GetInt("Room_N");
+}
+
+namespace {
+const pf::Register<RoomCont> reg("RoomCont", [](pf::Binder<RoomCont>& b) {
+    b.Field("_Char", &RoomCont::_Char);
+    b.Field("PET", &RoomCont::PET);
+    b.Field("House", &RoomCont::House);
+    b.Field("RoomArea", &RoomCont::RoomArea);
+    b.Handler("SetupRoom", &RoomCont::SetupRoom);
+    b.Handler("RoomCheck", &RoomCont::RoomCheck);
+    b.Handler("PetOnOFF", &RoomCont::PetOnOFF);
+    b.Handler("SetBGImage", &RoomCont::SetBGImage);
+    b.Handler("RoomnubSetting13", &RoomCont::RoomnubSetting13);
+    b.Handler("RoomnubSetting14", &RoomCont::RoomnubSetting14);
+    b.Handler("RoomnubSetting15", &RoomCont::RoomnubSetting15);
+});
+const pf::Register<HouseFrame> frameReg("HouseFrame", [](pf::Binder<HouseFrame>& b) {
+    b.Field("min", &HouseFrame::min);
+    b.Field("max", &HouseFrame::max);
+});
+}  // namespace

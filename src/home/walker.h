@@ -1,0 +1,119 @@
+// The people who walk about the room on their own: the player, the child and the lover. Each picks one of
+// four directions at random, walks, picks again after a while, stands for 5 s when it bumps into furniture
+// or another person, turns at once when it meets the pet, and goes through the house's doorways.
+#pragma once
+
+#include <string>
+
+#include "home/char_state.h"
+#include "platform/physics/contact_listener.h"
+#include "platform/scene/component.h"
+
+namespace pf {
+class Label;
+}
+class CharCtrl;
+
+// What the three walkers share; each one says whom it stops for and where it starts.
+class RoomWalker : public pf::Component, public pf::ContactListener {
+  public:
+    // Walking speed in world units a second.
+    static constexpr float kSpeed = 0.4f;
+    static constexpr float kStandSeconds = 5;
+
+    void FixedUpdate() override;
+    void OnContactBegin(pf::Object& other) override { Bump(other); }
+    // Still pressing on what it touches while walking (a new pick into the same wall): a bump again, so that
+    // nobody walks on the spot.
+    void OnContactStay(pf::Object& other) override;
+    void OnTriggerEnter(pf::Object& other) override;
+
+    virtual void SetPosition();
+    void ChangeStart();
+    void ChangeDes();
+    void Stop();
+
+  protected:
+    virtual int& State() = 0;          // the walking state: 1 up, 2 down, 3 left, 4 right, 5 standing
+    virtual void Face(int state) = 0;  // publishes the facing for the looks
+    virtual bool StopsFor(const std::string& tag) const = 0;
+    virtual pf::Vec2 Start(int house) const;  // the child's and lover's start
+    virtual bool Frozen() const { return false; }
+    virtual void Picked(int /*state*/) {}
+    virtual void Stood() {}
+    void Bump(pf::Object& other);
+};
+
+class Char : public RoomWalker {
+  public:
+    static int Sex;  // 0 man, 1 woman; key "Sex"
+    static CharD _CharD;
+    static int CharD_N;  // walking state 1 up, 2 down, 3 left, 4 right, 5 standing
+
+    bool _stopMove = false;
+
+    void Create() override;
+    void Start() override { Init(); }
+    // The avatar's start routine, also run by the reset to the first house.
+    void Init();
+    void StopMove();
+    void ReStart();
+
+  protected:
+    int& State() override { return CharD_N; }
+    void Face(int state) override;
+    bool StopsFor(const std::string& tag) const override;
+    pf::Vec2 Start(int house) const override;
+    bool Frozen() const override { return _stopMove; }
+};
+
+class ChildChar : public RoomWalker {
+  public:
+    static L_CharD _L_CharD;
+    static int L_CharD_N;
+    static int childId;
+
+    pf::Ref<CharCtrl> charCtrl;
+    pf::Ref<pf::Label> kidName;
+
+    void FixedUpdate() override;
+    void ShowChild(int id, const std::string& name);
+
+  protected:
+    int& State() override { return L_CharD_N; }
+    void Face(int state) override;
+    bool StopsFor(const std::string& tag) const override;
+    void Picked(int state) override;
+    void Stood() override;
+
+  private:
+    bool walking_ = false;  // only once ShowChild has set the child going
+};
+
+class LoverChar : public RoomWalker {
+  public:
+    static int L_Sex;  // 0 man, 1 woman; key "L_Sex", shared by all game modes
+    static int L_CharD_N;
+    static L_CharD _L_CharD;
+
+    pf::Ref<pf::Label> obj_Name;
+
+    void Start() override;
+
+  protected:
+    int& State() override { return L_CharD_N; }
+    void Face(int state) override;
+    bool StopsFor(const std::string& tag) const override;
+};
+
+// Draws a walker with its facing: the body's picture for the facing and a small bob while it walks.
+class WalkerLook : public pf::Component {
+  public:
+    std::string prefix;  // pictures "{prefix}/front", "/back", "/left", "/right"
+    int who = 0;         // 0 the player, 1 the child, 2 the lover
+    void Update() override;
+
+  private:
+    int shown_ = -1;
+    float phase_ = 0;
+};

@@ -1,0 +1,178 @@
+#include "life/text_up.h"
+
+#include "life/event_cont.h"
+#include "life/life_ui.h"
+#include "life/time_cont.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "shell/home_hub.h"
+#include "shell/local_data_manager.h"
+#include "shell/txt_manager.h"
+#include "shell/wallet.h"
+
+namespace {
+using L = LocalDataManager;
+constexpr float kLife = 1;
+constexpr float kWorldUnit = 192;  // canvas units per world unit
+constexpr int kResultsWaiting = 2, kResultsShown = 1;
+
+void SaveMoney() { Wallet::SaveMoney(Wallet::LoadMoney()); }
+}  // namespace
+
+void TextUP::Start() {
+    BackFromAlba = L::GetInt("BackFromAlba");
+    _BackFromAlba();
+}
+
+void TextUP::_BackFromAlba() {
+    if (BackFromAlba == kResultsWaiting) {
+        L::SetInt("BackFromAlba", kResultsShown);
+        Event();
+        PlusMONEY();
+    }
+    BackFromAlba = L::GetInt("BackFromAlba");
+}
+
+std::string TextUP::Signed(float value, const char* plus, const char* minus) {
+    return StringExtensions::Format(value >= 0 ? plus : minus, value);
+}
+
+// A copy of the template, shown where the template stands, with its text.
+pf::Object* TextUP::Rise(pf::Object* original, const std::string& text, pf::Object* under) {
+    if (!original) return nullptr;
+    pf::Object* parent = under ? under : original->parent();
+    pf::Object* copy = world().Instantiate(*original, parent);
+    if (!under) copy->SetAnchoredPosition(original->anchoredPosition());
+    copy->SetScale({1, 1});
+    if (auto* label = copy->GetInChildren<pf::Label>()) label->SetText(text);
+    copy->SetActive(true);
+    return copy;
+}
+
+// A need or time-point change rises once and is then cleared.
+void TextUP::RiseChange(pf::Object* original, float& change) {
+    Rise(original, Signed(change, "+{0:n2}", "{0:n2}"));
+    change = 0;
+}
+void TextUP::PlusHP() { RiseChange(hpUp.get(), EventCont::Plus_HP); }
+void TextUP::PlusMP() { RiseChange(mpUp.get(), EventCont::Plus_MP); }
+void TextUP::PlusINT() { RiseChange(intUp.get(), EventCont::Plus_INT); }
+void TextUP::PlusHAPPY() { RiseChange(happyUp.get(), EventCont::Plus_HAPPY); }
+void TextUP::PlusST() { RiseChange(stUp.get(), EventCont::Plus_ST); }
+void TextUP::PlusSTUDY() {
+    const float gain = ButtonCont::Plus_Point;
+    Rise(pointUp.get(), StringExtensions::Format(gain >= 0 ? "+{0}" : "{0}", static_cast<int>(gain)));
+    ButtonCont::Plus_Point = 0;
+}
+
+void TextUP::PlusMONEY() {
+    const int64_t change = EventCont::Plus_MONEY;
+    const std::string text = StringExtensions::Format(change >= 0 ? "+{0:n0}G" : "{0:n0}G", change);
+    if (MoneyText) MoneyText->SetColor({0, 0, 0, 1});
+    Rise(MoneyUp.get(), text);
+    SaveMoney();
+    EventCont::Plus_MONEY = 0;
+}
+
+void TextUP::PlusJnaghakMONEY() {
+    const int64_t change = EventCont::Plus_MONEY;
+    if (MoneyText) MoneyText->SetColor({0, 0, 0, 1});
+    if (change >= 0) Rise(Janghakmoney.get(), StringExtensions::Format("+{0:n0}G", change));
+    SaveMoney();
+    EventCont::Plus_MONEY = 0;
+}
+
+void TextUP::PlusMONTH() {
+    Rise(MonthUp.get(), StringExtensions::Format("{0}월이 되었습니다.", TimeCont::OneMonth));
+}
+
+void TextUP::PlusFriendly() {
+    if (Friendly)
+        Rise(Friendly.get(),
+             Friendly->GetInChildren<pf::Label>() ? Friendly->GetInChildren<pf::Label>()->text() : "");
+}
+
+void TextUP::PlusNum(const std::string& num, pf::Vec2 pos) {
+    pf::Object* copy = Rise(hpUp.get(), num, Parent ? Parent->parent() : nullptr);
+    if (!copy) return;
+    copy->SetAnchoredPosition(pos);
+    if (auto* move = copy->Get<TextMoveUP>()) move->SetSpeed(1.5f);
+    if (auto* label = copy->GetInChildren<pf::Label>()) label->raycastTarget = false;
+}
+
+void TextUP::Event() {
+    PlusHP();
+    PlusMP();
+    PlusST();
+    PlusINT();
+    PlusHAPPY();
+}
+
+void TextUP::Event2(float hp, float mp, float _int, float happy) {
+    for (auto [original, change] :
+         {std::pair{hpUp.get(), hp}, {mpUp.get(), mp}, {intUp.get(), _int}, {happyUp.get(), happy}})
+        Rise(original, Signed(change, "+{0:n2}", "{0:n2}"));
+}
+
+void TextUP::Study() { PlusSTUDY(); }
+void TextUP::setZERO_hp() { EventCont::Plus_HP = 0; }
+void TextUP::setZERO_mp() { EventCont::Plus_MP = 0; }
+void TextUP::setZERO_st() { EventCont::Plus_ST = 0; }
+void TextUP::setZERO_int() { EventCont::Plus_INT = 0; }
+void TextUP::setZERO_happy() { EventCont::Plus_HAPPY = 0; }
+void TextUP::SetpointZero() { ButtonCont::Plus_Point = 0; }
+void TextUP::setZERO_money() {
+    SaveMoney();
+    EventCont::Plus_MONEY = 0;
+}
+
+void TextMoveUP::Start() { DeletText(); }
+
+void TextMoveUP::FixedUpdate() {
+    const pf::Vec2 p = object().anchoredPosition();
+    object().SetAnchoredPosition({p.x, p.y + speed * kWorldUnit * pf::Time::fixedDeltaTime()});
+}
+
+void TextMoveUP::DeletText() { world().Destroy(&object(), kLife); }
+
+namespace {
+const pf::Register<TextUP> reg("TextUP", [](pf::Binder<TextUP>& b) {
+    using T = TextUP;
+    b.Field("hpUp", &T::hpUp).Field("mpUp", &T::mpUp).Field("intUp", &T::intUp).Field("happyUp", &T::happyUp);
+    b.Field("stUp", &T::stUp)
+        .Field("pointUp", &T::pointUp)
+        .Field("MoneyUp", &T::MoneyUp)
+        .Field("MonthUp", &T::MonthUp);
+    b.Field("Friendly", &T::Friendly)
+        .Field("Janghakmoney", &T::Janghakmoney)
+        .Field("MoneyText", &T::MoneyText);
+    b.Field("janghakMoneyText", &T::janghakMoneyText).Field("Parent", &T::Parent);
+    for (auto [name, fn] : {std::pair{"PlusHP", &T::PlusHP},
+                            {"PlusMP", &T::PlusMP},
+                            {"PlusINT", &T::PlusINT},
+                            {"PlusHAPPY", &T::PlusHAPPY},
+                            {"PlusST", &T::PlusST},
+                            {"PlusSTUDY", &T::PlusSTUDY},
+                            {"PlusMONEY", &T::PlusMONEY},
+                            {"PlusJnaghakMONEY", &T::PlusJnaghakMONEY},
+                            {"PlusMONTH", &T::PlusMONTH},
+                            {"PlusFriendly", &T::PlusFriendly},
+                            {"Event", &T::Event},
+                            {"Study", &T::Study},
+                            {"setZERO_hp", &T::setZERO_hp},
+                            {"setZERO_mp", &T::setZERO_mp},
+                            {"setZERO_st", &T::setZERO_st},
+                            {"setZERO_int", &T::setZERO_int},
+                            {"setZERO_happy", &T::setZERO_happy},
+                            {"SetpointZero", &T::SetpointZero},
+                            {"setZERO_money", &T::setZERO_money},
+                            {"_BackFromAlba", &T::_BackFromAlba}})
+        b.Handler(name, fn);
+});
+const pf::Register<TextMoveUP> regMove("TextMoveUP", [](pf::Binder<TextMoveUP>& b) {
+    b.Field("speed", &TextMoveUP::speed);
+    b.Handler("DeletText", &TextMoveUP::DeletText);
+});
+}  // namespace

@@ -1,0 +1,61 @@
+// The spawner of the home screen's rising texts (object "TextUP"): one template per kind of value, filled
+// and copied, and the shared last change that it showed set back to 0.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/scene/math.h"
+
+namespace pf {
+class Label;
+}
+
+class TextUP : public pf::Component {
+  public:
+    pf::Ref<pf::Object> hpUp, mpUp, intUp, happyUp, stUp, pointUp, MoneyUp, MonthUp, Friendly, Janghakmoney;
+    pf::Ref<pf::Label> MoneyText, janghakMoneyText;
+    pf::Ref<pf::Object> Parent;
+    int BackFromAlba = 0;  // copy of the key "BackFromAlba"
+
+    void Start() override;
+
+    void PlusHP();
+    void PlusMP();
+    void PlusINT();
+    void PlusHAPPY();
+    void PlusST();
+    void PlusSTUDY();
+    void PlusMONEY();
+    void PlusJnaghakMONEY();
+    void PlusMONTH();
+    void PlusFriendly();
+    // A text `num` rising from `pos` (canvas units under the parent of Parent).
+    void PlusNum(const std::string& num, pf::Vec2 pos);
+    void Event();
+    void Event2(float hp, float mp, float _int, float happy);
+    void Study();
+    void setZERO_hp();
+    void setZERO_mp();
+    void setZERO_st();
+    void setZERO_int();
+    void setZERO_happy();
+    void SetpointZero();
+    void setZERO_money();
+    void _BackFromAlba();
+
+  private:
+    pf::Object* Rise(pf::Object* original, const std::string& text, pf::Object* under = nullptr);
+    void RiseChange(pf::Object* original, float& change);
+    static std::string Signed(float value, const char* plus, const char* minus);
+};
+
+// The rising behaviour of a floating text: it moves up at `speed` world units a second and goes after 1 s.
+class TextMoveUP : public pf::Component {
+  public:
+    float speed = 0.1f;
+    void Start() override;
+    void FixedUpdate() override;
+    void SetSpeed(float s) { speed = s; }
+    void DeletText();
+};

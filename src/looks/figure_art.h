@@ -1,0 +1,24 @@
+// Where the figure's pictures and walks come from: sprite lists in scene data that may name whole sheets,
+// and the outfit animations composed from the outfit pictures instead of one file each.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pf {
+class Sprite;
+struct FieldText;
+class FieldContext;
+}  // namespace pf
+
+namespace looks {
+
+// A scene-data sprite list: picture names separated by '|', where "sheet:NAME" stands for every picture
+// of that sheet in order. An unknown name is a load error.
+void ReadSpriteList(std::vector<const pf::Sprite*>& out, const pf::FieldText& text, pf::FieldContext& ctx);
+
+// The art family that an outfit controller plays ("looks/walk/man/7"), or empty when the name is no outfit
+// controller. Standing, each facing walks through the frames "{family}/{facing}_{step}".
+std::string WalkFamily(const std::string& controller);
+
+}  // namespace looks

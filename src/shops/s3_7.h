@@ -1,0 +1,104 @@
+// The pet shop's controller (panel "3-7") and the town's one checkout: every purchase of the town scene is
+// paid through its Yes and recorded by its commit. The pending purchase and the purchase counters live in its
+// statics.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace pf {
+class Animator;
+class Label;
+}  // namespace pf
+class scene_controll;
+class s3_2;
+class s3_3;
+
+class s3_7 : public pf::Component {
+  public:
+    // The pending purchase: 0 means nothing pending; an item has a money price or a gem price, not both.
+    static int price;
+    static int price_gem;
+
+    // Purchase counters, each mirrored in the save key of the same name.
+    static int RoomBuyOK;
+    static int FurnBuyOK;
+    static int ClotheBuyOK;
+    static int HairBuyOK;
+    static int HairBUY_B;
+    static int PetBuyOK;  // 1 once any pet is owned (global key)
+    static int HowmanyPETOK;
+    static int CarBuyOK;
+    static int CarEnding;  // 1 once a car is owned; key "CarEnding"
+
+    // 1 once the first tier of the bed, kitchen or bath line was bought in house 1.
+    static int Lv1_bed;
+    static int Lv1_living;
+    static int Lv1_toilet;
+
+    // The worn hairstyle's cut of activity stat costs, a fraction; key "minushairpoint_W".
+    static float minushairpoint_W;
+
+    static constexpr int kPets = 27;
+    std::vector<int> Pet_N = std::vector<int>(kPets, 0);  // owned pets, mirrors of "pet_0" .. "pet_26"
+
+    // The six shop panels whose counters a commit raises, and the screens the commit records on.
+    pf::Ref<pf::Object> RoomSHOP, FurnSHOP, ClotheSHOP, HairSHOP, s3_7_obj, CarSHOP;
+    pf::Ref<scene_controll> shop;
+    pf::Ref<::s3_2> agent;
+    pf::Ref<::s3_3> furniture;
+    pf::Ref<pf::Animator> pet_load;
+    pf::Ref<pf::Label> real_buy_price, money_window;
+
+    void btn_buy();
+    void btn_real_buy_yes();
+    void btn_real_buy_no();
+    void nothing();
+    void Change();
+    void thing();
+    void SaveShopping();
+    // Back from a shop to the street, leaving nothing pending.
+    void back();
+
+  private:
+    // The wallet does not cover what Yes would take: shows why and keeps the purchase pending.
+    bool Refused(int64_t money, int64_t cost, int gems, int gemCost);
+    void RaiseCounters();
+    void RecordHouse();
+    void RecordFurniture();
+    void AdvanceTutorial(const char* backButton);
+    bool Open(const char* code) const;
+    void Refuse(int notice);
+};
+
+// A second, money-only Yes with the purchase counters; nothing binds it, as it would charge a second time.
+class Real_Buy_Yes : public pf::Component {
+  public:
+    pf::Ref<pf::Object> RoomSHOP, FurnSHOP, ClotheSHOP, HairSHOP, s3_7_obj, CarSHOP;
+    void btn_real_buy_yes();
+};
+
+namespace checkout {
+
+// How long a refusal notice stays before its close routine runs.
+constexpr float kNoticeSeconds = 1;
+
+// The notice panels by what they stand for.
+enum Notice {
+    Backdrop = 0,
+    NoMoney = 1,
+    NothingToPay = 2,
+    Done = 3,
+    LookChosen = 4,
+    SameHouse = 5,
+    FurnitureIncomplete = 6,
+    Confirm = 7,
+    MoveLine = 8,
+    NoGems = 9
+};
+
+// Raises a running total from its stored value (a static may be behind it) and gives the new value.
+int RaiseStored(const std::string& key);
+
+}  // namespace checkout

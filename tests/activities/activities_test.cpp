@@ -1,0 +1,292 @@
+// The activity scene: its rules on their own, then the scene itself in a headless app on a fresh save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "activities/activity_panels.h"
+#include "activities/activity_rules.h"
+#include "activities/s2_4.h"
+#include "life/bar_cont.h"
+#include "life/event_cont.h"
+#include "platform/app.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "shell/char_select.h"
+#include "shell/home_menu.h"
+#include "shell/local_data_manager.h"
+#include "shell/tutorial_state.h"
+#include "shell/wallet.h"
+
+namespace {
+
+using namespace activity;
+using L = LocalDataManager;
+
+TEST(ActivityRules, PayFollowsLevelTierAndBuffs) {
+    struct Case {
+        int job;
+        float level, point;
+        int64_t pay;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 17'850},                           // 21,000 less 15 %
+        {0, 1, 19.99f, 17'850}, {0, 1, 20, 18'900},  // exactly 20 is the second tier
+        {0, 1, 74.9f, 23'100},                       // +10 %
+        {0, 1, 75, 24'150},                          // exactly 75 is the top tier
+        {4, 2, 55, 52'800},                          // the cafe steps by 4,000, and exactly 55 is +10 %
+        {9, 20, 100, 517'500},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JobPay(c.job, c.level, c.point), c.pay) << c.job << " " << c.point;
+    EXPECT_EQ(ListedRunPay(17'850, false, false), 89'250);
+    EXPECT_EQ(ListedRunPay(17'850, true, false), 133'875);
+    EXPECT_EQ(ListedRunPay(17'850, true, true), 133'875);  // the buffs never stack
+    EXPECT_EQ(ListedRunPay(517'500, false, false), 2'587'500);
+    EXPECT_EQ(WorkdayPay(10'000, true, true, 0), 15'000);
+    EXPECT_EQ(WorkdayPay(10'000, false, true, 0.1f), 13'200);
+    EXPECT_EQ(WithBonus(10'000, 0.5f), 15'000);
+}
+
+TEST(ActivityRules, ALevelRisesByOneAtAStartAndJobsStopAtTwenty) {
+    struct Case {
+        float level, exp;
+        bool capped;
+        float levelAfter, expAfter;
+    };
+    const Case cases[] = {
+        {0, 0, true, 1, 0},                               // a record never stored
+        {4, 20, true, 5, 0},                              // 20 of 20 needed
+        {4, 19, true, 4, 19},    {20, 100, true, 20, 0},  // capped: the bar empties, the level stays
+        {20, 100, false, 21, 0}, {3, 40, true, 4, 0},     // a full bar and more still gives one level
+    };
+    for (const Case& c : cases) {
+        float level = c.level, exp = c.exp;
+        LevelUp(level, exp, c.capped);
+        EXPECT_EQ(level, c.levelAfter);
+        EXPECT_EQ(exp, c.expAfter);
+    }
+}
+
+TEST(ActivityRules, HeadsBySheetAndView) {
+    struct Case {
+        int hair, sex;
+        View view;
+        std::optional<HeadPick> pick;
+    };
+    const Case cases[] = {
+        {0, 0, View::Back, HeadPick{0, 3}},   {29, 1, View::Back, HeadPick{1, 119}},
+        {5, 1, View::Front, HeadPick{1, 21}}, {30, 0, View::Back, HeadPick{2, 15}},
+        {30, 1, View::Side, HeadPick{2, 2}},  {33, 0, View::Back, HeadPick{2, 27}},
+        {33, 1, View::Back, HeadPick{2, 27}}, {38, 0, View::Back, HeadPick{2, 89}},
+        {38, 1, View::Back, HeadPick{2, 85}}, {39, 1, View::Front, HeadPick{2, 95}},
+        {41, 0, View::Back, HeadPick{2, 31}}, {41, 1, View::Back, HeadPick{2, 35}},
+        {42, 0, View::Back, std::nullopt},    {-1, 0, View::Back, std::nullopt},
+        {3, 2, View::Back, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HeadFor(c.hair, c.sex, c.view), c.pick) << c.hair << " " << c.sex;
+}
+
+TEST(ActivityRules, StudyGainAndTheHouseKeptInRange) {
+    EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 1), 0.315f);
+    EXPECT_FLOAT_EQ(StudyGain(1, 0, 0, 1), 0.21f);
+    EXPECT_FLOAT_EQ(StudyGain(0, 12, 0, 1), StudyGain(0, 10, 0, 1));  // the lover counts up to 10
+    EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 17), 0.45f);
+    EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 40), StudyGain(0, 0, 0, 17));  // a house past 17 is 17
+    EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 0), StudyGain(0, 0, 0, 1));
+    EXPECT_EQ(ClampSchoolYear(0), 1);
+    EXPECT_EQ(ClampSchoolYear(7), 4);
+    EXPECT_EQ(UsableTabs(1), 1);
+    EXPECT_EQ(UsableTabs(3), 6);
+    EXPECT_EQ(UsableTabs(4), 10);
+    const Pace both = PaceFor(true, true);
+    EXPECT_FLOAT_EQ(both.albaTime, 0.66f);
+    EXPECT_FLOAT_EQ(both.examTime, 5.94f);
+    EXPECT_FLOAT_EQ(PaceFor(false, true).stepDelay, 0.66f);
+}
+
+TEST(ActivityRules, TheTappingGameScoresAndFrames) {
+    EXPECT_EQ(Combo(799), 0);
+    EXPECT_EQ(Combo(800), 1);
+    EXPECT_EQ(FinalScore(1000), 1030);
+    EXPECT_EQ(MaximumReward(1030), 5);
+    EXPECT_EQ(MaximumReward(2399), 11);
+    EXPECT_EQ(MaximumReward(2400), 12);
+    EXPECT_EQ(MaximumReward(9000), 12);
+    EXPECT_EQ(MoneyReward(5000), 500'000);
+    EXPECT_EQ(TapGain(true, 5), 15);
+    EXPECT_EQ(TapGain(false, 5), 10);
+    const std::pair<int, std::optional<int>> frames[] = {{199, 0}, {200, std::nullopt}, {400, std::nullopt},
+                                                         {401, 1}, {600, std::nullopt}, {601, 2},
+                                                         {801, 0}, {3199, 2},           {3200, std::nullopt}};
+    for (auto [score, frame] : frames) EXPECT_EQ(PlaceFrame(score), frame) << score;
+}
+
+TEST(ActivityRules, WardrobePreviewsOfTheClub) {
+    const std::tuple<int, int, const char*> outfits[] = {{0, 1, "Load_clo 41"},
+                                                         {5, 1, "Load_clo 46"},
+                                                         {41, 0, "Load_clo 82"},
+                                                         {41, 1, "Load_clo 82"},
+                                                         {42, 1, "Load_clo_pack1_1"},
+                                                         {46, 0, "Load_clo 94"},
+                                                         {49, 0, "Load_clo 99"},
+                                                         {49, 1, "Load_clo 100"},
+                                                         {50, 0, ""},
+                                                         {3, 2, ""}};
+    for (auto [n, sex, name] : outfits) EXPECT_EQ(OutfitPreview(n, sex), name) << n;
+    const std::tuple<int, int, const char*> hairs[] = {
+        {0, 0, "Load_hair"},     {32, 1, "Load_hair 65"}, {33, 1, "Load_hair 66"}, {38, 0, "Load_hair 81"},
+        {38, 1, "Load_hair 80"}, {41, 0, "Load_hair 86"}, {41, 1, "Load_hair 87"}, {42, 0, ""}};
+    for (auto [n, sex, name] : hairs) EXPECT_EQ(HairPreview(n, sex), name) << n;
+}
+
+// The scene "ptj" on a fresh save, after the tour, in a chosen mode.
+class ActivitySceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("rented-ptj-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        app = std::make_unique<pf::App>(folder, true);
+        L::GameDifficulty = 0;
+        L::SetInt("Tutorial_Int", 1);
+        TutorialCont::Tutorial_Int = 1;
+        for (const char* key : {"hp", "mp", "int", "happy"}) L::SetFloat(key, 50);
+        L::SetFloat("st", 100);
+        L::SetInt("Grade", 1);
+        L::SetInt("OneMonth", 3);
+        L::SetInt("Room_N", 1);
+        L::SetString("final_money2", "100000");
+        S2_4::Q_AlbaN = S2_4::cafeAlba = 0;
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void Enter(int mode) {
+        scene_controll_2::Ptj_N = mode;
+        ASSERT_TRUE(app->world().LoadSceneNow("ptj"));
+        Run(0.1f);
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.0f) app->Step(1 / 60.0f);
+    }
+    S2_4& scene() { return *app->world().Find("vek")->Get<S2_4>(); }
+    bool Interactable(const char* name) { return app->world().Find(name)->Get<pf::Button>()->interactable(); }
+    std::filesystem::path folder;
+    std::unique_ptr<pf::App> app;
+};
+
+TEST_F(ActivitySceneTest, AJobRunPaysFiveDaysAndTheResultSavesWhatTheRunChanged) {
+    L::SetInt("cafeAlba", 4);  // counted in an earlier visit that no screen loaded this time
+    L::SetInt("Q_AlbaN", 7);
+    L::SetInt("Room_N", 5);
+    L::SetFloat("st", 3);
+    for (const char* key : {"hp_Maxpoint", "mp_Maxpoint", "int_Maxpoint", "happy_Maxpoint"})
+        L::SetFloat(key, 60);
+    Enter(1);
+    scene().CallHandler("btn_cafe_ptj");
+    // A trip to the cash shop would restart the scene and lose the run.
+    EXPECT_FALSE(Interactable("btn_cash"));
+    EXPECT_FALSE(Interactable("btn_back_ptj"));
+    const int64_t pay = S2_4::AlbaPayMoney;
+    EXPECT_EQ(pay, JobPay(4, 1, 0));  // computed from the table as the job was chosen
+    Run(20);
+    EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + 5 * pay));
+    EXPECT_EQ(L::GetFloat("st"), 0);   // 3 - 5 is stored as 0
+    EXPECT_EQ(L::GetFloat("hp"), 35);  // the stats are saved with the pay
+    scene().GoToHome();
+    scene().GoToHome();  // a second tap before the home loads counts nothing more
+    EXPECT_EQ(L::GetInt("cafeAlba"), 5);
+    EXPECT_EQ(L::GetInt("Q_AlbaN"), 8);
+    EXPECT_EQ(L::GetInt("AlbaDeath5"), 1);
+    EXPECT_EQ(L::GetFloat("Alba_exp[4]0"), 1);
+    EXPECT_EQ(EventCont::Plus_MONEY, 5 * pay);
+}
+
+TEST_F(ActivitySceneTest, ARefusedJobLeftByTheBackButtonDoesNotCountAsTheNextRun) {
+    Enter(1);
+    scene().CallHandler("btn_aca_ptj");  // needs maxima of 150: refused
+    EXPECT_EQ(S2_4::_Alba_N, 10);
+    EXPECT_NE(app->world().Find("tip2(Clone)"), nullptr);
+    Enter(2);
+    scene().CallHandler("btn_sub_class");
+    Run(40);
+    scene().GoToHome();
+    EXPECT_EQ(L::GetInt("AlbaDeath10"), 0);
+    EXPECT_EQ(L::GetFloat("Alba_exp[9]0"), 0);
+}
+
+TEST_F(ActivitySceneTest, TheRebirthBonusRaisesThePayAndTheListedPay) {
+    L::SetFloat("Buff_pluspay", 0.5f);
+    Enter(1);
+    auto* pay = app->world().Find("page0/rows/row1/pay")->Get<pf::Label>();
+    EXPECT_EQ(pay->text(), "133,875");  // 17,850 x 1.5 for five days
+    scene().CallHandler("btn_event_ptj");
+    EXPECT_EQ(S2_4::AlbaPayMoney, 26'775);
+    // With no job chosen the stored pay is left as it is.
+    S2_4::_Alba_N = 0;
+    scene().SetAlbaPayMoney();
+    EXPECT_EQ(S2_4::AlbaPayMoney, 26'775);
+}
+
+TEST_F(ActivitySceneTest, AClassTakesFiveThousandAndKeepsItsPointsOnTheResultPanel) {
+    L::SetInt("Grade", 0);  // a year outside 1..4 still has a room
+    L::SetInt("Room_N", 3);
+    Enter(2);
+    EXPECT_EQ(app->world().Find("list_subjects/head/fee")->Get<pf::Label>()->text(), "-5,000G");
+    scene().CallHandler("btn_E_class");
+    EXPECT_FALSE(Interactable("btn_cash"));
+    Run(40);
+    ASSERT_TRUE(app->world().Find("result_class"));
+    EXPECT_EQ(L::GetString("final_money2"), "95000");
+    EXPECT_NEAR(L::GetFloat("point"), 10 * StudyGain(0, 0, 0, 3), 1e-4);  // saved before the way home
+    EXPECT_NEAR(L::GetFloat("int"), 30, 1e-4);                            // E costs int twice
+    scene().GoToHome();
+    EXPECT_EQ(EventCont::Plus_MONEY, -5000);
+    EXPECT_EQ(L::GetInt("BackFromAlba"), 2);
+    EXPECT_EQ(L::GetInt("Q_StudyN"), 1);
+}
+
+TEST_F(ActivitySceneTest, AnOutingChargesMoreThanTheWalletHoldsNeverAndCountsNoTapAfterTheClock) {
+    L::SetString("final_money2", "50000");
+    Enter(4);
+    scene().CallHandler("btn_pub");  // 50,000 in a wallet of 50,000: refused
+    EXPECT_EQ(L::GetInt("street_pub", 1), 1);
+    EXPECT_EQ(L::GetString("final_money2"), "50000");
+    Wallet::SaveMoney(50'001);
+    scene().CallHandler("btn_health");
+    EXPECT_EQ(L::GetString("final_money2"), "1");
+    EXPECT_EQ(L::GetInt("street_health"), 2);
+    EXPECT_FALSE(Interactable("btn_cash"));  // the gym closes the way to the cash shop too
+    for (int i = 0; i < 100; ++i) scene().uni_tap();
+    Run(17);
+    for (int i = 0; i < 50; ++i) scene().uni_tap();  // after "0s": ignored
+    Run(3);
+    EXPECT_EQ(scene().uni_sco, 1000);
+    EXPECT_EQ(scene().final_uni_mo_int, 103'000);
+    scene().change_point();
+    EXPECT_EQ(L::GetFloat("hp_Maxpoint"), 55);  // 50 and 5
+    EXPECT_EQ(L::GetFloat("st"), 85);
+}
+
+TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {
+    Enter(3);
+    Run(5);
+    EXPECT_EQ(L::GetInt("Testcomplete"), 0);
+    Run(15);
+    EXPECT_TRUE(app->world().Find("result_exam"));
+    scene().GoToHome();
+    EXPECT_EQ(L::GetInt("Testcomplete"), 1);
+    EXPECT_EQ(scene_controll_2::Ptj_N, 0);
+}
+
+TEST_F(ActivitySceneTest, TheNewLifeResetsTheLevelsThatThePagesRead) {
+    L::SetFloat("Alba_Lv[3]0", 12);
+    TutorialCont::Tutorial_Int = 0;
+    s1_5::WriteNewGame();
+    EXPECT_EQ(L::GetFloat("Alba_Lv[3]0"), 1);
+    EXPECT_EQ(L::GetFloat("Alba_Lv[3]"), 1);
+}
+
+}  // namespace

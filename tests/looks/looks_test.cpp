@@ -1,0 +1,370 @@
+// The figure's looks: the hair and outfit rules, the layers that follow the worn look and the facing, and the
+// art that every worn look needs, each look drawn differently from the others.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "home/char_state.h"
+#include "looks/clothes.h"
+#include "looks/head.h"
+#include "looks/look_rules.h"
+#include "looks/lover_look.h"
+#include "online/host_bridge.h"
+#include "online/network_control.h"
+#include "platform/app.h"
+#include "platform/driver/driver.h"
+#include "platform/faults.h"
+#include "platform/picture/library.h"
+#include "platform/scene/loader.h"
+#include "platform/scene/world.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/image.h"
+#include "shell/local_data_manager.h"
+
+namespace {
+
+using L = LocalDataManager;
+using looks::HairFrameIndex;
+using looks::OutfitControllerPath;
+
+constexpr int kNone = -1;
+constexpr int kUp = 0, kDown = 1, kLeft = 2, kRight = 3, kStanding = 4;
+
+TEST(HairRule, IndexesFourPicturesAStyleAndRejectsWhatItCannotDraw) {
+    struct Case {
+        int style, facing, index;
+    };
+    const Case cases[] = {
+        {3, kRight, 12},     {3, kDown, 13}, {3, kLeft, 14},       {3, kUp, 15},   {3, kStanding, 13},
+        {0, kStanding, 1},   {41, kUp, 167}, {50, kStanding, 201}, {50, kUp, 203}, {51, kDown, kNone},
+        {-1, kRight, kNone}, {0, 5, kNone},  {0, -1, kNone},
+    };
+    for (const Case& c : cases) {
+        const auto index = HairFrameIndex(c.style, c.facing);
+        EXPECT_EQ(index.value_or(kNone), c.index) << "style " << c.style << " facing " << c.facing;
+    }
+}
+
+TEST(OutfitRule, NamesOneControllerPerOutfitWithTheUnisexOutfitShared) {
+    struct Case {
+        int sex, outfit;
+        const char* path;
+    };
+    const Case cases[] = {
+        {0, 0, "m_Clothes_Anim/C (1)/m_Clothes_1"},
+        {1, 5, "w_Clothes_Anim/C (6)/w_Clothes_6"},
+        {0, 40, "m_Clothes_Anim/C (41)/m_Clothes_41"},
+        {0, 41, "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1"},
+        {1, 41, "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1"},
+        {0, 42, "m_Clothes_Anim/C (42)/m_Clothes_42"},
+        {1, 49, "w_Clothes_Anim/C (49)/w_Clothes_49"},
+        {0, 50, ""},
+        {1, -1, ""},
+        {2, 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OutfitControllerPath(c.sex, c.outfit), c.path);
+    std::set<std::string> paths;
+    for (int sex : {0, 1})
+        for (int n = 0; n < looks::kOutfits; ++n) paths.insert(OutfitControllerPath(sex, n));
+    EXPECT_EQ(paths.size(), 2u * looks::kOutfits - 1) << "only the unisex outfit may share a controller";
+}
+
+TEST(OutfitRule, StandingWalksFacingDownAndACostumeChannelNamesItsOwnState) {
+    EXPECT_EQ(*looks::OutfitState(kStanding), "D");
+    EXPECT_EQ(*looks::OutfitState(kLeft), "L");
+    EXPECT_EQ(*looks::OutfitState(kStanding, 14), "D14");
+    EXPECT_EQ(*looks::OutfitState(kUp, 3), "U3");
+    EXPECT_EQ(*looks::OutfitState(kRight, 17), "R");
+    EXPECT_EQ(looks::OutfitState(7), nullptr);
+    EXPECT_EQ(looks::OutfitState(-1, 2), nullptr);
+}
+
+// The figure on a scene of its own, driven frame by frame.
+class FigureTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        driver = std::make_unique<pf::Driver>("", nullptr);
+        pf::ClearFaults();
+        NetWorkControl::channel = 17;
+        Char::Sex = 0;
+        Char::_CharD = CharD::S;
+    }
+    void TearDown() override { EXPECT_TRUE(pf::Faults().empty()) << pf::Faults().front(); }
+    void Load(const std::string& body) {
+        pf::LoadedScene scene;
+        ASSERT_TRUE(pf::LoadSceneText("<scene>" + body + "</scene>", "figure.xml", scene));
+        for (auto& root : scene.roots) world().AdoptRoot(std::move(root));
+        world().RunPendingStarts();
+    }
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) driver->app().Step(0.02f);
+    }
+    pf::World& world() { return driver->app().world(); }
+    template <class T>
+    T& Find(const std::string& name) {
+        return *world().Find(name)->Get<T>();
+    }
+    const pf::Sprite* Shown(const std::string& name) { return Find<pf::Image>(name).sprite(); }
+    static const pf::Sprite* Sheet(const std::string& sheet, int i) {
+        return pf::Resources::GetSheet(sheet).at(i);
+    }
+    std::unique_ptr<pf::Driver> driver;
+};
+
+constexpr const char* kPlayerHair =
+    R"(<object name="hair" size="400,520"><Image sprite="ui/cover"/>
+       <Head Hair_Image_M="sheet:looks/hair/man" Hair_Image_W="sheet:looks/hair/woman"/></object>)";
+
+TEST_F(FigureTest, HairStartsFromTheSaveAppendsTheCrownedStyleAndFollowsSexStyleAndFacing) {
+    L::SetInt("Hair_N", 7);
+    L::SetInt("Clothes_N", 12);
+    Head::Hair_N = 2;
+    Load(kPlayerHair);
+    EXPECT_EQ(Head::Hair_N, 7);
+    EXPECT_EQ(Clothes::Clothes_N, 12);
+    EXPECT_EQ(Find<Head>("hair").Hair_Image_M.size(), 168u);
+
+    struct Case {
+        int sex, style;
+        CharD facing;
+        const pf::Sprite* shown;
+    };
+    const Case cases[] = {
+        {0, 3, CharD::D, Sheet("looks/hair/man", 13)},
+        {0, 4, CharD::D, Sheet("looks/hair/man", 17)},
+        {1, 0, CharD::S, Sheet("looks/hair/woman", 1)},
+        {0, 41, CharD::R, Sheet("newui/1/JBLCXK", 4)},
+        {1, 41, CharD::U, Sheet("newui/1/JBLCXK", 22)},
+        {1, 51, CharD::L, Sheet("newui/1/JBLCXK", 22)},  // nothing to draw: the last picture stays
+        {2, 5, CharD::L, Sheet("newui/1/JBLCXK", 22)},
+    };
+    for (const Case& c : cases) {
+        Char::Sex = c.sex;
+        Head::Hair_N = c.style;
+        Char::_CharD = c.facing;
+        Step();
+        EXPECT_EQ(Shown("hair"), c.shown) << "sex " << c.sex << " style " << c.style;
+    }
+}
+
+constexpr const char* kPlayerOutfit =
+    R"(<object name="NAME" size="400,520"><Image sprite="ui/cover"/><Animator/><Clothes/></object>)";
+
+std::string Named(std::string body, const std::string& name) {
+    return body.replace(body.find("NAME"), 4, name);
+}
+
+TEST_F(FigureTest, OutfitPicksItsControllerOnceAndItsWalkEveryStep) {
+    struct Case {
+        int sex, outfit, channel;
+        CharD facing;
+        const char* controller;
+        const char* state;
+    };
+    const Case cases[] = {
+        {0, 0, 17, CharD::L, "m_Clothes_Anim/C (1)/m_Clothes_1", "L"},
+        {0, 0, 14, CharD::S, "m_Clothes_Anim/C (1)/m_Clothes_1", "D14"},
+        {1, 0, 3, CharD::U, "w_Clothes_Anim/C (1)/w_Clothes_1", "U3"},
+        {1, 5, 2, CharD::U, "w_Clothes_Anim/C (6)/w_Clothes_6", "U"},
+        {1, 50, 17, CharD::R, "m_Clothes_Anim/C (40)/m_Clothes_40", "R"},
+        {2, 3, 17, CharD::D, "m_Clothes_Anim/C (40)/m_Clothes_40", "D"},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        Char::Sex = c.sex;
+        NetWorkControl::channel = c.channel;
+        Char::_CharD = c.facing;
+        L::SetInt("Clothes_N", c.outfit);
+        const std::string name = "clothes" + std::to_string(made++);
+        Load(Named(kPlayerOutfit, name));
+        Step();
+        auto& animator = Find<pf::Animator>(name);
+        EXPECT_EQ(animator.controller()->name(), c.controller) << "outfit " << c.outfit;
+        EXPECT_EQ(animator.currentState(), c.state) << "outfit " << c.outfit;
+    }
+    // Saving another outfit ends the costume at once, while the controller waits for a new start.
+    L::SetInt("Clothes_N", 0);
+    Char::Sex = 0;
+    NetWorkControl::channel = 15;
+    Load(Named(kPlayerOutfit, "costume"));
+    Step();
+    EXPECT_EQ(Find<pf::Animator>("costume").currentState(), "D15");
+    L::SetInt("Clothes_N", 9);
+    Step();
+    EXPECT_EQ(Find<pf::Animator>("costume").currentState(), "D");
+    EXPECT_EQ(Find<pf::Animator>("costume").controller()->name(), "m_Clothes_Anim/C (1)/m_Clothes_1");
+}
+
+TEST_F(FigureTest, LoverKeepsLookNumbersAcrossASexChange) {
+    L::SetInt("L_Sex", 0);
+    L::SetInt("L_Clothes_N", 5);
+    L::SetInt("L_Hair_N", 12);
+    LoverChar::_L_CharD = L_CharD::L;
+    Load(R"(<object name="L_Head" size="400,520"><Image sprite="ui/cover"/>
+              <LoverHead Hair_Image_M="sheet:looks/hair/man" Hair_Image_W="sheet:looks/hair/woman"/></object>
+            <object name="L_Clothes" size="400,520"><Image sprite="ui/cover"/><Animator/><LoverClothes/></object>)");
+    Step();
+    EXPECT_EQ(LoverHead::L_Hair_N, 12);
+    EXPECT_EQ(Shown("L_Head"), Sheet("looks/hair/man", 50));
+    EXPECT_EQ(Find<pf::Animator>("L_Clothes").controller()->name(), "m_Clothes_Anim/C (6)/m_Clothes_6");
+
+    // The order the lover's screens use: sex saved and loaded, then the outfit, then the hair.
+    L::SetInt("L_Sex", 1);
+    LoverChar::L_Sex = 1;
+    Find<LoverClothes>("L_Clothes").Init();
+    LoverHead::L_Hair_N = 3;  // drawn at once, not saved
+    Step();
+    EXPECT_EQ(Shown("L_Head"), Sheet("looks/hair/woman", 14));
+    Find<LoverHead>("L_Head").Init();
+    Step();
+    EXPECT_EQ(Shown("L_Head"), Sheet("looks/hair/woman", 50));
+    EXPECT_EQ(Find<pf::Animator>("L_Clothes").controller()->name(), "w_Clothes_Anim/C (6)/w_Clothes_6");
+    EXPECT_EQ(Find<pf::Animator>("L_Clothes").currentState(), "L");
+    // An unknown sex loads nothing: the outfit stays as it was.
+    LoverChar::L_Sex = 2;
+    Find<LoverClothes>("L_Clothes").Init();
+    EXPECT_EQ(Find<pf::Animator>("L_Clothes").controller()->name(), "w_Clothes_Anim/C (6)/w_Clothes_6");
+}
+
+TEST_F(FigureTest, WomanOnlyFigureWritesTheStyleBackAndDrawsOnlyForAWoman) {
+    Head::Hair_N = 9;
+    NetWorkControl::channel = 14;
+    Load(
+        R"(<object name="w_hair" size="400,520"><Image sprite="ui/cover"/><w_Head w_Hair_Image="sheet:looks/hair/woman"/></object>
+            <object name="w_clothes" size="400,520"><Image sprite="ui/cover"/><Animator/><w_Clothes/></object>)");
+    EXPECT_EQ(Head::Hair_N, 0);
+    EXPECT_EQ(L::GetInt("Hair_N", -1), 0);
+    const pf::Sprite* before = Shown("w_hair");
+    Char::_CharD = CharD::L;
+    Step();
+    EXPECT_EQ(Shown("w_hair"), before) << "a man's figure keeps its picture";
+    EXPECT_EQ(Find<pf::Animator>("w_clothes").currentState(), "L");
+    Char::Sex = 1;
+    Head::Hair_N = 5;
+    Char::_CharD = CharD::S;
+    Step();
+    EXPECT_EQ(Shown("w_hair"), Sheet("looks/hair/woman", 21));
+    EXPECT_EQ(Find<pf::Animator>("w_clothes").currentState(), "D") << "no costume on this figure";
+    EXPECT_EQ(Find<pf::Animator>("w_clothes").controller()->name(), "m_Clothes_40");
+}
+
+TEST_F(FigureTest, ChannelPreviewsAndIconsShowTheChannelsCostume) {
+    auto list = [](const std::string& sex) {
+        std::string names;
+        for (int c : looks::kCostumeIconOrder)
+            names += (names.empty() ? "" : "|") + ("looks/icon/channel/" + sex + "/") + std::to_string(c);
+        return names;
+    };
+    NetWorkControl::channel = 15;
+    Load(R"(<object name="WholeClass" size="10,10"><WholeClass channelClothes_ManIcon=")" + list("man") +
+         R"(" channelClothes_WomanIcon=")" + list("woman") + R"("/></object>
+            <object name="icon" size="100,100"><Image sprite="ui/cover"/><SetChannelIcon man="0"/></object>
+            <object name="preview" size="400,520"><Image sprite="ui/cover"/><Animator controller="Load_clo 41"/><SetChannelAnim/></object>
+            <object name="other" size="400,520"><Image sprite="ui/cover"/><Animator controller="m_Clothes_Anim/C (2)/m_Clothes_2"/><SetChannelAnim/></object>)");
+    EXPECT_EQ(Shown("icon"), pf::Resources::GetSprite("looks/icon/channel/woman/15"));
+    Step();
+    EXPECT_NE(Find<pf::Animator>("preview").currentState(), "15") << "the preview waits a moment";
+    Step(5);
+    EXPECT_EQ(Find<pf::Animator>("preview").currentState(), "15");
+    EXPECT_EQ(Find<pf::Animator>("other").currentState(), "D");
+
+    NetWorkControl::channel = 17;
+    Load(
+        R"(<object name="plain" size="100,100"><Image sprite="ui/cover"/><SetChannelIcon man="1"/></object>)");
+    EXPECT_EQ(Shown("plain"), pf::Resources::GetSprite("ui/cover"));
+}
+
+// Every look a player, a lover or a preview can wear has its walk, its hair and its icons, and no two looks
+// are drawn alike.
+TEST(LookArt, EveryWornLookHasFourWalksAndEveryCostumeItsStates) {
+    pf::ClearFaults();
+    auto walks = [](const std::string& name, const std::vector<std::string>& states) {
+        const pf::AnimController* c = pf::Resources::GetAnim(name);
+        ASSERT_NE(c, nullptr) << name;
+        for (const std::string& s : states) {
+            const pf::AnimState* state = c->State(s);
+            ASSERT_NE(state, nullptr) << name << " " << s;
+            EXPECT_EQ(state->frames.size(), 4u) << name << " " << s;
+        }
+    };
+    const std::vector<std::string> plain = {"U", "D", "L", "R"};
+    std::vector<std::string> costumes = plain;
+    for (int c : looks::kCostumeChannels)
+        for (const std::string& f : plain) costumes.push_back(f + std::to_string(c));
+    for (int sex : {0, 1})
+        for (int n = 0; n < looks::kOutfits; ++n)
+            walks(OutfitControllerPath(sex, n), n == 0 ? costumes : plain);
+    walks(looks::kFallbackController, plain);
+    walks(looks::kVariantController, plain);
+    walks("Load_clo", {"2", "3", "14", "15"});
+    walks("Load_clo 41", {"2", "3", "14", "15"});
+    EXPECT_TRUE(pf::Faults().empty()) << pf::Faults().front();
+}
+
+TEST(LookArt, SheetsHoldWhatTheirReadersIndex) {
+    pf::ClearFaults();
+    struct Sheet {
+        const char* name;
+        size_t size;
+    };
+    const Sheet sheets[] = {
+        {"looks/hair/man", 164},
+        {"looks/hair/woman", 164},
+        {"looks/hair_back/man", 164},
+        {"looks/hair_back/woman", 164},
+        {"newui/1/JBLCXK", 24},
+        {"Head_man", 120},
+        {"Head_woman", 120},
+        {"Head_woman,man", 106},
+        {"looks/icon/hair/man", 42},
+        {"looks/icon/hair/woman", 42},
+        {"looks/icon/clothes/man", 50},
+        {"looks/icon/clothes/woman", 50},
+        {"looks/icon/channel/man", 4},
+        {"looks/icon/channel/woman", 4},
+        {"newchar/OXTDMAN", 80},
+        {"newchar/NSYIFU", 80},
+        {"newchar/OXTDWOMAN", 112},
+    };
+    for (const Sheet& s : sheets) EXPECT_EQ(pf::Resources::GetSheet(s.name).size(), s.size) << s.name;
+    EXPECT_TRUE(pf::Faults().empty()) << pf::Faults().front();
+}
+
+// Draws a picture small and returns its pixels, so that looks can be told apart.
+std::string Pixels(const std::string& name) {
+    SDL_Surface* s = pf::picture::Library::Get().Rasterise(name, 64, 84);
+    if (!s) return {};
+    std::string bytes(static_cast<const char*>(s->pixels), static_cast<size_t>(s->pitch) * s->h);
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+TEST(LookArt, NoTwoHairstylesOrOutfitsOfASexLookAlike) {
+    struct Family {
+        std::string prefix;
+        int count;
+    };
+    const Family families[] = {
+        {"looks/icon/hair/man/", looks::kHairStyles},
+        {"looks/icon/hair/woman/", looks::kHairStyles},
+        {"looks/icon/clothes/man/", looks::kOutfits},
+        {"looks/icon/clothes/woman/", looks::kOutfits},
+    };
+    for (const Family& f : families) {
+        std::map<std::string, int> seen;
+        for (int n = 0; n < f.count; ++n) {
+            const std::string pixels = Pixels(f.prefix + std::to_string(n));
+            ASSERT_FALSE(pixels.empty()) << f.prefix << n;
+            auto [at, fresh] = seen.emplace(pixels, n);
+            EXPECT_TRUE(fresh) << f.prefix << n << " is drawn like " << at->second;
+        }
+    }
+}
+
+}  // namespace

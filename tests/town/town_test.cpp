@@ -1,0 +1,265 @@
+// The town scene against a real save: the checkout, the furniture shop and the house agent, and the tables
+// their buttons and previews read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "home/furn_cont.h"
+#include "home/room_cont.h"
+#include "platform/app.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "shell/home_menu.h"
+#include "shell/local_data_manager.h"
+#include "shell/tutorial_state.h"
+#include "shell/wallet.h"
+#include "shops/previews.h"
+#include "shops/s3_7.h"
+#include "town/furniture_catalogue.h"
+#include "town/s3_2.h"
+#include "town/s3_3.h"
+
+namespace {
+
+using L = LocalDataManager;
+constexpr float kFrame = 1 / 60.0f;
+
+class TownTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("rented-town-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        app = std::make_unique<pf::App>(folder, true);
+        L::GameDifficulty = 0;
+        L::SetInt("Tutorial_Int", 1);
+        TutorialCont::Tutorial_Int = 1;
+        RoomCont::Room_N = 1;
+        FurnCont::Bed_N = FurnCont::Kitchen_N = FurnCont::Toilet_N = 0;
+        s3_7::Lv1_bed = s3_7::Lv1_living = s3_7::Lv1_toilet = 0;
+        s3_7::ClotheBuyOK = 0;
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // The town scene, opened on the panel the home menu asks for (2 the street, 8 the house agent).
+    void Open(int loadNum) {
+        scene_controll_2::load_num = loadNum;
+        ASSERT_TRUE(app->world().LoadSceneNow("newone2"));
+        app->Step(kFrame);
+    }
+    void Wait(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) app->Step(kFrame);
+    }
+    // Hidden objects too: the checkout's own panel stays hidden while it serves the other shops.
+    pf::Object* Find(const std::string& path) {
+        pf::Object* at = app->world().Find("Canvas");
+        size_t from = 0;
+        for (size_t slash = 0; at && slash != std::string::npos; from = slash + 1) {
+            slash = path.find('/', from);
+            std::string part =
+                path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+            at = from == 0 ? at->FindDescendant(part) : at->FindChild(part);
+        }
+        return at;
+    }
+    bool Shown(const char* path) {
+        pf::Object* o = Find(path);
+        return o && o->activeSelf();
+    }
+    s3_3& Furniture() { return *Find("3-3")->Get<s3_3>(); }
+    s3_2& Agent() { return *Find("3-2")->Get<s3_2>(); }
+    s3_7& Checkout() { return *Find("3-7")->Get<s3_7>(); }
+    void Tap(const char* path) { Find(path)->Get<pf::Button>()->Click(); }
+    void OwnAllTiers() {
+        for (int line = 0; line < 3; ++line)
+            for (int t = 0; t < 3; ++t) L::SetInt(s3_3::FlagKey(line, t), 1);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<pf::App> app;
+};
+
+TEST_F(TownTest, AFurnitureTierIsBoughtForExactlyItsPriceAndRecordedOnce) {
+    struct Case {
+        const char* money;
+        const char* refusal;  // the notice shown instead of the confirm panel, or null
+    };
+    for (const Case& c : {Case{"10000", nullptr}, Case{"9999", "notice1"}}) {
+        L::SetString("final_money2", c.money);
+        L::SetInt(s3_3::FlagKey(furniture::Bed, 0), 0);
+        Open(2);
+        Tap("3-1/btn_ikea");
+        Tap("3-3/line_bed/bed_0");
+        EXPECT_EQ(Shown("notice7"), c.refusal == nullptr) << c.money;
+        if (c.refusal) {
+            EXPECT_TRUE(Shown(c.refusal));
+            EXPECT_EQ(Furniture().bed_num[0], 0);
+            Wait(1.1f);
+            EXPECT_FALSE(Shown(c.refusal));
+            EXPECT_EQ(L::GetString("final_money2"), c.money);
+            continue;
+        }
+        Tap("notice7/window/yes");
+        EXPECT_FALSE(Shown("notice7")) << "one confirm pays once";
+        Wait(0.7f);
+        EXPECT_EQ(L::GetString("final_money2"), "0");
+        EXPECT_EQ(L::GetInt("bed_num[0]"), 1);
+        EXPECT_EQ(L::GetInt("Lv1_bed"), 1);
+        EXPECT_EQ(FurnCont::Bed_N, 0);
+        EXPECT_FALSE(Find("3-3/line_bed/bed_0")->Get<pf::Button>()->interactable());
+        EXPECT_TRUE(Find("3-3/line_bed/bed_1")->Get<pf::Button>()->interactable());
+        EXPECT_FALSE(Shown("notice3"));
+    }
+}
+
+TEST_F(TownTest, NoOnATierKeepsTheTiersAlreadyOwnedSoTheMoveIsStillAllowed) {
+    OwnAllTiers();
+    L::SetInt("toilet_num[2]", 0);
+    L::SetString("final_money2", "1000000");
+    Open(2);
+    Tap("3-1/btn_ikea");
+    Tap("3-3/line_toilet/toilet_2");
+    Tap("notice7/window/no");
+    EXPECT_EQ(Furniture().bed_num, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(Furniture().toilet_num, (std::array<int, 3>{1, 1, 0}));
+    EXPECT_EQ(Furniture().fur_money, 0);
+    EXPECT_EQ(L::GetString("final_money2"), "1000000");
+}
+
+TEST_F(TownTest, APriceLeftPendingBeforeTheCashShopIsNotPaidOnReturn) {
+    L::SetInt("gem2", 100);
+    L::SetString("final_money2", "5000");
+    s3_7::price = 300;
+    s3_7::price_gem = 50;
+    Open(2);
+    Checkout().btn_real_buy_yes();
+    Wait(0.7f);
+    EXPECT_EQ(L::GetInt("gem2"), 100);
+    EXPECT_EQ(L::GetString("final_money2"), "5000");
+}
+
+TEST_F(TownTest, YesRefusesWhatTheSavedWalletNoLongerCovers) {
+    L::SetInt("gem2", 40);
+    L::SetString("final_money2", "5000");
+    Open(2);
+    for (auto [money, gems, notice] : {std::tuple{6000, 0, "notice1"}, {0, 41, "notice9"}}) {
+        s3_7::price = money;
+        s3_7::price_gem = gems;
+        Checkout().btn_real_buy_yes();
+        EXPECT_TRUE(Shown(notice));
+        Wait(1.1f);
+        EXPECT_EQ(L::GetInt("gem2"), 40);
+        EXPECT_EQ(L::GetString("final_money2"), "5000");
+    }
+}
+
+TEST_F(TownTest, BuyOpensTheConfirmPanelOnlyWhenTheWalletCoversThePrice) {
+    struct Case {
+        int money, gems, price, priceGem;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {500, 0, 500, 0, "notice7"}, {499, 0, 500, 0, "notice1"}, {0, 30, 0, 30, "notice7"},
+        {0, 29, 0, 30, "notice9"},   {0, 99, 0, 0, "notice2"},    {100, 0, 50, 999, "notice7"},
+    };
+    for (const Case& c : cases) {
+        L::SetString("final_money2", std::to_string(c.money));
+        L::SetInt("gem2", c.gems);
+        Open(2);
+        s3_7::price = c.price;
+        s3_7::price_gem = c.priceGem;
+        Checkout().btn_buy();
+        EXPECT_TRUE(Shown(c.shown)) << c.money << " " << c.gems << " " << c.price << " " << c.priceGem;
+        if (std::string(c.shown) != "notice7") {
+            EXPECT_FALSE(Shown("notice7"));
+        }
+        EXPECT_EQ(Shown("notice7/window/icon_gem"), c.price == 0 && c.priceGem > 0);
+    }
+}
+
+TEST_F(TownTest, RunningTotalsRiseFromTheirStoredValues) {
+    L::SetInt("ClotheBuyOK", 5);
+    L::SetInt("ClotheBuyOK2", 9);
+    Open(2);
+    Find("3-1")->SetActive(false);
+    Find("3-5")->SetActive(true);
+    Checkout().thing();
+    EXPECT_EQ(s3_7::ClotheBuyOK, 6);
+    EXPECT_EQ(L::GetInt("ClotheBuyOK"), 6);
+    EXPECT_EQ(L::GetInt("ClotheBuyOK2"), 10);
+}
+
+TEST_F(TownTest, AMoveIsFreeNeedsAllNineTiersAndStartsTheNewHouseBare) {
+    L::SetInt("Room_N", 3);
+    L::SetString("final_money2", "777");
+    FurnCont::Bed_N = FurnCont::Kitchen_N = FurnCont::Toilet_N = 8;
+    OwnAllTiers();
+    L::SetInt("toilet_num[2]", 0);
+    Open(8);
+    EXPECT_EQ(Agent().PicturedHouse(), 4);
+    Tap("3-2/btn_buy");
+    EXPECT_TRUE(Shown("notice6"));
+    EXPECT_FALSE(Shown("notice7"));
+    Wait(1.1f);
+
+    OwnAllTiers();
+    Furniture().LoadFlags();
+    Tap("3-2/btn_buy");
+    ASSERT_TRUE(Shown("notice7"));
+    Tap("notice7/window/no");
+    Tap("3-2/btn_buy");  // No cleared the pending price; the rent shown is still the new house's
+    EXPECT_EQ(Find("notice7/window/icon_money/price")->Get<pf::Label>()->text(), "500,000");
+    Tap("notice7/window/yes");
+    Wait(0.2f);
+    EXPECT_EQ(L::GetString("final_money2"), "777");
+    EXPECT_EQ(L::GetInt("Room_N"), 4);
+    EXPECT_EQ(L::GetInt("room_num[3]"), 1);
+    for (int line = 0; line < 3; ++line)
+        for (int t = 0; t < 3; ++t) EXPECT_EQ(L::GetInt(s3_3::FlagKey(line, t)), 0);
+    EXPECT_EQ(L::GetInt("Bed_N", -1), -1) << "moving leaves the furniture levels alone";
+    app->Step(kFrame);
+    EXPECT_EQ(app->world().sceneName(), "newone");
+}
+
+TEST(TownTables, TheCatalogueAndThePreviewNames) {
+    EXPECT_EQ(furniture::Price(1, 0) * 3, 30'000) << "the tour's money buys the three first tiers";
+    EXPECT_EQ(furniture::Price(17, 2), 500'000'000'000);
+    EXPECT_LT(furniture::Price(15, 0), furniture::Price(14, 2));
+    EXPECT_EQ(furniture::PriceLabel(7, 2), "1,100,000");
+    EXPECT_EQ(furniture::PriceLabel(17, 0), "500亿");
+    EXPECT_EQ(furniture::LevelLabel(17, 2), "LV.51");
+    EXPECT_EQ(furniture::HouseOfLabel("LV.49", 0), 17);
+    EXPECT_EQ(furniture::HouseOfLabel("LV.49", 1), 0);
+
+    struct Case {
+        std::string name, expected;
+    };
+    const Case cases[] = {{previews::Outfit(5, 1), "Load_clo 46"},
+                          {previews::Outfit(0, 1), "Load_clo 41"},
+                          {previews::Outfit(41, 0), "Load_clo 82"},
+                          {previews::Outfit(49, 1), "Load_clo 100"},
+                          {previews::Hairstyle(38, 0), "Load_hair 81"},
+                          {previews::Hairstyle(38, 1), "Load_hair 80"},
+                          {previews::Hairstyle(41, 0), "Load_hair 86"},
+                          {previews::Pet(7), "pet_alphadog"},
+                          {previews::Pet(26), "Load_pet 3"},
+                          {previews::Pet(99), ""}};
+    for (const Case& c : cases) EXPECT_EQ(c.name, c.expected);
+
+    std::set<std::string> outfits, hair;
+    for (int sex : {0, 1}) {
+        for (int n = 0; n < previews::kOutfits; ++n) outfits.insert(previews::Outfit(n, sex));
+        for (int n = 0; n < previews::kHairstyles; ++n) hair.insert(previews::Hairstyle(n, sex));
+    }
+    EXPECT_EQ(outfits.size(), 99u);
+    EXPECT_EQ(hair.size(), 83u);
+    for (int n = 0; n < previews::kHairstyles; ++n)
+        EXPECT_EQ(previews::HairstyleOf(previews::Hairstyle(n, 1)), n);
+    EXPECT_EQ(previews::OutfitOf("Load_clo 82", 1), 41);
+}
+
+}  // namespace
