@@ -8,6 +8,8 @@
 #include "endings/death_table.h"
 #include "platform/scene/component.h"
 
+class FeeCont;
+
 namespace pf {
 class AudioClip;
 class AudioSource;
@@ -197,6 +199,8 @@ class SuddenDeathCont : public pf::Component {
     void GameOver(int cause);
     void StartPetOrCar(int event);
     bool EndureUp() const;
+    void RestoreNeeds();
+    FeeCont* FindFee() const;
 
     DeathFamily shownFamily_ = DeathFamily::Mishap;  // what the screen shows now, for the ad reward
     int shownNumber_ = 0;

@@ -11,6 +11,8 @@
 #include "endings/graduate_cont.h"
 #include "endings/rebirth.h"
 #include "endings/sudden_death_cont.h"
+#include "life/bar_cont.h"
+#include "life/report_cont.h"
 #include "online/host_bridge.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
@@ -289,6 +291,22 @@ TEST_F(HomeEndings, GameOversShowOnceThenRepeatAndContinuePaysTheRefundOnceInEve
     deaths().Death_23();
     EXPECT_TRUE(ScreenUp());
     EXPECT_EQ(L::GetInt("Death_Count"), 1);
+}
+
+TEST_F(HomeEndings, ContinueAfterAFailedSemesterClearsTheFAndAfterExhaustionRestoresTheNeeds) {
+    Home();
+    ReportCont::Grade_N = 1;
+    deaths().Death_14();
+    deaths().usegem();
+    EXPECT_EQ(ReportCont::Grade_N, 0);
+    EXPECT_EQ(L::GetInt("Testcomplete"), 0);
+    BarCont::hp = 0;
+    BarCont::death16 = true;
+    deaths().Death_16();
+    deaths().usegem();
+    EXPECT_FLOAT_EQ(BarCont::hp, static_cast<float>(BarCont::hp_Maxpoint));
+    EXPECT_FLOAT_EQ(L::GetFloat("hp"), static_cast<float>(BarCont::hp_Maxpoint));
+    EXPECT_FALSE(BarCont::death16);
 }
 
 TEST_F(HomeEndings, JobMishapsDueTogetherAllCountAndTheGuardsKeepThemWaiting) {
