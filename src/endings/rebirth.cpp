@@ -238,16 +238,9 @@ void Rebirth::ResetSave(int box) {
     L::SetInt("GraduBonus", 0);
     GraduateCont::GraduBonus = L::GetInt("GraduBonus");
     L::DeleteKey("EveryPoint");
-    BarCont::hp = BarCont::hp_Maxpoint;
-    BarCont::mp = BarCont::mp_Maxpoint;
+    SuddenDeathCont::RestoreNeeds();
     BarCont::st = 100;
-    BarCont::_int = BarCont::int_Maxpoint;
-    BarCont::happy = BarCont::happy_Maxpoint;
-    L::SetFloat("hp", BarCont::hp);
-    L::SetFloat("mp", BarCont::mp);
     L::SetFloat("st", BarCont::st);
-    L::SetFloat("int", BarCont::_int);
-    L::SetFloat("happy", BarCont::happy);
     BarCont::point = 0;
     L::SetFloat("point", 0);
     L::SetInt("Clothes_N", 0);

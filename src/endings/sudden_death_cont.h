@@ -173,6 +173,8 @@ class SuddenDeathCont : public pf::Component {
     void SaveCount();
     static void LoadRecords();
     static void PayRebirthMoney();
+    // The four needs back at their maxima, saved; the exhausted-needs check may fire again.
+    static void RestoreNeeds();
 
     // ---- buttons
     void CloseAds();
@@ -199,7 +201,6 @@ class SuddenDeathCont : public pf::Component {
     void GameOver(int cause);
     void StartPetOrCar(int event);
     bool EndureUp() const;
-    void RestoreNeeds();
     FeeCont* FindFee() const;
 
     DeathFamily shownFamily_ = DeathFamily::Mishap;  // what the screen shows now, for the ad reward

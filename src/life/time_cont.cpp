@@ -117,7 +117,7 @@ void TimeCont::ShowBill() {
 void TimeCont::StartGraduation() {
     if (graduationStarted_) return;
     graduationStarted_ = true;
-    life::CallOn(world(), "GraduateCont", "SetGraduEnding");
+    life::CallOn(world(), "GraduateController", "SetGraduEnding");
 }
 
 void TimeCont::GraduationPrompt() {
