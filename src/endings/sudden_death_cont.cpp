@@ -128,7 +128,8 @@ void SuddenDeathCont::Start() {
     FurnCont::Toilet_N = LocalDataManager::GetInt("Toilet_N");
     FurnCont::Kitchen_N = LocalDataManager::GetInt("Kitchen_N");
     FurnCont::Bed_N = LocalDataManager::GetInt("Bed_N");
-    RoomCont::Room_N = LocalDataManager::GetInt("Room_N");
+    // A life that never moved has no key and lives in house 1, as the bill has it.
+    RoomCont::Room_N = std::max(1, LocalDataManager::GetInt("Room_N"));
     LoadRecords();
     s3_7::CarEnding = LocalDataManager::GetInt("CarEnding");
     PayRebirthMoney();
