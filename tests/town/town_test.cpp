@@ -158,6 +158,7 @@ TEST_F(TownTest, YesRefusesWhatTheSavedWalletNoLongerCovers) {
         Checkout().btn_real_buy_yes();
         EXPECT_TRUE(Shown(notice));
         Wait(1.1f);
+        EXPECT_FALSE(Shown(notice)) << "the checkout closes its notices while its own panel is hidden";
         EXPECT_EQ(L::GetInt("gem2"), 40);
         EXPECT_EQ(L::GetString("final_money2"), "5000");
     }
