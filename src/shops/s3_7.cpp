@@ -14,6 +14,7 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shops/car_cont.h"
 #include "town/s3_2.h"
 #include "town/s3_3.h"
 
@@ -132,6 +133,8 @@ void s3_7::btn_real_buy_yes() {
 
 void s3_7::btn_real_buy_no() {
     if (!shop) return;
+    if (Open("3-4"))
+        for (int car = 0; car < CarCont::kCars; ++car) *CarCont::CarFlag(car) = 0;
     // Only the pending mark goes: the tiers owned already come back from their keys.
     if (Open("3-3") && furniture) {
         furniture->LoadFlags();
