@@ -7,6 +7,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
+#include "shops/previews.h"
 
 namespace looks {
 namespace {
@@ -44,9 +45,11 @@ const std::map<std::string, WalkPlan>& Plans() {
             for (int n = 0; n < kOutfits; ++n)
                 p[OutfitControllerPath(sex, n)] = WalkPlan{Family(sex, n), sex, n == 0, false};
         p[kVariantController] = p[kFallbackController];
-        // The shops' and the dressing room's default-outfit previews.
-        p["Load_clo"] = WalkPlan{Family(0, 0), 0, true, true};
-        p["Load_clo 41"] = WalkPlan{Family(1, 0), 1, true, true};
+        // The shops' and the dressing room's outfit previews walk on the spot facing the buyer; the default
+        // outfit's also shows each channel's costume, under the channel's number.
+        for (int sex : {0, 1})
+            for (int n = 0; n < kOutfits; ++n)
+                p.try_emplace(previews::Outfit(n, sex), WalkPlan{Family(sex, n), sex, n == 0, true});
         return p;
     }();
     return plans;
@@ -64,9 +67,28 @@ pf::AnimState Walk(const std::string& name, const std::string& family, const cha
     return s;
 }
 
+// A hairstyle preview: the style's hair picture for each facing, facing the buyer first.
+std::unique_ptr<pf::AnimController> HairPreview(const std::string& name) {
+    const int style = previews::HairstyleOf(name);
+    if (style < 0) return nullptr;
+    const int sex = previews::Hairstyle(style, 0) == name ? 0 : 1;
+    const std::string family = std::string(style == kHairStyles - 1 ? "looks/hairx/" : "looks/hair/") +
+                               SexWord(sex) + "/" + std::to_string(style) + "/";
+    auto c = std::make_unique<pf::AnimController>(name);
+    c->defaultState = "D";
+    for (const Facet& f : kFacets) {
+        pf::AnimState s;
+        s.name = f.state;
+        if (const pf::Sprite* sprite = pf::Resources::GetSprite(family + f.view)) s.frames.push_back(sprite);
+        s.length = s.frames.size() / kWalkFps;
+        c->states.push_back(std::move(s));
+    }
+    return c;
+}
+
 std::unique_ptr<pf::AnimController> Compose(const std::string& name) {
     const auto found = Plans().find(name);
-    if (found == Plans().end()) return nullptr;
+    if (found == Plans().end()) return HairPreview(name);
     const WalkPlan& plan = found->second;
     auto c = std::make_unique<pf::AnimController>(name);
     c->defaultState = "D";

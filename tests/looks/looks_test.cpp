@@ -26,6 +26,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
+#include "shops/previews.h"
 
 namespace {
 
@@ -280,6 +281,38 @@ TEST_F(FigureTest, ChannelPreviewsAndIconsShowTheChannelsCostume) {
     EXPECT_EQ(Shown("plain"), pf::Resources::GetSprite("ui/cover"));
 }
 
+TEST_F(FigureTest, TheFigureTemplatesDressThemselvesFromTheWornLook) {
+    Char::Sex = 1;
+    Char::_CharD = CharD::L;
+    L::SetInt("Hair_N", 4);
+    L::SetInt("Clothes_N", 13);
+    L::SetInt("L_Sex", 0);
+    L::SetInt("L_Hair_N", 41);
+    L::SetInt("L_Clothes_N", 41);
+    LoverChar::_L_CharD = L_CharD::U;
+    Load(R"(<object name="room" size="1000,1000"><use template="looks/player_figure" name="me"/>
+              <use template="looks/lover_figure" name="lover"/><use template="looks/woman_figure" name="her"/></object>)");
+    Step();
+    EXPECT_EQ(Shown("me/hair"), pf::Resources::GetSprite("looks/hair/woman/4/left"));
+    EXPECT_EQ(Shown("me/hair_back"), pf::Resources::GetSprite("looks/hair_back/woman/4/left"));
+    EXPECT_EQ(Find<pf::Animator>("me/clothes").controller()->name(), "w_Clothes_Anim/C (14)/w_Clothes_14");
+    EXPECT_EQ(Find<pf::Animator>("me/clothes").currentState(), "L");
+    EXPECT_EQ(Shown("lover/L_Head"), pf::Resources::GetSprite("newui/1/JBLCXK/06"));
+    EXPECT_EQ(Find<pf::Animator>("lover/L_Clothes").controller()->name(),
+              "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
+}
+
+TEST_F(FigureTest, TheBridgeHandsOutAnIconForEveryLook) {
+    Load(R"(<include src="looks/bridge.xml"/>)");
+    const WholeClass& bridge = Find<WholeClass>("WholeClass");
+    for (const auto* icons : {&bridge.Hair_Man, &bridge.Hair_Woman})
+        EXPECT_EQ(icons->size(), static_cast<size_t>(looks::kHairStyles));
+    for (const auto* icons : {&bridge.Clothes_Man, &bridge.Clothes_Woman})
+        EXPECT_EQ(icons->size(), static_cast<size_t>(looks::kOutfits));
+    EXPECT_EQ(bridge.channelClothes_ManIcon.at(1), pf::Resources::GetSprite("looks/icon/channel/man/15"));
+    EXPECT_EQ(bridge.Clothes_Woman.at(41), pf::Resources::GetSprite("looks/icon/clothes/woman/41"));
+}
+
 // Every look a player, a lover or a preview can wear has its walk, its hair and its icons, and no two looks
 // are drawn alike.
 TEST(LookArt, EveryWornLookHasFourWalksAndEveryCostumeItsStates) {
@@ -304,6 +337,17 @@ TEST(LookArt, EveryWornLookHasFourWalksAndEveryCostumeItsStates) {
     walks(looks::kVariantController, plain);
     walks("Load_clo", {"2", "3", "14", "15"});
     walks("Load_clo 41", {"2", "3", "14", "15"});
+    // The shops' previews of every outfit and hairstyle, by the shops' own names.
+    for (int sex : {0, 1}) {
+        for (int n = 0; n < looks::kOutfits; ++n) walks(previews::Outfit(n, sex), plain);
+        for (int n = 0; n < looks::kHairStyles; ++n) {
+            const pf::AnimController* c = pf::Resources::GetAnim(previews::Hairstyle(n, sex));
+            ASSERT_NE(c, nullptr) << n;
+            EXPECT_EQ(c->State("D")->frames.size(), 1u) << previews::Hairstyle(n, sex);
+        }
+    }
+    EXPECT_EQ(pf::Resources::GetAnim("Load_hair 87")->State("D")->frames.at(0),
+              pf::Resources::GetSprite("looks/hairx/woman/41/front"));
     EXPECT_TRUE(pf::Faults().empty()) << pf::Faults().front();
 }
 
@@ -330,7 +374,7 @@ TEST(LookArt, SheetsHoldWhatTheirReadersIndex) {
         {"looks/icon/channel/woman", 4},
         {"newchar/OXTDMAN", 80},
         {"newchar/NSYIFU", 80},
-        {"newchar/OXTDWOMAN", 112},
+        {"newchar/OXTDWOMAN", 120},  // ten women's looks and five children
     };
     for (const Sheet& s : sheets) EXPECT_EQ(pf::Resources::GetSheet(s.name).size(), s.size) << s.name;
     EXPECT_TRUE(pf::Faults().empty()) << pf::Faults().front();
