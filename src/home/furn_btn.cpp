@@ -7,6 +7,7 @@
 #include "home/furn_cont.h"
 #include "home/home_links.h"
 #include "home/room_cont.h"
+#include "life/cut_money_event.h"
 #include "life/event_cont.h"
 #include "life/time_buff.h"
 #include "life/time_cont.h"
@@ -275,8 +276,7 @@ void FurnBtn::TriggerCutMoneyEvent() {
         if (!(sum > r)) continue;
         int waited = L::GetInt(row->name, 0) + 1;
         if (waited <= 1) {
-            // The popup itself (CutMoneyEvent filled by CutMoneyEventMgr::Init with the row) comes with the
-            // life-event screen.
+            ShowLifeEvent(*row);
             if (gift) L::SetInt(monthEventKey, 1);
             L::SetInt(row->name, waited);
         } else {
@@ -284,6 +284,16 @@ void FurnBtn::TriggerCutMoneyEvent() {
         }
         return;
     }
+}
+
+void FurnBtn::ShowLifeEvent(const eventMenu& row) {
+    pf::Template* t = pf::Resources::GetTemplate("CutMoneyEvent");
+    pf::Object* vek = world().Find("vek");
+    if (!t || !vek) return;
+    pf::Object* popup = world().Instantiate(*t, vek);
+    popup->SetLocalPosition({0, 0});
+    popup->SetScale({1, 1});
+    if (auto* mgr = popup->Get<CutMoneyEventMgr>()) mgr->Init(row);
 }
 
 void FurnBtn::Alert_setfalse() {

@@ -16,6 +16,7 @@ class Sprite;
 class AudioSource;
 }  // namespace pf
 class SoundEffect_newone;
+struct eventMenu;
 
 class FurnBtn : public pf::Component {
   public:
@@ -76,6 +77,7 @@ class FurnBtn : public pf::Component {
     void Complete(HouseTables::Kind kind);
 
   private:
+    void ShowLifeEvent(const eventMenu& row);
     void ApplyCovers();
     void EndOfBar();
     void SwitchPiece(HouseTables::Kind kind, bool on);

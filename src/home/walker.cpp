@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "companions/lover.h"
 #include "home/char_ctrl.h"
 #include "home/house_tables.h"
 #include "home/room_cont.h"
@@ -37,7 +38,6 @@ pf::Vec2 Direction(int state) {
     }
 }
 
-// The companions' lover screen keeps the lover's name; the avatar writes it there too once it exists.
 std::string FilteredName(const std::string& saved) {
     return TxtManager::Instance ? TxtManager::Instance->CheckScreenWord(saved) : saved;
 }
@@ -186,6 +186,7 @@ void ChildChar::Stood() {
 void LoverChar::Start() {
     L_Sex = L::GetIntAllModel("L_Sex", 0);
     std::string name = FilteredName(L::GetString("Lovername", ""));
+    Lovercont::Lovername = name;
     if (obj_Name) obj_Name->SetText(StringExtensions::Format("{0}", pf::EscapeMarkup(name)));
     SetPosition();
     ChangeStart();
