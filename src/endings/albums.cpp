@@ -7,6 +7,7 @@
 #include "endings/death_table.h"
 #include "endings/graduate_cont.h"
 #include "endings/sudden_death_cont.h"
+#include "home/room_cont.h"
 #include "life/fee_cont.h"
 #include "online/host_bridge.h"
 #include "platform/faults.h"
@@ -251,7 +252,8 @@ int s2_2::Seen(int place) {
 }
 
 void s2_2::Endingplusmoney_sum() {
-    const int money = MoneyOfHouse(L::GetInt("Room_N"));
+    RoomCont::Room_N = std::max(1, L::GetInt("Room_N"));  // no key yet: the first house
+    const int money = MoneyOfHouse(RoomCont::Room_N);
     if (money > 0) Endingplusmoney = money;
 }
 

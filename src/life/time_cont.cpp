@@ -1,5 +1,6 @@
 #include "life/time_cont.h"
 
+#include "endings/graduate_cont.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
 #include "life/go_abroad_cont.h"
@@ -117,7 +118,7 @@ void TimeCont::ShowBill() {
 void TimeCont::StartGraduation() {
     if (graduationStarted_) return;
     graduationStarted_ = true;
-    life::CallOn(world(), "GraduateCont", "SetGraduEnding");
+    if (GraduateCont* graduation = GraduateCont::Find()) graduation->SetGraduEnding();
 }
 
 void TimeCont::GraduationPrompt() {
