@@ -57,7 +57,7 @@ void ActivityConsole::ButtonDownAll(int index) {
 void ActivityConsole::ButtonTip(bool active) { Show(tipObject.get(), active); }
 void ActivityConsole::ButtonClose() { object().SetActive(false); }
 
-// Steps shared by the three cards: the gems, the card's button, the home HUD and the tip.
+// What the three cards have in common: the gems, the card's button, the home HUD and the tip.
 void ActivityConsole::Grant(int card, int gems) {
     Wallet::SaveGems(Wallet::LoadGems() + gems);
     if (card < static_cast<int>(buttonsMember.size())) Interactable(buttonsMember[card].get(), false);

@@ -39,7 +39,6 @@ using namespace checkout;
 
 namespace {
 
-constexpr float kCommitDelay = 0.1f;
 constexpr float kDoneSeconds = 0.5f;
 constexpr int kMoneyIcon = 0;
 constexpr int kGemIcon = 1;
@@ -127,8 +126,10 @@ void s3_7::btn_real_buy_yes() {
     if (Refused(money, cost, gems, gemCost)) return;
     Wallet::SaveMoney(money - cost);
     Wallet::SaveGems(gems - gemCost);
+    // The record is written with the payment and both are flushed together, so a quit can never keep the
+    // one without the other.
+    thing();
     L::Save();
-    Invoke("thing", kCommitDelay);
 }
 
 void s3_7::btn_real_buy_no() {

@@ -110,6 +110,7 @@ TEST_F(TownTest, AFurnitureTierIsBoughtForExactlyItsPriceAndRecordedOnce) {
         }
         Tap("notice7/window/yes");
         EXPECT_FALSE(Shown("notice7")) << "one confirm pays once";
+        EXPECT_EQ(L::GetInt("bed_num[0]"), 1) << "recorded with the payment, so a quit cannot split them";
         Wait(0.7f);
         EXPECT_EQ(L::GetString("final_money2"), "0");
         EXPECT_EQ(L::GetInt("bed_num[0]"), 1);
@@ -157,6 +158,7 @@ TEST_F(TownTest, YesRefusesWhatTheSavedWalletNoLongerCovers) {
         Checkout().btn_real_buy_yes();
         EXPECT_TRUE(Shown(notice));
         Wait(1.1f);
+        EXPECT_FALSE(Shown(notice)) << "the checkout closes its notices while its own panel is hidden";
         EXPECT_EQ(L::GetInt("gem2"), 40);
         EXPECT_EQ(L::GetString("final_money2"), "5000");
     }
