@@ -282,6 +282,7 @@ TEST_F(HomeTest, ABreakUpCostsExactlyOneHundredGemsAndClearsTheLaterStages) {
         app->Step(1 / 60.0f);
         EXPECT_FALSE(app->world().Find("Confrim_notice(Clone)")) << "a second tap cannot pay twice";
         if (gems == 99) {
+            EXPECT_TRUE(app->world().Find("No_gem_notice(Clone)"));
             EXPECT_EQ(L::GetInt("gem2"), 99);
             EXPECT_EQ(L::GetInt("Phone"), 1);
             EXPECT_EQ(L::GetInt("LoverLv2"), 2);
