@@ -112,7 +112,8 @@ void JBPgameMgr::JBPinit() {
         SetDrop(false);
         bool left = used < bowl::kBowlsPerDay;
         if (!left) Text(money_txt, "0");
-        Text(free_txt, left ? fmt::format("免费 {}/3", used) : fmt::format("免费 {}/3，免费次数用完，明天再来。", used));
+        Text(free_txt, left ? fmt::format("免费 {}/3", used)
+                            : fmt::format("免费 {}/3，免费次数用完，明天再来。", used));
         Show(beginBtn, left);
         return;
     }
@@ -282,13 +283,21 @@ namespace {
 const pf::Register<JBPgameMgr> reg("JBPgameMgr", [](pf::Binder<JBPgameMgr>& b) {
     using J = JBPgameMgr;
     b.Field("jbp_time_key", &J::jbp_time_key);
-    for (auto [n, f] : {std::pair{"money_txt", &J::money_txt}, {"time_txt", &J::time_txt},
-                        {"free_txt", &J::free_txt}, {"tipTxt", &J::tipTxt}})
+    for (auto [n, f] : {std::pair{"money_txt", &J::money_txt},
+                        {"time_txt", &J::time_txt},
+                        {"free_txt", &J::free_txt},
+                        {"tipTxt", &J::tipTxt}})
         b.Field(n, f);
-    for (auto [n, f] : {std::pair{"beginBtn", &J::beginBtn}, {"getBtn", &J::getBtn}, {"ADgetBtn", &J::ADgetBtn},
-                        {"tipObj1", &J::tipObj1}, {"tipObj2", &J::tipObj2}, {"jbpObj", &J::jbpObj},
-                        {"jbpCollider", &J::jbpCollider}, {"jbpCollider2", &J::jbpCollider2},
-                        {"jbpCollider3", &J::jbpCollider3}, {"jbpItem", &J::jbpItem}})
+    for (auto [n, f] : {std::pair{"beginBtn", &J::beginBtn},
+                        {"getBtn", &J::getBtn},
+                        {"ADgetBtn", &J::ADgetBtn},
+                        {"tipObj1", &J::tipObj1},
+                        {"tipObj2", &J::tipObj2},
+                        {"jbpObj", &J::jbpObj},
+                        {"jbpCollider", &J::jbpCollider},
+                        {"jbpCollider2", &J::jbpCollider2},
+                        {"jbpCollider3", &J::jbpCollider3},
+                        {"jbpItem", &J::jbpItem}})
         b.Field(n, f);
     b.Handler("ClickBegin_jbp", &J::ClickBegin_jbp);
     b.Handler("ClickGet_jbp", &J::ClickGet_jbp);

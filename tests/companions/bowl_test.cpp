@@ -27,8 +27,9 @@ TEST(BowlRules, CountdownTextsAndDayKeys) {
         bool ok;
         int m, s;
     };
-    const Case cases[] = {{"4-60", true, 4, 60}, {"0-0", true, 0, 0}, {"12-7", true, 12, 7}, {"", false, 0, 0},
-                          {"4-", false, 0, 0},   {"-4-3", false, 0, 0}, {"a-3", false, 0, 0}, {"3-4x", false, 0, 0}};
+    const Case cases[] = {{"4-60", true, 4, 60}, {"0-0", true, 0, 0},  {"12-7", true, 12, 7},
+                          {"", false, 0, 0},     {"4-", false, 0, 0},  {"-4-3", false, 0, 0},
+                          {"a-3", false, 0, 0},  {"3-4x", false, 0, 0}};
     for (const Case& c : cases) {
         int m = -9, s = -9;
         EXPECT_EQ(bowl::ParseCountdown(c.text, m, s), c.ok) << c.text;
