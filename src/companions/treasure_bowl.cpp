@@ -11,6 +11,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
@@ -262,12 +263,18 @@ pf::Routine JBPgameMgr::Rain() {
 }
 
 void TreasureBowlMenu::Start() {
+    // The bowl's button opens this panel; the catch game's opens its entry window through the hub.
+    BindMenu("Btn_bowl", this, "OpenBowl");
+    BindMenu("Btn_catch", world().FindComponent<ButtonCont>(), "OpenGame1");
+}
+
+void TreasureBowlMenu::BindMenu(const char* name, pf::Component* target, const char* handler) {
     pf::Object* icons = world().Find("icons");
-    pf::Object* button = icons ? icons->FindChild("Btn_bowl") : nullptr;
+    pf::Object* button = icons ? icons->FindChild(name) : nullptr;
     auto* b = button ? button->Get<pf::Button>() : nullptr;
-    if (!b) return;
+    if (!b || !target) return;
     b->RemoveAllListeners();
-    b->AddCall(*this, "OpenBowl");
+    b->AddCall(*target, handler);
     button->SetActive(true);
 }
 

@@ -74,11 +74,15 @@ class JBPgameMgr : public pf::Component {
     FallingPool _itemList;
 };
 
-// Turns on the home menu's bowl button and opens the bowl panel from it.
+// Turns on the home menu's buttons of the bowl and the catch game, and opens the bowl panel.
 class TreasureBowlMenu : public pf::Component {
   public:
     pf::Ref<pf::Object> Panel;
     void Start() override;
     void OpenBowl();
     void CloseBowl();
+
+  private:
+    // The menu's buttons wait hidden under "icons": turn one on and hand its tap to `handler`.
+    void BindMenu(const char* name, pf::Component* target, const char* handler);
 };
