@@ -153,34 +153,4 @@ std::optional<int> PlaceFrame(int score) {
     return std::nullopt;
 }
 
-namespace {
-std::string Numbered(const char* stem, int n) { return std::string(stem) + " " + std::to_string(n); }
-}  // namespace
-
-std::string OutfitPreview(int outfit, int sex) {
-    struct Pair {
-        const char *man, *woman;
-    };
-    constexpr Pair kLate[] = {{"Load_clo 82", "Load_clo 82"},         {"Load_clo_pack1", "Load_clo_pack1_1"},
-                              {"Load_clo_pack2", "Load_clo_pack2_1"}, {"Load_clo_pack3", "Load_clo_pack3_1"},
-                              {"Load_clo_pack4", "Load_clo_pack4_1"}, {"Load_clo 94", "Load_clo 93"},
-                              {"Load_clo 95", "Load_clo 97"},         {"Load_clo 96", "Load_clo 98"},
-                              {"Load_clo 99", "Load_clo 100"}};
-    if (sex != 0 && sex != 1) return {};
-    if (outfit == 0) return sex == 0 ? "Load_clo" : "Load_clo 41";
-    if (outfit >= 1 && outfit <= 40) return Numbered("Load_clo", sex == 0 ? outfit : outfit + 41);
-    if (outfit >= 41 && outfit <= 49) return sex == 0 ? kLate[outfit - 41].man : kLate[outfit - 41].woman;
-    return {};
-}
-
-std::string HairPreview(int hair, int sex) {
-    constexpr int kLate[9][2] = {{66, 66}, {72, 75}, {73, 76}, {74, 77}, {78, 79},
-                                 {81, 80}, {82, 83}, {84, 85}, {86, 87}};
-    if (sex != 0 && sex != 1) return {};
-    if (hair == 0) return sex == 0 ? "Load_hair" : "Load_hair 33";
-    if (hair >= 1 && hair <= 32) return Numbered("Load_hair", sex == 0 ? hair : hair + 33);
-    if (hair >= 33 && hair <= 41) return Numbered("Load_hair", kLate[hair - 33][sex]);
-    return {};
-}
-
 }  // namespace activity

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace activity {
 
@@ -118,11 +117,5 @@ inline int MaximumReward(int finalScore) { return finalScore / 200 > 12 ? 12 : f
 inline int64_t MoneyReward(int finalScore) { return static_cast<int64_t>(finalScore) * 100; }
 // The frame (0..2) of a place picture after a tap, or none to keep it.
 std::optional<int> PlaceFrame(int score);
-
-// ---- the looks of the wardrobe, shared with the clothes shop and the hair salon
-
-// The preview animation of an outfit 0..49 or hairstyle 0..41 for a sex; empty when there is none.
-std::string OutfitPreview(int outfit, int sex);
-std::string HairPreview(int hair, int sex);
 
 }  // namespace activity

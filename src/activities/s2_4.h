@@ -148,9 +148,7 @@ class S2_4 : public pf::Component {
     int RunningJob() const;
     void ApplyWorkdayChange(int job);
     void ApplyClassProps(int studyIndex, int grade);
-    void SaveStatsAndPoints();
     void StoreRunPanelMoney();
     void CountRunHome(int mode);
-    float& StatBase(activity::Stat stat);
     bool leaving_ = false;
 };

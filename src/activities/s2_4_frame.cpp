@@ -161,8 +161,6 @@ void S2_4::LockBackAndCash() {
     if (pf::Object* plus = world().Find("btn_money_inapp")) SetInteractable(plus, false);
 }
 
-float& S2_4::StatBase(Stat stat) { return activity::StatBase(stat); }
-
 // ---- scene start
 
 void S2_4::ShowTitle(int k) {
@@ -280,11 +278,6 @@ void S2_4::SetUpStreetMode() {
     uni_clothes();
     for (auto& h : hair_img2)
         if (auto* img = h.get()) img->SetSprite(SexSheetSprite(1));
-    // Each place's price, its level x 50,000, on its card.
-    for (size_t i = 0; i < kPlaces.size(); ++i)
-        if (pf::Object* card = world().Find("2-4/list_places/" + std::to_string(i + 1) + "/icon_money"))
-            if (auto* label = card->child(0) ? card->child(0)->Get<pf::Label>() : nullptr)
-                label->SetText(std::to_string(PlacePrice(LocalDataManager::GetInt(kPlaces[i].levelKey, 1))));
 }
 
 void S2_4::uni_clothes() {

@@ -86,8 +86,6 @@ void S2_4::Alba_Woman_minus_point() {
     BarCont::__int -= AfterHairCut(Random_int);
 }
 
-void S2_4::SaveStatsAndPoints() { SaveStats(); }
-
 void S2_4::StoreRunPanelMoney() {
     Wallet::SaveMoney(scene_controll::money);
     LocalDataManager::Save();
@@ -240,7 +238,7 @@ void S2_4::ResultScreen() {
     SetText(final_money_window, StringExtensions::Format("+ {0:n0}G", _fm));
     StoreRunTimePoints();
     // The stats go with the pay, so quitting on this panel loses nothing of the run.
-    SaveStatsAndPoints();
+    SaveStats();
     StoreRunPanelMoney();
     LocalDataManager::Save();
     _date = kPayDays;
@@ -253,6 +251,11 @@ void S2_4::Click_Albaposion_Btn() {
 }
 
 void S2_4::Paybufftest() {
+    // Bought once for good: a second confirm (a double tap) charges nothing more.
+    if (LocalDataManager::GetInt("Albapaybuff") == 1) {
+        if (pf::Object* confirm = world().Find("Confirm_Screen_obj(Clone)")) world().Destroy(confirm);
+        return;
+    }
     if (Wallet::LoadGems() < kPayBuffGems) {
         if (pf::Template* t = pf::Resources::GetTemplate("No_gem_notice")) {
             world().Instantiate(*t, owner())->SetAnchoredPosition(kNoticeAt);
@@ -427,7 +430,7 @@ void S2_4::ResultScreen_2() {
     ButtonCont::Plus_Point = Plusall_point;
     StoreRunTimePoints();
     // The points of a paid class are kept even if the player quits on this panel.
-    SaveStatsAndPoints();
+    SaveStats();
     StoreRunPanelMoney();
     if (_studyIndex >= 1 && _studyIndex <= 4) {
         const int slot = kSubjects[_studyIndex - 1].slot;

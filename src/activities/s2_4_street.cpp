@@ -15,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shops/previews.h"
 
 using namespace activity;
 
@@ -80,13 +81,13 @@ void S2_4::uni_hair() {
 }
 
 void S2_4::club_clo_hair() {
-    SetController(clothse_load, OutfitPreview(Clothes::Clothes_N, Char::Sex));
-    SetController(head_load, HairPreview(Head::Hair_N, Char::Sex));
+    SetController(clothse_load, previews::Outfit(Clothes::Clothes_N, Char::Sex));
+    SetController(head_load, previews::Hairstyle(Head::Hair_N, Char::Sex));
 }
 
 void S2_4::club_clo_hair2() {
-    SetController(clothse_load_lover, OutfitPreview(LoverClothes::L_Clothes_N, LoverChar::L_Sex));
-    SetController(head_load_lover, HairPreview(LoverHead::_L_Hair_N, LoverChar::L_Sex));
+    SetController(clothse_load_lover, previews::Outfit(LoverClothes::L_Clothes_N, LoverChar::L_Sex));
+    SetController(head_load_lover, previews::Hairstyle(LoverHead::_L_Hair_N, LoverChar::L_Sex));
 }
 
 void S2_4::Update() {
@@ -173,7 +174,7 @@ void S2_4::btn_true() {
 void S2_4::change_point() {
     if (leaving_ || uni_select_int < 1 || uni_select_int > 4) return;
     const Stat stat = kPlaces[uni_select_int - 1].stat;
-    float& base = activity::StatBase(stat);
+    float& base = StatBase(stat);
     base += static_cast<float>(final_uni_de_int);
     LocalDataManager::SetFloat(StatMaxKey(stat), base);
     SetTimePoints(BarCont::_st - kPointCost);

@@ -1,6 +1,8 @@
 #include "cashshop/activity.h"
 
 #include "cashshop/cash_common.h"
+#include "life/fee_cont.h"
+#include "life/time_buff.h"
 #include "online/host_bridge.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -55,7 +57,7 @@ void ActivityConsole::ButtonDownAll(int index) {
 void ActivityConsole::ButtonTip(bool active) { Show(tipObject.get(), active); }
 void ActivityConsole::ButtonClose() { object().SetActive(false); }
 
-// Steps shared by the three cards: the gems, the card's button, the home HUD and the tip.
+// What the three cards have in common: the gems, the card's button, the home HUD and the tip.
 void ActivityConsole::Grant(int card, int gems) {
     Wallet::SaveGems(Wallet::LoadGems() + gems);
     if (card < static_cast<int>(buttonsMember.size())) Interactable(buttonsMember[card].get(), false);
@@ -86,13 +88,15 @@ void ActivityConsole::ButtonCard2Success() {
     WholeClass::SetMemberLevve_2(1);
     L::SetInt("cont_m_clothse[" + std::to_string(kUnisexOutfit) + "]", 1);
     L::SetInt("cont_w_clothse[" + std::to_string(kUnisexOutfit) + "]", 1);
-    L::SetFloat("bonussale", L::GetFloat("bonussale") + kRentDiscount);
+    FeeCont::bonussale = L::GetFloat("bonussale") + kRentDiscount;
+    L::SetFloat("bonussale", FeeCont::bonussale);
 }
 
 void ActivityConsole::ButtonCard3Success() {
     Grant(2, kCardGems[2]);
     WholeClass::SetMemberLevve_3(1);
     L::SetInt("Buffer_all_N", 1);
+    TimeBuff::Buffer_all_N = L::GetInt("Buffer_all_N");
     if (L::GetInt("pet_26") != 1) L::SetInt("pet_26", 1);
     WholeClass::SetInspireBanner(1);
     if (WholeClass::MemberLevve_1() != 1) CloseBanner();

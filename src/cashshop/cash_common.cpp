@@ -28,18 +28,30 @@ int* CheckoutCounter(const std::string& key) {
     return nullptr;
 }
 
+// A look's picture: the host bridge's bank of the row's sex when the scene fills it, else the look's icon.
 struct KindPicture {
     const char* itemType;
     std::vector<const pf::Sprite*> WholeClass::*man;
     std::vector<const pf::Sprite*> WholeClass::*woman;
     int womenFrom;
-    const char* icon;
+    const char* icon;  // "looks/icon/hair/woman/4"
 };
 const KindPicture kKindPictures[] = {
-    {"发型", &WholeClass::Hair_Man, &WholeClass::Hair_Woman, WholeClass::manHairNum, "emoji/💇"},
-    {"服饰", &WholeClass::Clothes_Man, &WholeClass::Clothes_Woman, WholeClass::manClothesNum, "emoji/👕"},
-    {"宠物", &WholeClass::Pet, &WholeClass::Pet, 0, "emoji/🐾"},
+    {"发型", &WholeClass::Hair_Man, &WholeClass::Hair_Woman, WholeClass::manHairNum, "looks/icon/hair/"},
+    {"服饰", &WholeClass::Clothes_Man, &WholeClass::Clothes_Woman, WholeClass::manClothesNum,
+     "looks/icon/clothes/"},
 };
+// Until pets have pictures of their own, each shows its animal.
+constexpr const char* kPetIcons[] = {"🐈",    "🐕",    "🐖",    "🐇",    "🦊", "🦝", "🦊", "🐶", "🐧",
+                                     "🐤",    "🦙", "🐢",    "🐘",    "🐍",    "🐼",    "🦜", "🐉", "🐅",
+                                     "🦣", "🦘", "🦚", "🦄", "🐓",    "🦭", "🐲",    "🐒", "🐺"};
+
+const pf::Sprite* PetPicture(int n) {
+    const WholeClass* bridge = WholeClass::instance.get();
+    if (bridge && n >= 0 && n < static_cast<int>(bridge->Pet.size()) && bridge->Pet[n]) return bridge->Pet[n];
+    if (n < 0 || n >= static_cast<int>(std::size(kPetIcons))) return nullptr;
+    return pf::Resources::GetSprite(std::string("emoji/") + kPetIcons[n]);
+}
 }  // namespace
 
 void Show(pf::Object* o, bool on) {
@@ -79,16 +91,20 @@ void RefreshFurnitureTiming(pf::World& world) { CallOn(world, "ButtonController(
 
 const pf::Sprite* ItemPicture(const ItemMenu& row) {
     const auto n = ItemIndex(row.ItemID);
+    if (!n) return nullptr;
+    if (row.ItemType == "宠物") return PetPicture(*n);
     for (const KindPicture& k : kKindPictures) {
         if (row.ItemType != k.itemType) continue;
-        const bool woman = row.sex != 0 && k.womenFrom > 0;
-        const int index = n ? *n - (woman ? k.womenFrom : 0) : -1;
+        const bool woman = row.sex != 0;
+        const int index = *n - (woman ? k.womenFrom : 0);
+        if (index < 0) return nullptr;
         const WholeClass* bridge = WholeClass::instance.get();
-        if (bridge && index >= 0) {
+        if (bridge) {
             const auto& bank = bridge->*(woman ? k.woman : k.man);
             if (index < static_cast<int>(bank.size()) && bank[index]) return bank[index];
         }
-        return pf::Resources::GetSprite(k.icon);
+        return pf::Resources::FindSprite(k.icon + std::string(woman ? "woman/" : "man/") +
+                                         std::to_string(index));
     }
     return nullptr;
 }

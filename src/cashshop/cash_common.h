@@ -29,7 +29,7 @@ bool CallOn(pf::World& world, const std::string& objectName, const std::string& 
 void RefreshFurnitureTiming(pf::World& world);
 
 // The picture of a hairstyle, outfit or pet row: from the bank of the row's sex at its ownership index, so a
-// woman's look never shows a man's picture; a kind icon while the bank has no picture of it; none for
+// woman's look never shows a man's picture; the look's icon while the bank has no picture of it; none for
 // other rows.
 const pf::Sprite* ItemPicture(const ItemMenu& row);
 

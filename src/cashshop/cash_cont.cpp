@@ -1,8 +1,13 @@
 #include "cashshop/cash_cont.h"
 
+#include "activities/s2_4.h"
 #include "cashshop/cash_common.h"
 #include "home/char_state.h"
+#include "home/room_cont.h"
 #include "life/fee_cont.h"
+#include "life/time_buff.h"
+#include "looks/clothes.h"
+#include "looks/head.h"
 #include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/faults.h"
@@ -60,18 +65,24 @@ void SetSprite(pf::Object* o, const pf::Sprite* sprite) {
     if (!o || !sprite) return;
     if (auto* img = o->Get<pf::Image>()) img->SetSprite(sprite);
 }
-void RaiseBuffQuest() { L::SetInt("Q_BuffN", L::GetInt("Q_BuffN", 0) + 1); }
+void RaiseBuffQuest() {
+    L::SetInt("Q_BuffN", L::GetInt("Q_BuffN", 0) + 1);
+    TimeBuff::Q_BuffN = L::GetInt("Q_BuffN");
+}
 }  // namespace
 
 // ---- the screen
 
 void CashCont::Start() {
     if (WholeClass::TopBanner() == 1) SetUpPanlePostion();
+    RoomCont::Room_N = L::GetInt("Room_N");
     s3_7::ClotheBuyOK = L::GetInt("ClotheBuyOK");
     s3_7::CarBuyOK = L::GetInt("CarBuyOK");
     s3_7::HairBuyOK = L::GetInt("HairBuyOK");
-    if (L::GetInt("BUff_Purchase") == 1) Interactable(TimeBuffitem.get(), false);
-    if (L::GetInt("Albapaybuff") == 1) Interactable(albapaybuffItem.get(), false);
+    TimeBuff::BUff_Purchase = L::GetInt("BUff_Purchase");
+    if (TimeBuff::BUff_Purchase == 1) Interactable(TimeBuffitem.get(), false);
+    S2_4::Albapaybuff = L::GetInt("Albapaybuff");
+    if (S2_4::Albapaybuff == 1) Interactable(albapaybuffItem.get(), false);
     Char::Sex = L::GetInt("Sex");
     Wallet::LoadMoney();
     Wallet::LoadGems();
@@ -211,6 +222,7 @@ void CashCont::Changesex_btn() { ShowPreview({3, At(Item_Icon_Img, 2), "性别�
 void CashCont::AlbaPayBuff_item() {
     if (!PayGems(kPermanentPrice)) return;
     L::SetInt("Albapaybuff", 1);
+    S2_4::Albapaybuff = L::GetInt("Albapaybuff");
     Momeysetting();
     Interactable(albapaybuffItem.get(), false);
     L::SetInt("item1", 1);
@@ -221,6 +233,7 @@ void CashCont::AlbaPayBuff_item() {
 void CashCont::TimeBuff_item() {
     if (!PayGems(kPermanentPrice)) return;
     L::SetInt("BUff_Purchase", 1);
+    TimeBuff::BUff_Purchase = L::GetInt("BUff_Purchase");
     Momeysetting();
     Interactable(TimeBuffitem.get(), false);
     L::SetInt("item2", 1);
@@ -238,8 +251,11 @@ void CashCont::ChangeSex() {
         ChangeSexbool = true;
     }
     L::SetInt("Hair_N", 0);
+    Head::Hair_N = L::GetInt("Hair_N");
     L::SetFloat("minushairpoint_W", 0);
+    s3_7::minushairpoint_W = 0;
     L::SetInt("Clothes_N", 0);
+    Clothes::Clothes_N = L::GetInt("Clothes_N");
     pf::Log("SEX2" + std::to_string(Char::Sex));
     Close_Confirm_Window();
     if (pf::Template* t = pf::Resources::GetTemplate("Check_Sex"))

@@ -93,6 +93,8 @@ class CashCont : public pf::Component {
     void BuyChosenPack();
     // The fixed exchanges, by their row of the exchange table.
     void Exchange(int row);
+    // The fixed money previews, by their row.
+    void PreviewMoney(int row);
     void SetMoneyItem();
     void CreateMoneyItem(pf::Template& cell, int id);
     void Money_buy(const ItemMenu& row, std::function<void()> bought);
@@ -124,6 +126,7 @@ class CashCont : public pf::Component {
     void SelectPack(int choice);
     void ClothesPack(int sex);
     void ReadPackFlags();
+    void ShowMoneyOffer(size_t picture, const std::string& money, const std::string& gems);
     pf::Object* PackButton(const char* name) const;
     void RefreshFree(int reward, int m, int s);
     void StartReward(int reward);

@@ -4,6 +4,7 @@
 #include "cashshop/cash_common.h"
 #include "cashshop/cash_cont.h"
 #include "home/char_state.h"
+#include "life/fee_cont.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -42,6 +43,19 @@ constexpr FixedExchange kExchanges[] = {
     {"Money_50man", 100, 1'000'000},     {"Money_100man", 400, 5'000'000},
     {"Money_250man", 700, 10'000'000},   {"Money_600man", 1200, 20'000'000},
     {"Money_1400man", 2500, 50'000'000}, {"Money_1eok", 3000, 1'000'000'000},
+};
+
+// Fixed money offers that only preview: the confirm has nothing to sell for them, so no screen binds them.
+struct MoneyPreview {
+    const char* handler;
+    const char* money;
+    const char* gems;
+    int picture;
+};
+constexpr MoneyPreview kMoneyPreviews[] = {
+    {"Money40_btn", "5,000,000G", "40", 0},     {"Money80_btn", "10,000,000G", "80", 0},
+    {"Money160_btn", "25,000,000G", "160", 1},  {"Money320_btn", "60,000,000G", "320", 1},
+    {"Money640_btn", "140,000,000G", "640", 2}, {"Money3000_btn", "1,000,000,000G", "3,000", 2},
 };
 
 // A clothes pack per sex: its button and flag, the outfit keys, the hair key and the rent discount key.
@@ -107,6 +121,7 @@ void CashCont::BuyChosenPack() {
 }
 
 void CashCont::Limit_luxury_pack() {
+    if (L::GetInt("limit_pac_4") == 1) return;  // once only, however it is asked
     if (!PayGems(kLuxuryPrice)) return;
     L::SetInt("car_park_num" + std::to_string(kLuxuryCar), 1);
     RaiseCounter("CarBuyOK", s3_7::CarBuyOK);
@@ -124,11 +139,14 @@ void CashCont::Limit_luxury_pack() {
 }
 
 void CashCont::ClothesPack(int sex) {
-    if (!PayGems(kClothesPackPrice)) return;
     const ClothesPackKeys& keys = kClothesPacks[sex];
+    if (L::GetInt(keys.flag) == 1) return;
+    if (!PayGems(kClothesPackPrice)) return;
     Momeysetting();
-    if ((sex == 0 ? clothes_m_48 : clothes_w_48) == 0)
+    if ((sex == 0 ? clothes_m_48 : clothes_w_48) == 0) {
         L::SetFloat(keys.discount, L::GetFloat(keys.discount) + kPackRentDiscount);
+        (sex == 0 ? FeeCont::SaleMonthLife_M : FeeCont::SaleMonthLife_W) = L::GetFloat(keys.discount);
+    }
     RaiseCounter("ClotheBuyOK", s3_7::ClotheBuyOK);
     RaiseLasting("ClotheBuyOK2");
     RaiseCounter("HairBuyOK", s3_7::HairBuyOK);
@@ -178,16 +196,26 @@ void CashCont::Money_buy(const ItemMenu& row, std::function<void()> bought) {
     hasItem_ = true;
     _buyMoneyCb = std::move(bought);
     Item_N = LocalDataManager::ParseInt(row.ItemID).value_or(0) - kMoneyRowBase;
+    ShowMoneyOffer(0, row.ItemName, row.money);
+}
+
+// The confirm window with a money offer: the money picture and amount instead of an item, a gem price.
+void CashCont::ShowMoneyOffer(size_t picture, const std::string& money, const std::string& gems) {
     Show(Item_Icon.get(), false);
     Show(Item_Info.get(), false);
     Show(Item_Icon_M.get(), true);
     if (pf::Image* img = Item_Icon_M ? Item_Icon_M->Get<pf::Image>() : nullptr)
-        if (!Item_Icon_Img_M.empty()) img->SetSprite(Item_Icon_Img_M[0]);
+        if (picture < Item_Icon_Img_M.size()) img->SetSprite(Item_Icon_Img_M[picture]);
     if (pf::Image* img = Item_Icon_price ? Item_Icon_price->Get<pf::Image>() : nullptr)
         if (!S_Item_Icon_Img_Price.empty()) img->SetSprite(S_Item_Icon_Img_Price[0]);
-    SetText(Item_Price_M.get(), row.ItemName);
-    SetText(Item_Price.get(), row.money);
+    SetText(Item_Price_M.get(), money);
+    SetText(Item_Price.get(), gems);
     Confirm_Window();
+}
+
+void CashCont::PreviewMoney(int row) {
+    const MoneyPreview& p = kMoneyPreviews[row];
+    ShowMoneyOffer(static_cast<size_t>(p.picture), p.money, p.gems);
 }
 
 // The offer stays pending until it is paid for, so that a refused exchange can be confirmed again once the
@@ -263,6 +291,9 @@ const pf::Register<nomoreads> regAsk("nomoreads", [](pf::Binder<nomoreads>& b) {
 });
 // The fixed exchanges are one family: their handlers come from the table.
 const pf::Register<CashCont> regExchange("CashCont", [](pf::Binder<CashCont>& b) {
+    for (int i = 0; i < static_cast<int>(std::size(kMoneyPreviews)); ++i)
+        b.Handler(kMoneyPreviews[i].handler, pf::ArgKind::None,
+                  [i](CashCont& c, const std::string&) { c.PreviewMoney(i); });
     for (int i = 0; i < static_cast<int>(std::size(kExchanges)); ++i)
         b.Handler(kExchanges[i].handler, pf::ArgKind::None,
                   [i](CashCont& c, const std::string&) { c.Exchange(i); });

@@ -1,6 +1,13 @@
 #include "cashshop/quests.h"
 
+#include "activities/s2_4.h"
 #include "cashshop/cash_common.h"
+#include "companions/pet.h"
+#include "companions/pet_income.h"
+#include "endings/graduate_cont.h"
+#include "endings/sudden_death_cont.h"
+#include "life/bar_cont.h"
+#include "life/time_buff.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -50,13 +57,14 @@ const Quest kQuestTable[Q::kQuests] = {
     {"Btn_Hair", "HairBuyOK", &s3_7::HairBuyOK, &Q::Goal_Hair, "Goal_Hair", &Q::M_Hair, "M_Hair", 4, 10000},
     {"Btn_Pet", "HowmanyPETOK", &s3_7::HowmanyPETOK, &Q::Goal_Pet, "Goal_Pet", &Q::M_Pet, "M_Pet", 50, 20000},
     {"Btn_Car", "CarBuyOK", &s3_7::CarBuyOK, &Q::Goal_Car, "Goal_Car", &Q::M_Car, "M_Car", 0, 5},
-    {"Btn_Friend", "Q_P_Friendly", nullptr, &Q::Goal_Friend, "Goal_Friend", &Q::M_Friend, "M_Friend", 50,
-     10000},
+    {"Btn_Friend", "Q_P_Friendly", &PetPosition::Q_P_Friendly, &Q::Goal_Friend, "Goal_Friend", &Q::M_Friend,
+     "M_Friend", 50, 10000},
     {"Btn_Spec", "Q_SpecN", &ButtonCont::Q_SpecN, &Q::Goal_Spec, "Goal_Spec", &Q::M_Spec, "M_Spec", 5,
      100000},
-    {"Btn_Buff", "Q_BuffN", nullptr, &Q::Goal_Buff, "Goal_Buff", &Q::M_Buff, "M_Buff", 5, 10000},
-    {"Btn_Study", "Q_StudyN", nullptr, &Q::Goal_Study, "Goal_Study", &Q::M_Study, "M_Study", 1, 10000},
-    {"Btn_Alba", "Q_AlbaN", nullptr, &Q::Goal_Alba, "Goal_Alba", &Q::M_Alba, "M_Alba", 1, 10000},
+    {"Btn_Buff", "Q_BuffN", &TimeBuff::Q_BuffN, &Q::Goal_Buff, "Goal_Buff", &Q::M_Buff, "M_Buff", 5, 10000},
+    {"Btn_Study", "Q_StudyN", &S2_4::Q_StudyN, &Q::Goal_Study, "Goal_Study", &Q::M_Study, "M_Study", 1,
+     10000},
+    {"Btn_Alba", "Q_AlbaN", &S2_4::Q_AlbaN, &Q::Goal_Alba, "Goal_Alba", &Q::M_Alba, "M_Alba", 1, 10000},
 };
 
 // The collection pets: the alert's number, the pet, the claim flag, the owned key, and the harp seal's
@@ -73,7 +81,11 @@ constexpr Collection kCollections[] = {
     {2, 24, "int_wdradon", "pet_24", 0},
     {3, 26, "int_wolf", "pet_26", 0},
 };
-constexpr const char* kMaxima[] = {"hp_Maxpoint", "mp_Maxpoint", "int_Maxpoint", "happy_Maxpoint"};
+// The four maxima: save key and stored base.
+const std::pair<const char*, float*> kMaxima[] = {{"hp_Maxpoint", &BarCont::hp_max},
+                                                  {"mp_Maxpoint", &BarCont::mp_max},
+                                                  {"int_Maxpoint", &BarCont::int_max},
+                                                  {"happy_Maxpoint", &BarCont::happymax}};
 constexpr int kHalfGraduations = 5, kDragonGraduations = 10, kWolfDeaths = 84;
 constexpr const char* kAlerts[] = {"你有一只小竖琴海豹!", "你有一条W型龙!", "你有一只蓝宝石狼!"};
 
@@ -167,16 +179,18 @@ void QuestControll::SaveAll() {
     }
 }
 
+// A claim writes its own counter; the others are only brought in step with the save, since a static that
+// another screen has not refreshed would otherwise write an older count over a newer one.
 void QuestControll::Save() {
     for (const Quest& q : kQuestTable)
-        if (q.mirror) L::SetInt(q.counter, std::max(*q.mirror, 0));
-    s3_7::HowmanyPETOK = L::GetInt("HowmanyPETOK");
+        if (q.mirror) *q.mirror = std::max(L::GetInt(q.counter), 0);
 }
 
 void QuestControll::Setbuttons() {
     int_half = L::GetInt("int_half");
     int_wdradon = L::GetInt("int_wdradon");
-    const int endings = L::GetInt("EndingCount");
+    GraduateCont::EndingCount = L::GetInt("EndingCount");
+    const int endings = GraduateCont::EndingCount;
     Interactable(Btn_half.get(), endings >= kHalfGraduations && int_half == 0);
     Interactable(Btn_wdragon.get(), endings >= kDragonGraduations && int_wdradon == 0);
     if (Endingcount_T) Endingcount_T->SetText(StringExtensions::Format("{0}/42", endings));
@@ -188,7 +202,8 @@ void QuestControll::OpenGrauQuest() {
 }
 
 void QuestControll::OpenSuddenQuest() {
-    const int deaths = L::GetInt("Death_Count");
+    SuddenDeathCont::Death_Count = L::GetInt("Death_Count");
+    const int deaths = SuddenDeathCont::Death_Count;
     if (Sudden_count_T) Sudden_count_T->SetText(StringExtensions::Format("{0}/89", deaths));
     int_wolf = L::GetInt("int_wolf");
     Interactable(btn_wolf.get(), deaths > kWolfDeaths && int_wolf == 0);
@@ -202,12 +217,15 @@ void QuestControll::Collect(int reward) {
     if (L::GetInt(c.flag) != 0) return;
     GetPet = c.getPet;
     L::SetInt("Pet_N", c.pet);
+    Pet::Pet_N = L::GetInt("Pet_N");
     L::SetInt(c.flag, 1);
     (reward == 0 ? int_half : reward == 1 ? int_wdradon : int_wolf) = L::GetInt(c.flag);
     L::SetInt(c.owned, 1);
     if (c.maximaRaise)
-        for (const char* key : kMaxima)
+        for (auto [key, base] : kMaxima) {
             L::SetFloat(key, L::GetFloat(key) + static_cast<float>(c.maximaRaise));
+            *base = L::GetFloat(key);
+        }
     L::SetInt("PetBuyOK", 1);
     s3_7::PetBuyOK = L::GetInt("PetBuyOK");
     L::SetInt("HowmanyPETOK", std::max(L::GetInt("HowmanyPETOK"), 0) + 1);

@@ -19,7 +19,8 @@ class QuestControll : public pf::Component {
   public:
     static constexpr int kQuests = 9;
     // Current goal and the reward of the next claim, by quest in the order clothes, hair, pet, car, friend,
-    // spec, buff, study, job; each mirrored in the save key of its name ("Goal_Clothes", "M_Clothes", ...).
+    // special study, buff, study, job; each mirrored in the save key of its name ("Goal_Clothes",
+    // "M_Clothes", ...).
     static int Goal_Clothes, Goal_Hair, Goal_Pet, Goal_Car, Goal_Friend, Goal_Spec, Goal_Buff, Goal_Study,
         Goal_Alba;
     static int M_Clothes, M_Hair, M_Pet, M_Car, M_Friend, M_Spec, M_Buff, M_Study, M_Alba;

@@ -8,6 +8,7 @@
 #include "companions/love_common.h"
 #include "home/char_state.h"
 #include "looks/head.h"
+#include "looks/lover_look.h"
 #include "online/records.h"
 #include "platform/device.h"
 #include "platform/scene/registry.h"

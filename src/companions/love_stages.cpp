@@ -5,7 +5,6 @@
 #include "companions/love_common.h"
 #include "companions/lover.h"
 #include "home/char_state.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
 #include "looks/lover_look.h"
 #include "online/network_control.h"

@@ -4,7 +4,6 @@
 #include "companions/love_common.h"
 #include "companions/lover_prompts.h"
 #include "home/char_state.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
 #include "looks/lover_look.h"
 #include "online/network_control.h"
@@ -69,17 +68,6 @@ void Lovercont::FindHomeObjects() {
         b->AddListener("Lovercont::Openwindow", [self = pf::Ref<Lovercont>(this)] {
             if (Lovercont* c = self.get()) c->Openwindow();
         });
-    }
-    if (!Btn_notice.get()) {
-        pf::Object* badge = phone->AddChild(std::make_unique<pf::Object>("Btn_notice"));
-        badge->SetAnchors({1, 1}, {1, 1});
-        badge->SetSize({34, 34});
-        badge->SetAnchoredPosition({-22, -10});
-        auto* dot = badge->Add<pf::Image>();
-        dot->SetSprite(pf::Resources::GetSprite("ui/badge_red"));
-        dot->raycastTarget = false;
-        badge->SetActive(false);
-        Btn_notice.Reset(badge);
     }
 }
 

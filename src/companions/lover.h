@@ -74,7 +74,7 @@ class Lovercont : public pf::Component {
     void TalkLover();
 
   private:
-    // The phone button and its badge are the home menu's; the controller finds and binds them.
+    // The phone button is the home menu's; the controller finds and binds it.
     void FindHomeObjects();
     void DressFigures();
     void ClearLove2();
@@ -106,6 +106,7 @@ class Lover_phone : public pf::Component {
     std::string S_Myanswer;
 
     void Enable() override;
+    void Update() override;
     void Disable() override;
     void Destroyed() override;
     void RefreshAnswer(bool b);

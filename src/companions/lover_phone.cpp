@@ -4,7 +4,6 @@
 #include "companions/lover_prompts.h"
 #include "home/char_state.h"
 #include "life/time_cont.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
 #include "looks/lover_look.h"
 #include "platform/device.h"
@@ -78,6 +77,13 @@ void Lover_phone::Enable() {
     if (before == rested) RefreshAnswer(rested);
     if (pf::Object* a4 = Answer4.get()) a4->SetAnchoredPosition(love::kPaidSlot);
     love::PlaceAnswers(ran, Answer1.get(), Answer2.get(), Answer3.get());
+}
+
+void Lover_phone::Update() {
+    // The calendar runs the rest; once it has run out the open phone takes answers again.
+    if (!Lovercont::ShowAnswer() && TimeCont::L_Minutes == 0 && TimeCont::L_Seconds == 0 &&
+        Lovercont::RefreshAnswerOwner == this)
+        Lovercont::SetShowAnswer(true);
 }
 
 void Lover_phone::Unregister() {

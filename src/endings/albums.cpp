@@ -7,6 +7,7 @@
 #include "endings/death_table.h"
 #include "endings/graduate_cont.h"
 #include "endings/sudden_death_cont.h"
+#include "home/room_cont.h"
 #include "life/fee_cont.h"
 #include "online/host_bridge.h"
 #include "platform/faults.h"
@@ -30,6 +31,7 @@ namespace {
 using L = LocalDataManager;
 
 constexpr float kRowPitch = 200;
+constexpr int kTourAlbumBack = 29, kTourAlbumDone = 31;  // the tour's steps at the album's back button
 constexpr float kBannerGrow = 130, kBannerMove = 65;
 constexpr const char* kLocked = "frame4";
 constexpr const char* kGemIcon = "icon_2_0";
@@ -199,7 +201,9 @@ void EndingBtnCont::SetSeleBtn(const pf::Image* btn) {
 void EndingBtnCont::Goback() {
     world().LoadScene("newone");
     if (TutorialCont::Tutorial_Int != 0) return;
-    // The tutorial's album steps move on from here; nothing in this game runs them, but the hook stays.
+    // The tour's album steps end here.
+    if (Tuto_1::Tutorial_Scene == kTourAlbumBack) TutorialNext();
+    if (Tuto_1::Tutorial_Scene == kTourAlbumDone) TutorialNext();
     pf::Log("Tuto_1.Tutorial_Scene=" + std::to_string(Tuto_1::Tutorial_Scene));
 }
 
@@ -224,6 +228,7 @@ void s2_1::Start() {
 
 void s2_1::Tab(const char* marker) {
     scene_controll_2::load_num = 0;
+    if (TutorialCont::Tutorial_Int == 0) TutorialNext();
     L::SetInt(marker, 0);
     L::SetInt("Circle_main", 0);
     if (EndingBtnCont* hub = EndingBtnCont::Find()) hub->Setcircle();
@@ -251,7 +256,8 @@ int s2_2::Seen(int place) {
 }
 
 void s2_2::Endingplusmoney_sum() {
-    const int money = MoneyOfHouse(L::GetInt("Room_N"));
+    RoomCont::Room_N = std::max(1, L::GetInt("Room_N"));  // no key yet: the first house
+    const int money = MoneyOfHouse(RoomCont::Room_N);
     if (money > 0) Endingplusmoney = money;
 }
 

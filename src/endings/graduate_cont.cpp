@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "activities/s2_4.h"
 #include "endings/sudden_death_cont.h"
 #include "home/char_state.h"
+#include "home/furn_cont.h"
+#include "home/room_cont.h"
+#include "life/report_cont.h"
+#include "life/time_cont.h"
 #include "online/network_control.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -17,6 +22,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shops/s3_7.h"
 
 int GraduateCont::Gradu_N = 0;
 int GraduateCont::Class_N = 1;
@@ -68,16 +74,17 @@ void GraduateCont::Start() {
 
 LifeSummary GraduateCont::ReadLife() {
     LifeSummary life;
-    life.everyPoint = LocalDataManager::GetInt("EveryPoint");
-    life.conviAlba = LocalDataManager::GetInt("conviAlba");
-    life.cafeAlba = LocalDataManager::GetInt("cafeAlba");
-    life.takbaeAlba = LocalDataManager::GetInt("takbaeAlba");
-    life.factoryAlba = LocalDataManager::GetInt("factoryAlba");
-    life.studyAlba = LocalDataManager::GetInt("studyAlba");
+    ReportCont::EveryPoint = LocalDataManager::GetInt("EveryPoint");
+    life.everyPoint = ReportCont::EveryPoint;
+    life.conviAlba = S2_4::conviAlba;
+    life.cafeAlba = S2_4::cafeAlba;
+    life.takbaeAlba = S2_4::takbaeAlba;
+    life.factoryAlba = S2_4::factoryAlba;
+    life.studyAlba = S2_4::studyAlba;
     life.classN = Class_N;
-    life.house = LocalDataManager::GetInt("Room_N");
-    life.money = Wallet::LoadMoney();
-    life.sex = LocalDataManager::GetInt("Sex");
+    life.house = RoomCont::Room_N;
+    life.money = scene_controll::money;
+    life.sex = Char::Sex;
     for (int k = 0; k < kEndingCount; ++k) life.seen[static_cast<size_t>(k)] = s2_3::Gradu_NF[k];
     return life;
 }
@@ -113,6 +120,7 @@ void GraduateCont::GraduateEndint() {
 
 void GraduateCont::GraduateEndint_already() {
     SuddenDeathCont::SuddenDeahtPlusGem = kOpeningSlot;
+    S2_4::_Alba_N = 0;
     SetActive(GraduEndingScreen, true);
     SetText();
     SetActive(WhiteImg, false);
@@ -172,6 +180,8 @@ void GraduateCont::CloseScene() {
         const std::string pointKey = "graduaPointKey" + Num(GetGraduPoint());
         LocalDataManager::SetInt(pointKey, LocalDataManager::GetInt(pointKey) + 1);
     }
+    // Posted before the mode unlock, so it goes to the board of the mode that was played.
+    SaveGraduateDay(TimeCont::GetDay());
     GraduEnd_OK = 1;
     LocalDataManager::SetInt("GraduEnd_OK", 1);
     const int played = LocalDataManager::GameDifficulty;
@@ -209,8 +219,11 @@ void GraduateCont::Reset() {
         {"M_Spec", 10000}, {"Goal_Study", 4}, {"M_Study", 50000},  {"Goal_Alba", 4},    {"M_Alba", 50000}};
     for (const auto& [key, value] : goals) LocalDataManager::SetInt(key, value);
     LocalDataManager::SetInt("Room_N", 1);
+    RoomCont::Room_N = LocalDataManager::GetInt("Room_N");
     for (const char* line : {"Toilet_N", "Kitchen_N", "Bed_N", "Lv1_bed", "Lv1_toilet", "Lv1_living"})
         LocalDataManager::SetInt(line, 0);
+    FurnCont::Bed_N = FurnCont::Toilet_N = FurnCont::Kitchen_N = 0;
+    s3_7::Lv1_bed = s3_7::Lv1_toilet = s3_7::Lv1_living = 0;
     // The furniture shop sells a tier again only while its flag is 0.
     for (int t = 0; t < kTiers; ++t)
         for (const char* tier : {"bed_num", "living_num", "toilet_num"})

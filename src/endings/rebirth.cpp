@@ -2,8 +2,15 @@
 
 #include <cmath>
 
+#include "activities/s2_4.h"
+#include "companions/pet_income.h"
 #include "endings/graduate_cont.h"
 #include "endings/sudden_death_cont.h"
+#include "home/furn_btn.h"
+#include "life/bar_cont.h"
+#include "life/fee_cont.h"
+#include "life/report_cont.h"
+#include "life/time_cont.h"
 #include "online/network_control.h"
 #include "platform/device.h"
 #include "platform/scene/registry.h"
@@ -87,6 +94,15 @@ void RbirthItem::LoadBonuses() {
             kBoxes[k].money ? static_cast<float>(L::GetInt(kBoxes[k].key)) : L::GetFloat(kBoxes[k].key);
     }
     bonusmoney = L::GetInt("bonusmoney");
+    PushBonuses();
+}
+
+// The screens that use the bonuses read them from their owners' statics.
+void RbirthItem::PushBonuses() {
+    PetPosition::bonuspercent = Bonus[1];
+    S2_4::Buff_pluspay = Bonus[2];
+    FeeCont::bonussale = Bonus[3];
+    FurnBtn::Buff_minustime = Bonus[4];
 }
 
 float RbirthItem::Draw(int box, int tier) {
@@ -210,9 +226,11 @@ void Rebirth::Reset() {
 }
 
 void Rebirth::ResetSave(int box) {
-    L::SetInt("Rebirth", L::GetInt("Rebirth") + 1);
+    TimeCont::Rebirth = L::GetInt("Rebirth") + 1;
+    L::SetInt("Rebirth", TimeCont::Rebirth);
     GraduateCont::GraduEnd_OK = 0;
     L::SetInt("GraduEnd_OK", 0);
+    ReportCont::EveryPoint = 0;
     L::SetInt("EveryPoint", 0);
     L::SetInt("s1_1", 0);
     SuddenDeathCont::Rebirth_OK = 2;
@@ -220,9 +238,10 @@ void Rebirth::ResetSave(int box) {
     L::SetInt("GraduBonus", 0);
     GraduateCont::GraduBonus = L::GetInt("GraduBonus");
     L::DeleteKey("EveryPoint");
-    for (const char* need : {"hp", "mp", "int", "happy"})
-        L::SetFloat(need, L::GetFloat(std::string(need) + "_Maxpoint", 100));
-    L::SetFloat("st", 100);
+    SuddenDeathCont::RestoreNeeds();
+    BarCont::st = 100;
+    L::SetFloat("st", BarCont::st);
+    BarCont::point = 0;
     L::SetFloat("point", 0);
     L::SetInt("Clothes_N", 0);
     L::SetInt("Hair_N", 0);
@@ -235,6 +254,7 @@ void Rebirth::ResetSave(int box) {
             L::SetInt(RbirthItem::kMoneyDueKey, 1);
         } else {
             L::SetFloat(kBoxes[box].key, RbirthItem::Bonus[box]);
+            RbirthItem::PushBonuses();
         }
     }
     L::SetInt("minushairpoint_W", 0);
@@ -250,7 +270,9 @@ void Rebirth::ResetSave(int box) {
     if (NetWorkControl::Instance) NetWorkControl::Instance->DeleAllTimeItem();
     for (int m = 1; m <= kMonths; ++m) L::SetInt("_month" + std::to_string(m), 0);
     for (const char* subject : {"S_class", "Y_class", "M_class", "E_class"}) L::SetInt(subject, 0);
+    S2_4::S_class = S2_4::Y_class = S2_4::M_class = S2_4::E_class = 0;
     L::SetInt("Testcomplete", 0);
+    ReportCont::Grade_N = 0;
 }
 
 // ---- the kept-bonus panel

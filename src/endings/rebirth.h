@@ -53,6 +53,7 @@ class RbirthItem : public pf::Component {
     int Plus_buffmoney = 0;
 
     static void LoadBonuses();
+    static void PushBonuses();
     // Adds one draw of a tier 1..3 to box n's total (in memory), and returns the drawn value.
     static float Draw(int box, int tier);
 

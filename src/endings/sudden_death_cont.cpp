@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "companions/pet.h"
 #include "endings/rebirth.h"
+#include "home/furn_cont.h"
+#include "home/room_cont.h"
+#include "life/bar_cont.h"
+#include "life/fee_cont.h"
+#include "life/report_cont.h"
+#include "life/time_cont.h"
 #include "online/host_bridge.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -19,6 +26,7 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shops/s3_7.h"
 
 int SuddenDeathCont::SuddenDeath_N = 0;
 int SuddenDeathCont::ReasonDeath_N = 0;
@@ -54,8 +62,8 @@ void SetActive(const pf::Ref<pf::Object>& o, bool active) {
 
 // The last month of the last school year, with the month's time spent: the calendar is about to graduate.
 bool LastJanuary(float timeLimit, bool testTime) {
-    if (LocalDataManager::GetInt("Grade") != 4 || LocalDataManager::GetInt("OneMonth") != 1) return false;
-    return !testTime || LocalDataManager::GetFloat("st") <= timeLimit;
+    if (TimeCont::Grade != 4 || TimeCont::OneMonth != 1) return false;
+    return !testTime || static_cast<float>(BarCont::st) <= timeLimit;
 }
 
 int FurnitureLevel(Line line) {
@@ -110,18 +118,30 @@ void SuddenDeathCont::Create() { TutorialCont::Tutorial_Int = LocalDataManager::
 void SuddenDeathCont::Start() {
     pf::World& w = world();
     _Timecont = pf::Ref<pf::Object>(w.Find("TimeController"));
-    if (!allreport) allreport = pf::Ref<pf::Object>(w.Find("allreport"));
-    if (!MonthlyReport) MonthlyReport = pf::Ref<pf::Object>(w.Find("MonthReport"));
+    if (!allreport) allreport = pf::Ref<pf::Object>(w.Find("reportScreen"));
+    if (!MonthlyReport) MonthlyReport = pf::Ref<pf::Object>(w.Find("MonthlyReport"));
     if (!VacaImage) VacaImage = pf::Ref<pf::Object>(w.Find("VacaImage"));
+    Death_Count = LocalDataManager::GetInt("Death_Count");
+    TimeCont::OneMonth = LocalDataManager::GetInt("OneMonth");
+    TimeCont::Grade = LocalDataManager::GetInt("Grade");
+    TimeCont::OneSemes = LocalDataManager::GetInt("OneSemes");
+    FurnCont::Toilet_N = LocalDataManager::GetInt("Toilet_N");
+    FurnCont::Kitchen_N = LocalDataManager::GetInt("Kitchen_N");
+    FurnCont::Bed_N = LocalDataManager::GetInt("Bed_N");
+    // A life that never moved has no key and lives in house 1, as the bill has it.
+    RoomCont::Room_N = std::max(1, LocalDataManager::GetInt("Room_N"));
     LoadRecords();
+    s3_7::CarEnding = LocalDataManager::GetInt("CarEnding");
     PayRebirthMoney();
     SetFalseButton();
     AlbaDeath();
-    const int pet = LocalDataManager::GetInt("Pet_N", 100);
+    // The pet of this visit, whichever start routine runs first; a save without the key has no pet.
+    if (LocalDataManager::HasKey("Pet_N")) Pet::Pet_N = LocalDataManager::GetInt("Pet_N");
+    const int pet = Pet::Pet_N;
     for (const DeathEvent& e : DeathTable::Events())
         if (e.trigger == Trigger::Pet && e.petKind == pet && DeathF[e.event] == 0)
             Invoke("Death_" + std::to_string(e.event), kPetDelay);
-    if (LocalDataManager::GetInt("CarEnding") == 1) Invoke("Death_" + std::to_string(kCarEvent), kCarDelay);
+    if (s3_7::CarEnding == 1) Invoke("Death_" + std::to_string(kCarEvent), kCarDelay);
     Circle_main = LocalDataManager::GetInt("Circle_main");
     SetActive(Circle_main_obj, Circle_main == 1);
 }
@@ -186,7 +206,7 @@ bool SuddenDeathCont::HideHotspot(int event) {
     const DeathEvent& e = DeathTable::Event(event);
     if (e.trigger != Trigger::Hotspot || DeathF[event] != 1) return false;
     if (FurnitureLevel(e.line) != e.level) return false;
-    if (e.tested && LocalDataManager::GetInt("Room_N") != e.house) return false;
+    if (e.tested && RoomCont::Room_N != e.house) return false;
     pf::Object* spot = world().Find("Death_" + std::to_string(event));
     if (!spot || !spot->activeInHierarchy()) return false;
     spot->SetActive(false);
@@ -313,7 +333,7 @@ void SuddenDeathCont::RaiseMarkers() {
 }
 
 void SuddenDeathCont::RealendingMoney() {
-    const int house = std::clamp(LocalDataManager::GetInt("Room_N"), 0, 17);
+    const int house = std::clamp(RoomCont::Room_N, 0, 17);
     SuddenDeahtPlusmoney = static_cast<int>(WholeClass::rentHome[house] / 2);
 }
 
@@ -379,21 +399,44 @@ void SuddenDeathCont::usegem() {
     SetActive(SuddenDeathScreen, false);
     Rebirth_OK = 1;
     LocalDataManager::SetInt("Rebirth_OK", 1);
+    Wallet::Refresh();
     if (AudioCont* music = Music()) music->Playagain();
-    if (ReasonDeath_N == kCauseExhausted) {
-        for (const char* need : {"hp", "mp", "int", "happy"})
-            LocalDataManager::SetFloat(need,
-                                       LocalDataManager::GetFloat(std::string(need) + "_Maxpoint", 100));
-    }
+    if (ReasonDeath_N == kCauseExhausted) RestoreNeeds();
+    // An F that is forgiven must not stay pending, or every later bill would take money without a new month.
+    if (ReasonDeath_N == kCauseFailed) ReportCont::Grade_N = 0;
+    TimeCont* calendar = _Timecont ? _Timecont->Get<TimeCont>() : nullptr;
     if (Up(MonthlyReport)) {
+        if (calendar) calendar->SetTimeText();
+        BarCont::st = kFullMonth;
         LocalDataManager::SetFloat("st", kFullMonth);
+        BarCont::st = LocalDataManager::GetFloat("st");
         // The refund is paid here, once: the month then closes without taking the bill.
         if (!refundPaid_) {
             refundPaid_ = true;
             Wallet::AddMoney(SuddenDeahtPlusmoney);
         }
+        if (FeeCont* fee = FindFee()) fee->death23_closemonth();
     }
-    Wallet::Refresh();
+    if (LocalDataManager::GetInt("score1-1") != 0 && TimeCont::OneMonth == 4)
+        if (FeeCont* fee = FindFee()) fee->FeeReport();
+    if (calendar) calendar->ShowVacaSignImage();
+}
+
+void SuddenDeathCont::RestoreNeeds() {
+    BarCont::hp = BarCont::hp_Maxpoint;
+    BarCont::mp = BarCont::mp_Maxpoint;
+    BarCont::_int = BarCont::int_Maxpoint;
+    BarCont::happy = BarCont::happy_Maxpoint;
+    LocalDataManager::SetFloat("hp", BarCont::hp);
+    LocalDataManager::SetFloat("mp", BarCont::mp);
+    LocalDataManager::SetFloat("int", BarCont::_int);
+    LocalDataManager::SetFloat("happy", BarCont::happy);
+    BarCont::death16 = false;
+}
+
+FeeCont* SuddenDeathCont::FindFee() const {
+    pf::Object* o = world().Find("FeeCont");
+    return o ? o->Get<FeeCont>() : nullptr;
 }
 
 void SuddenDeathCont::BtnRebirth() {
@@ -402,6 +445,7 @@ void SuddenDeathCont::BtnRebirth() {
     Rebirth_OK = 1;
     LocalDataManager::SetInt("Rebirth_OK", 1);
     SuddenDeahtPlusmoney = 0;
+    BarCont::death16 = false;
     Wallet::Refresh();
 }
 

@@ -8,6 +8,8 @@
 #include "endings/death_table.h"
 #include "platform/scene/component.h"
 
+class FeeCont;
+
 namespace pf {
 class AudioClip;
 class AudioSource;
@@ -171,6 +173,8 @@ class SuddenDeathCont : public pf::Component {
     void SaveCount();
     static void LoadRecords();
     static void PayRebirthMoney();
+    // The four needs back at their maxima, saved; the exhausted-needs check may fire again.
+    static void RestoreNeeds();
 
     // ---- buttons
     void CloseAds();
@@ -197,6 +201,7 @@ class SuddenDeathCont : public pf::Component {
     void GameOver(int cause);
     void StartPetOrCar(int event);
     bool EndureUp() const;
+    FeeCont* FindFee() const;
 
     DeathFamily shownFamily_ = DeathFamily::Mishap;  // what the screen shows now, for the ad reward
     int shownNumber_ = 0;

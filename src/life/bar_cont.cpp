@@ -1,6 +1,7 @@
 #include "life/bar_cont.h"
 
 #include "cashshop/cash_cont.h"
+#include "endings/sudden_death_cont.h"
 #include "life/calendar_rules.h"
 #include "life/event_cont.h"
 #include "life/life_ui.h"
@@ -145,9 +146,11 @@ void BarCont::CheckExhaustion() {
     const bool allSpent = hp <= kExhausted && mp <= kExhausted && happy <= kExhausted && _int <= kExhausted;
     if (allSpent) {
         // The game over is marked as started only once its screen is really up.
-        if (death16) return;
-        life::CallOn(world(), "SuddenDeathCont", "Death_16");
-        if (world().Find("SuddenDeathScreen")) death16 = true;
+        SuddenDeathCont* deaths = SuddenDeathCont::Find();
+        if (death16 || !deaths) return;
+        deaths->Death_16();
+        // Marked as started only once its screen is really up, so a screen that kept away comes later.
+        if (deaths->SuddenDeathScreen && deaths->SuddenDeathScreen->activeInHierarchy()) death16 = true;
         return;
     }
     if (TutorialCont::Tutorial_Int != 1) return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "endings/sudden_death_cont.h"
 #include "home/char_state.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
@@ -9,6 +10,7 @@
 #include "life/life_ui.h"
 #include "life/report_cont.h"
 #include "life/time_cont.h"
+#include "looks/clothes.h"
 #include "online/host_bridge.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -80,7 +82,7 @@ void FeeCont::SetDay() {
 
 void FeeCont::FeeReport() {
     life::SetText(Nickname.get(), StringExtensions::Format("名字 {0}", life::Nickname()));
-    const int grade = L::GetInt("Grade"), semester = TimeCont::OneSemes;
+    const int grade = L::GetInt("Grade"), semester = L::GetInt("OneSemes");
     std::string header = semester == 1   ? StringExtensions::Format("{0}年级 上学期", grade)
                          : semester == 2 ? StringExtensions::Format("{0}年级 下学期", grade)
                                          : StringExtensions::Format("{0}年级{1}学期", grade, semester);
@@ -108,7 +110,7 @@ void FeeCont::MonthReport_() {
     life::SetText(MonthTotal_T.get(), StringExtensions::Format("{0:n0}G", MonthTOtal));
 }
 
-float FeeCont::GetSaleMothLife() { return GetSaleMothLife(L::GetInt("Clothes_N")); }
+float FeeCont::GetSaleMothLife() { return GetSaleMothLife(Clothes::Clothes_N); }
 
 float FeeCont::GetSaleMothLife(int index) {
     const bool woman = Char::Sex == 1;
@@ -183,19 +185,20 @@ void FeeCont::FeeDeath() {
             life::Place(world(), "Momshelp", world().Find("1_2"));
             return;
         }
+        SuddenDeathCont* deaths = SuddenDeathCont::Find();
         if (noMoneyEvent == 1) {
-            life::CallOn(world(), "SuddenDeathCont", "OpenRebirthWin");
+            if (deaths) deaths->OpenRebirthWin();
             Pay();
         } else if (noMoneyEvent == 0) {
             L::SetInt("noMoneyEvent", 1);
-            life::CallOn(world(), "SuddenDeathCont", "Death_23");
+            if (deaths) deaths->Death_23();
             Pay();
         }
         if (Wallet::LoadMoney() <= MonthTOtal) return;
     }
     if (ReportCont::Grade_N == 1 && exam) {
         // An F: its game over comes first; the F is cleared and the month stays open.
-        life::CallOn(world(), "SuddenDeathCont", "Death_14");
+        if (SuddenDeathCont* deaths = SuddenDeathCont::Find()) deaths->Death_14();
         ReportCont::ClearF();
         Pay();
         return;
@@ -212,6 +215,7 @@ void FeeCont::FeeDeath() {
 void FeeCont::death23_closemonth() {
     ReportCont::ClearF();
     CloseMonth();
+    EventCont::Plus_MONEY = SuddenDeathCont::SuddenDeahtPlusmoney;
     if (auto* calendar = _TimeCont ? _TimeCont->Get<TimeCont>() : nullptr) calendar->SetTimeText();
     Rise("PlusMONEY");
 }

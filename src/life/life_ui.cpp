@@ -2,6 +2,7 @@
 
 #include "shell/local_data_manager.h"
 
+#include "home/talking_text.h"
 #include "online/records.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -49,6 +50,9 @@ pf::Object* Place(pf::World& world, const std::string& templateName, pf::Object*
     return placed;
 }
 
-std::string Nickname() { return PlayerPrefsExtend::GetValue<PlayerInfo>("user", {}).nick; }
+std::string Nickname() {
+    if (!TalkingText::Name.empty()) return TalkingText::Name;
+    return PlayerPrefsExtend::GetValue<PlayerInfo>("user", {}).nick;
+}
 
 }  // namespace life

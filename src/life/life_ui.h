@@ -26,7 +26,8 @@ bool CallOn(pf::World& world, const std::string& objectName, const std::string& 
 // A copy of the template under `parent`, at the template's own local position and scale; null when the
 // template is missing (reported by the resources).
 pf::Object* Place(pf::World& world, const std::string& templateName, pf::Object* parent);
-// The player's nickname from the saved player record ("" when none is saved).
+// The player's nickname as the room's talk filtered it, else from the saved player record ("" when none is
+// saved).
 std::string Nickname();
 // The same component type found on a named object.
 template <class T>

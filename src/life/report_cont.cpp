@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "companions/pet.h"
+#include "companions/pet_income.h"
+#include "endings/sudden_death_cont.h"
 #include "home/char_state.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
@@ -17,6 +20,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
+#include "shops/s3_7.h"
 
 ReportCont* ReportCont::Instance = nullptr;
 int ReportCont::Grade_N = 0, ReportCont::Janghak_money_ = 0, ReportCont::EveryPoint = 0;
@@ -72,6 +76,7 @@ void ReportCont::Start() {
     EveryPoint = L::GetInt("EveryPoint");
     FeeCont::MonthHouse = L::GetInt("MonthHouse");
     if (L::GetInt("Hair_N") == 0) L::SetFloat("minushairpoint_W", 0);
+    s3_7::minushairpoint_W = L::GetFloat("minushairpoint_W");
     if (Char::Sex == 0) FeeCont::SaleMonthLife_M = L::GetFloat("SaleMonthLife_M");
     if (Char::Sex == 1) FeeCont::SaleMonthLife_W = L::GetFloat("SaleMonthLife_W");
     life::SetText(Nickname.get(), StringExtensions::Format("{0}", life::Nickname()));
@@ -173,9 +178,9 @@ void ReportCont::ScoreExit() {
     if (Grade_N != 1) {
         if (auto* calendar = life::FindOn<TimeCont>(world(), "TimeController")) calendar->ResumeCalendar();
     } else if (lastSemester) {
-        L::SetInt("Death_14F", 0);
-    } else {
-        life::CallOn(world(), "SuddenDeathCont", "Death_14");
+        SuddenDeathCont::Death_14F = 0;
+    } else if (SuddenDeathCont* deaths = SuddenDeathCont::Find()) {
+        deaths->Death_14();
     }
     L::SetFloat("point", 0);
     BarCont::point = L::GetFloat("point");
@@ -195,7 +200,7 @@ void ReportCont::GetScoreData() {
     life::SetText(Salemoney.get(),
                   StringExtensions::Format("-{0:n0}G", static_cast<int64_t>(FeeCont::HousePrice)));
     life::Show(AllScoreScreen.get(), true);
-    life::SetText(haireffect.get(), StringExtensions::Format("{0}%", L::GetFloat("minushairpoint_W") * 100));
+    life::SetText(haireffect.get(), StringExtensions::Format("{0}%", s3_7::minushairpoint_W * 100));
     UpdatePlayerValue();
     if (TutorialCont::Tutorial_Int == 0) life::CallOn(world(), "Tuto_1(Clone)", "NEXT");
     pf::Ref<pf::Label> study = TextRankingStudy, gold = TextRankingGold;
@@ -235,9 +240,10 @@ void ReportScreen::Enable() {
                                      : 0;
     life::SetText(homeTextValue.get(),
                   StringExtensions::Format("{0}", (outfits + FeeCont::bonussale) * 100) + "%");
-    const bool topPet = L::GetInt("Pet_N") == 26;
+    const bool topPet = Pet::Pet_N == PetPosition::kGemPet;
     life::SetText(petText.get(), topPet ? "每分钟宝石收益" : "每10秒金币收益");
-    life::SetText(petTextValue.get(), topPet ? "1 宝石" : "0金币");
+    life::SetText(petTextValue.get(),
+                  topPet ? "1 宝石" : std::to_string(PetPosition::GetPetMoney(Pet::Pet_N)) + "金币");
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "life/text_up.h"
 
+#include "endings/sudden_death_cont.h"
+#include "home/furn_btn.h"
 #include "life/event_cont.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
@@ -23,6 +25,7 @@ void SaveMoney() { Wallet::SaveMoney(Wallet::LoadMoney()); }
 
 void TextUP::Start() {
     BackFromAlba = L::GetInt("BackFromAlba");
+    SuddenDeathCont::Rebirth_OK = L::GetInt("Rebirth_OK");
     _BackFromAlba();
 }
 
@@ -31,6 +34,8 @@ void TextUP::_BackFromAlba() {
         L::SetInt("BackFromAlba", kResultsShown);
         Event();
         PlusMONEY();
+        // A class's study points rise too, and are cleared so that no later event adds them again.
+        if (ButtonCont::Plus_Point != 0) Study();
     }
     BackFromAlba = L::GetInt("BackFromAlba");
 }
@@ -51,16 +56,17 @@ pf::Object* TextUP::Rise(pf::Object* original, const std::string& text, pf::Obje
     return copy;
 }
 
-// A need or time-point change rises once and is then cleared.
-void TextUP::RiseChange(pf::Object* original, float& change) {
-    Rise(original, Signed(change, "+{0:n2}", "{0:n2}"));
+// A need change rises once and is then cleared; no change shows what the furniture gave.
+void TextUP::RiseChange(pf::Object* original, float& change, bool furnitureWhenZero) {
+    const float shown = change == 0 && furnitureWhenZero ? FurnBtn::realestateplus : change;
+    Rise(original, Signed(shown, "+{0:n2}", "{0:n2}"));
     change = 0;
 }
 void TextUP::PlusHP() { RiseChange(hpUp.get(), EventCont::Plus_HP); }
 void TextUP::PlusMP() { RiseChange(mpUp.get(), EventCont::Plus_MP); }
 void TextUP::PlusINT() { RiseChange(intUp.get(), EventCont::Plus_INT); }
 void TextUP::PlusHAPPY() { RiseChange(happyUp.get(), EventCont::Plus_HAPPY); }
-void TextUP::PlusST() { RiseChange(stUp.get(), EventCont::Plus_ST); }
+void TextUP::PlusST() { RiseChange(stUp.get(), EventCont::Plus_ST, false); }
 void TextUP::PlusSTUDY() {
     const float gain = ButtonCont::Plus_Point;
     Rise(pointUp.get(), StringExtensions::Format(gain >= 0 ? "+{0}" : "{0}", static_cast<int>(gain)));
@@ -74,6 +80,20 @@ void TextUP::PlusMONEY() {
     Rise(MoneyUp.get(), text);
     SaveMoney();
     EventCont::Plus_MONEY = 0;
+}
+
+void TextUP::PlusDeathMONEY() {
+    if (MoneyText) MoneyText->SetColor({0, 0, 0, 1});
+    Rise(MoneyUp.get(), StringExtensions::Format("{0:n0}", SuddenDeathCont::SuddenDeahtPlusGem));
+    SuddenDeathCont::Rebirth_OK = 0;
+    L::SetInt("Rebirth_OK", 0);
+    SaveMoney();
+    EventCont::Plus_MONEY = 0;
+}
+
+void TextUP::AfterRebirth() {
+    BackFromAlba = L::GetInt("BackFromAlba");
+    PlusDeathMONEY();
 }
 
 void TextUP::PlusJnaghakMONEY() {
@@ -157,6 +177,8 @@ const pf::Register<TextUP> reg("TextUP", [](pf::Binder<TextUP>& b) {
                             {"PlusSTUDY", &T::PlusSTUDY},
                             {"PlusMONEY", &T::PlusMONEY},
                             {"PlusJnaghakMONEY", &T::PlusJnaghakMONEY},
+                            {"PlusDeathMONEY", &T::PlusDeathMONEY},
+                            {"AfterRebirth", &T::AfterRebirth},
                             {"PlusMONTH", &T::PlusMONTH},
                             {"PlusFriendly", &T::PlusFriendly},
                             {"Event", &T::Event},

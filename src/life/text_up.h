@@ -1,5 +1,5 @@
 // The spawner of the home screen's rising texts (object "TextUP"): one template per kind of value, filled
-// and copied, and the shared last change that it showed set back to 0.
+// and copied, and the last change that it showed set back to 0.
 #pragma once
 
 #include <string>
@@ -28,6 +28,8 @@ class TextUP : public pf::Component {
     void PlusSTUDY();
     void PlusMONEY();
     void PlusJnaghakMONEY();
+    void PlusDeathMONEY();
+    void AfterRebirth();
     void PlusMONTH();
     void PlusFriendly();
     // A text `num` rising from `pos` (canvas units under the parent of Parent).
@@ -46,7 +48,7 @@ class TextUP : public pf::Component {
 
   private:
     pf::Object* Rise(pf::Object* original, const std::string& text, pf::Object* under = nullptr);
-    void RiseChange(pf::Object* original, float& change);
+    void RiseChange(pf::Object* original, float& change, bool furnitureWhenZero = true);
     static std::string Signed(float value, const char* plus, const char* minus);
 };
 

@@ -1,5 +1,6 @@
 #include "life/time_cont.h"
 
+#include "endings/graduate_cont.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
 #include "life/go_abroad_cont.h"
@@ -49,7 +50,11 @@ int Store(const char* key, int value) {
 }
 }  // namespace
 
-void TimeCont::Start() { ResumeCalendar(); }
+void TimeCont::Start() {
+    starting_ = true;
+    ResumeCalendar();
+    starting_ = false;
+}
 
 void TimeCont::LoadCalendar() {
     GPGS_Playhour = L::GetInt("GPGS_Playhour");
@@ -115,9 +120,10 @@ void TimeCont::ShowBill() {
 }
 
 void TimeCont::StartGraduation() {
-    if (graduationStarted_) return;
+    // The graduation's controller starts after the calendar; the first frame finds it ready.
+    if (graduationStarted_ || starting_) return;
     graduationStarted_ = true;
-    life::CallOn(world(), "GraduateCont", "SetGraduEnding");
+    if (GraduateCont* graduation = GraduateCont::Find()) graduation->SetGraduEnding();
 }
 
 void TimeCont::GraduationPrompt() {

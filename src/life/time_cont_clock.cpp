@@ -1,5 +1,6 @@
 // The calendar's real-time side: the activity hearts and their refill countdown, the lover's reply timer and
 // the clock saved once a second so that the next start can subtract the time away.
+#include "companions/lover.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
 #include "platform/device.h"
@@ -28,7 +29,7 @@ void Decrement(int& minutes, int& seconds) {
         minutes = std::max(0, minutes - 1);
     }
 }
-int LoverStage() { return L::GetInt("Phone"); }
+int LoverStage() { return Lovercont::Phone; }
 }  // namespace
 
 // ---- hearts
@@ -150,6 +151,7 @@ void TimeCont::ShowReplyNotice(bool shown) {
         Show(Lover_char_notice.get(), shown);
         life::SetInteractable(Lover_char_btn.get(), shown);
     } else {
+        Lovercont::SetShowAnswer(shown);
         Show(Lover_notice.get(), shown);
     }
 }
@@ -177,6 +179,7 @@ void TimeCont::L_CountDown() {
 void TimeCont::L_StopTimer() {
     L_Minutes = 0;
     L_Seconds = 0;
+    Lovercont::SetShowAnswer(true);
 }
 
 void TimeCont::SetLover() {
@@ -188,12 +191,13 @@ void TimeCont::SetLover() {
 }
 
 void TimeCont::LovertimeStart() {
-    const int firstTime = L::GetInt("Firsttime");
+    Lovercont::Firsttime = L::GetInt("Firsttime");
     if (TutorialCont::Tutorial_Int != 1) return;
-    if (firstTime != 0) {
+    if (Lovercont::Firsttime != 0) {
         L_PassedTimeCheck();
     } else {
         Show(Lover_notice.get(), true);
+        Lovercont::SetShowAnswer(true);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "cashshop/cash_cont.h"
 #include "life/fee_cont.h"
+#include "looks/s1_4.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -134,6 +135,9 @@ void scene_controll::Create() {
     pf::Resources::UnloadUnused();
     for (const char* code : {"3-2", "3-3", "3-4", "3-5", "3-6", "3-7"})
         if (CashCont::Scene_String == code) ShowPanel(code);
+    // The dressing room builds the item rows the item tip reads from any shop, so it is set up while hidden.
+    if (pf::Object* dressing = scene_1_4.get())
+        if (auto* room = dressing->Get<s1_4>()) room->SetUp();
     if (pf::Object* tip = ConfirmWindow.get()) tip->SetActive(false);
 }
 

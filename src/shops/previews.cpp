@@ -69,4 +69,16 @@ int PetOf(const std::string& name) {
     return -1;
 }
 
+int OutfitRow(int outfit, int sex) {
+    constexpr int kLastOutfit = 49, kWomenFrom = 49;
+    if (outfit == kLastOutfit) return Woman(sex) ? 1201 : 1101;
+    return Woman(sex) ? outfit + kWomenFrom : outfit;
+}
+
+int HairstyleRow(int hairstyle, int sex) {
+    constexpr int kLastHair = 41, kWomenFrom = 41;
+    if (hairstyle == kLastHair) return Woman(sex) ? 2201 : 2101;
+    return Woman(sex) ? hairstyle + kWomenFrom : hairstyle;
+}
+
 }  // namespace previews

@@ -22,4 +22,10 @@ int OutfitOf(const std::string& name, int sex);
 int HairstyleOf(const std::string& name);
 int PetOf(const std::string& name);
 
+// The item-table entry of a look for TxtManager::GetItemByType: a man's outfit N is 1000 + N, a woman's
+// 1049 + N, outfit 49 is 1101 or 1201; a man's hairstyle i is 2000 + i, a woman's 2041 + i, hairstyle 41 is
+// 2101 or 2201. Given as the index that GetItemByType takes for its kind.
+int OutfitRow(int outfit, int sex);
+int HairstyleRow(int hairstyle, int sex);
+
 }  // namespace previews

@@ -14,6 +14,7 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shops/car_cont.h"
 #include "town/s3_2.h"
 #include "town/s3_3.h"
 
@@ -38,7 +39,6 @@ using namespace checkout;
 
 namespace {
 
-constexpr float kCommitDelay = 0.1f;
 constexpr float kDoneSeconds = 0.5f;
 constexpr int kMoneyIcon = 0;
 constexpr int kGemIcon = 1;
@@ -126,12 +126,16 @@ void s3_7::btn_real_buy_yes() {
     if (Refused(money, cost, gems, gemCost)) return;
     Wallet::SaveMoney(money - cost);
     Wallet::SaveGems(gems - gemCost);
+    // The record is written with the payment and both are flushed together, so a quit can never keep the
+    // one without the other.
+    thing();
     L::Save();
-    Invoke("thing", kCommitDelay);
 }
 
 void s3_7::btn_real_buy_no() {
     if (!shop) return;
+    if (Open("3-4"))
+        for (int car = 0; car < CarCont::kCars; ++car) *CarCont::CarFlag(car) = 0;
     // Only the pending mark goes: the tiers owned already come back from their keys.
     if (Open("3-3") && furniture) {
         furniture->LoadFlags();

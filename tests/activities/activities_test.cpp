@@ -6,6 +6,7 @@
 #include "activities/activity_panels.h"
 #include "activities/activity_rules.h"
 #include "activities/s2_4.h"
+#include "cashshop/quests.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
 #include "platform/app.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/char_select.h"
+#include "shell/home_hub.h"
 #include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
@@ -121,24 +123,6 @@ TEST(ActivityRules, TheTappingGameScoresAndFrames) {
     for (auto [score, frame] : frames) EXPECT_EQ(PlaceFrame(score), frame) << score;
 }
 
-TEST(ActivityRules, WardrobePreviewsOfTheClub) {
-    const std::tuple<int, int, const char*> outfits[] = {{0, 1, "Load_clo 41"},
-                                                         {5, 1, "Load_clo 46"},
-                                                         {41, 0, "Load_clo 82"},
-                                                         {41, 1, "Load_clo 82"},
-                                                         {42, 1, "Load_clo_pack1_1"},
-                                                         {46, 0, "Load_clo 94"},
-                                                         {49, 0, "Load_clo 99"},
-                                                         {49, 1, "Load_clo 100"},
-                                                         {50, 0, ""},
-                                                         {3, 2, ""}};
-    for (auto [n, sex, name] : outfits) EXPECT_EQ(OutfitPreview(n, sex), name) << n;
-    const std::tuple<int, int, const char*> hairs[] = {
-        {0, 0, "Load_hair"},     {32, 1, "Load_hair 65"}, {33, 1, "Load_hair 66"}, {38, 0, "Load_hair 81"},
-        {38, 1, "Load_hair 80"}, {41, 0, "Load_hair 86"}, {41, 1, "Load_hair 87"}, {42, 0, ""}};
-    for (auto [n, sex, name] : hairs) EXPECT_EQ(HairPreview(n, sex), name) << n;
-}
-
 // The scene "ptj" on a fresh save, after the tour, in a chosen mode.
 class ActivitySceneTest : public ::testing::Test {
   protected:
@@ -157,7 +141,8 @@ class ActivitySceneTest : public ::testing::Test {
         L::SetInt("OneMonth", 3);
         L::SetInt("Room_N", 1);
         L::SetString("final_money2", "100000");
-        S2_4::Q_AlbaN = S2_4::cafeAlba = 0;
+        S2_4::Q_AlbaN = S2_4::cafeAlba = S2_4::Albapaybuff = 0;
+        S2_4::Buff_pluspay = 0;
     }
     void TearDown() override {
         app.reset();
@@ -230,6 +215,24 @@ TEST_F(ActivitySceneTest, TheRebirthBonusRaisesThePayAndTheListedPay) {
     EXPECT_EQ(S2_4::AlbaPayMoney, 26'775);
 }
 
+TEST_F(ActivitySceneTest, ThePermanentPayBuffCostsTwoHundredGemsAndIsRefusedWithFewer) {
+    L::SetInt("gem2", 199);
+    Enter(1);
+    scene().Paybufftest();
+    EXPECT_EQ(L::GetInt("gem2"), 199);
+    EXPECT_EQ(L::GetInt("Albapaybuff"), 0);
+    EXPECT_NE(app->world().Find("No_gem_notice(Clone)"), nullptr);
+    Run(2.5f);
+    EXPECT_EQ(app->world().Find("No_gem_notice(Clone)"), nullptr);
+    L::SetInt("gem2", 400);
+    scene().Paybufftest();
+    scene().Paybufftest();  // a second confirm buys nothing more
+    EXPECT_EQ(L::GetInt("gem2"), 200);
+    EXPECT_EQ(S2_4::Albapaybuff, 1);
+    EXPECT_FALSE(Interactable("paybuff_inapp"));
+    EXPECT_EQ(app->world().Find("page0/rows/row1/pay")->Get<pf::Label>()->text(), "133,875");
+}
+
 TEST_F(ActivitySceneTest, AClassTakesFiveThousandAndKeepsItsPointsOnTheResultPanel) {
     L::SetInt("Grade", 0);  // a year outside 1..4 still has a room
     L::SetInt("Room_N", 3);
@@ -246,6 +249,11 @@ TEST_F(ActivitySceneTest, AClassTakesFiveThousandAndKeepsItsPointsOnTheResultPan
     EXPECT_EQ(EventCont::Plus_MONEY, -5000);
     EXPECT_EQ(L::GetInt("BackFromAlba"), 2);
     EXPECT_EQ(L::GetInt("Q_StudyN"), 1);
+    EXPECT_GT(ButtonCont::Plus_Point, 3);
+    // The home shows the gain once and clears it, so that no later event can add it a second time.
+    Run(0.5f);
+    ASSERT_EQ(app->world().sceneName(), "newone");
+    EXPECT_EQ(ButtonCont::Plus_Point, 0);
 }
 
 TEST_F(ActivitySceneTest, AnOutingChargesMoreThanTheWalletHoldsNeverAndCountsNoTapAfterTheClock) {
@@ -279,6 +287,39 @@ TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {
     scene().GoToHome();
     EXPECT_EQ(L::GetInt("Testcomplete"), 1);
     EXPECT_EQ(scene_controll_2::Ptj_N, 0);
+}
+
+TEST_F(ActivitySceneTest, InTheVacationEveryWorkdayPaysDouble) {
+    L::SetInt("OneMonth", 8);
+    Enter(1);
+    scene().CallHandler("btn_event_ptj");
+    Run(20);
+    EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + 2 * 5 * JobPay(0, 1, 0)));
+}
+
+TEST_F(ActivitySceneTest, TheAlertSaysWhyAClassOrAJobMayNotStart) {
+    ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+    Run(0.1f);
+    auto alert = [&](int mode, int64_t money) {
+        scene_controll::money = money;
+        scene_controll_2::Ptj_N = mode;
+        app->world().Find("vek")->Get<scene_controll_2>()->ShowAlert();
+        Run(0.1f);
+        pf::Object* window = app->world().Find("Alert_window(Clone)");
+        std::string text = window ? window->FindDescendant("text")->Get<pf::Label>()->text() : "";
+        if (window) window->Get<Alert>()->No();
+        Run(0.1f);
+        return text;
+    };
+    EXPECT_EQ(alert(2, 4'999), "你的生活费不够5000!");
+    L::SetFloat("happy", 20);
+    EXPECT_EQ(alert(2, 5'000), "属性不足！点击家具恢复。\n需要属性满足20点以上！");
+    EXPECT_EQ(alert(1, 999'999), "属性不足！点击家具恢复。\n需要属性满足20点以上！");
+    L::SetFloat("happy", 50);
+    EXPECT_NE(alert(2, 5'000).find("10,000"), std::string::npos);  // the template's own word on the fee
+    QuestControll::GetPet = 2;
+    EXPECT_EQ(alert(2, 5'000), "你有一条W型龙!");
+    EXPECT_EQ(QuestControll::GetPet, 0);
 }
 
 TEST_F(ActivitySceneTest, TheNewLifeResetsTheLevelsThatThePagesRead) {

@@ -136,6 +136,11 @@ TEST_F(ShopTest, ThePackDialogStaysForTheNextPackAndEachPackSellsOnce) {
     EXPECT_EQ(s3_7::HairBuyOK, 1);
     EXPECT_EQ(L::GetInt("limit_pac_2"), 1);
     EXPECT_EQ(L::GetInt("limit_pac_4"), 1);
+    // Bought, a pack cannot be bought again, not even by a second yes.
+    L::SetInt("gem2", 5000);
+    shop().Limit_luxury_pack();
+    shop().Limit_clothes_m();
+    EXPECT_EQ(L::GetInt("gem2"), 5000);
 }
 
 TEST_F(ShopTest, AClothesPackAddsNoDiscountToAnOwnerOfOutfit48) {

@@ -5,6 +5,8 @@
 #include "cashshop/cash_common.h"
 #include "cashshop/lottery.h"
 #include "cashshop/quests.h"
+#include "companions/pet.h"
+#include "life/bar_cont.h"
 #include "platform/ui/button.h"
 #include "shops/s3_7.h"
 
@@ -48,6 +50,14 @@ TEST_F(HomeTest, AnItemGrantedOnHomeIsCountedByTheNextClaim) {
     quests().Claim(0);
     EXPECT_EQ(L::GetInt("ClotheBuyOK"), 1);
     EXPECT_EQ(L::GetInt("ClotheBuyOK2"), 1);
+    // A count another screen saved without its static is not written over by the next claim.
+    L::SetInt("HairBuyOK", 3);
+    s3_7::HairBuyOK = 0;
+    L::SetInt("CarBuyOK", 1);
+    quests().Claim(3);
+    EXPECT_EQ(L::GetInt("CarBuyOK"), 0);
+    EXPECT_EQ(L::GetInt("HairBuyOK"), 3);
+    EXPECT_EQ(s3_7::HairBuyOK, 3);
 }
 
 TEST_F(HomeTest, ThreeCarsGiveThreeCarClaimsOfFiveGems) {
@@ -89,8 +99,10 @@ TEST_F(HomeTest, TheHarpSealRaisesTheStoredMaximaOnceAndIsOwnedForGood) {
     quests().btn_gethalf();
     for (const char* key : {"hp_Maxpoint", "mp_Maxpoint", "int_Maxpoint", "happy_Maxpoint"})
         EXPECT_FLOAT_EQ(L::GetFloat(key), 80) << key;
+    EXPECT_FLOAT_EQ(BarCont::hp_max, 80);
     EXPECT_EQ(L::GetInt("pet_23"), 1);
     EXPECT_EQ(L::GetInt("Pet_N"), 23);
+    EXPECT_EQ(Pet::Pet_N, 23);
     EXPECT_EQ(L::GetInt("HowmanyPETOK"), 3);
     EXPECT_EQ(L::GetInt("HowmanyPETOK2"), 1);
     Load("newone");

@@ -377,6 +377,15 @@ TEST(Child, AgeAndEffectTexts) {
     EXPECT_EQ(LoveKid::EffectText(coins, 2), "+15");
 }
 
+TEST(Child, EveryChildLookHasItsEightFrames) {
+    for (int id = 0; id < 5; ++id)
+        for (int frame = 0; frame < 8; ++frame) {
+            const pf::Sprite* s = love::ChildFrame(id, frame);
+            ASSERT_NE(s, nullptr) << id << " " << frame;
+            EXPECT_EQ(s->name(), "newchar/OXTDWOMAN/1" + std::to_string(id) + "_" + std::to_string(frame));
+        }
+}
+
 // ---- the date games
 
 TEST(DateGames, WhackFavorIsTheHitShareCutToWholeTenths) {

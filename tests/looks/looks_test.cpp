@@ -374,7 +374,7 @@ TEST(LookArt, SheetsHoldWhatTheirReadersIndex) {
         {"looks/icon/channel/woman", 4},
         {"newchar/OXTDMAN", 80},
         {"newchar/NSYIFU", 80},
-        {"newchar/OXTDWOMAN", 112},
+        {"newchar/OXTDWOMAN", 120},  // ten women's looks and five children
     };
     for (const Sheet& s : sheets) EXPECT_EQ(pf::Resources::GetSheet(s.name).size(), s.size) << s.name;
     EXPECT_TRUE(pf::Faults().empty()) << pf::Faults().front();

@@ -5,8 +5,13 @@
 #include <filesystem>
 #include <set>
 
+#include "home/char_state.h"
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
+#include "life/fee_cont.h"
+#include "looks/clothes.h"
+#include "looks/head.h"
+#include "looks/s1_4.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
@@ -105,6 +110,7 @@ TEST_F(TownTest, AFurnitureTierIsBoughtForExactlyItsPriceAndRecordedOnce) {
         }
         Tap("notice7/window/yes");
         EXPECT_FALSE(Shown("notice7")) << "one confirm pays once";
+        EXPECT_EQ(L::GetInt("bed_num[0]"), 1) << "recorded with the payment, so a quit cannot split them";
         Wait(0.7f);
         EXPECT_EQ(L::GetString("final_money2"), "0");
         EXPECT_EQ(L::GetInt("bed_num[0]"), 1);
@@ -152,6 +158,7 @@ TEST_F(TownTest, YesRefusesWhatTheSavedWalletNoLongerCovers) {
         Checkout().btn_real_buy_yes();
         EXPECT_TRUE(Shown(notice));
         Wait(1.1f);
+        EXPECT_FALSE(Shown(notice)) << "the checkout closes its notices while its own panel is hidden";
         EXPECT_EQ(L::GetInt("gem2"), 40);
         EXPECT_EQ(L::GetString("final_money2"), "5000");
     }
@@ -260,6 +267,166 @@ TEST(TownTables, TheCatalogueAndThePreviewNames) {
     for (int n = 0; n < previews::kHairstyles; ++n)
         EXPECT_EQ(previews::HairstyleOf(previews::Hairstyle(n, 1)), n);
     EXPECT_EQ(previews::OutfitOf("Load_clo 82", 1), 41);
+}
+
+}  // namespace
+
+namespace {
+
+// The tour's town part: the panel of the town scene, the furniture step and the end.
+class TourTest : public TownTest {
+  protected:
+    void SetUp() override {
+        TownTest::SetUp();
+        L::SetInt("Tutorial_Int", 0);
+        TutorialCont::Tutorial_Int = 0;
+    }
+    void TearDown() override {
+        Tuto_1::Tutorial_Scene = 0;
+        TownTest::TearDown();
+    }
+    Tuto_1& Panel() { return *Find("Tuto_2(Clone)")->Get<Tuto_1>(); }
+    std::string Talk() { return Find("Tuto_2(Clone)/talk/text")->Get<pf::Label>()->text(); }
+};
+
+TEST_F(TourTest, TheFurnitureStepWaitsForAllThreeFirstTiersAndItsButtonLeadsOnOnce) {
+    L::SetString("final_money2", "30000");
+    Tuto_1::Tutorial_Scene = 9;
+    Open(8);
+    Panel().NEXT();
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 10);
+    Tap("3-2/tabs/Button_Furniture");
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 11);
+    EXPECT_TRUE(Shown("3-3"));
+    Tap("3-3/tabs/Button_RentHome");
+    Tap("3-2/tabs/Button_Furniture");
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 11) << "switching tabs must not skip the purchase";
+    EXPECT_FALSE(Find("3-3/tabs/btn_back_3_3")->Get<pf::Button>()->interactable());
+
+    for (const char* line : {"bed", "living", "toilet"}) {
+        EXPECT_EQ(Tuto_1::Tutorial_Scene, 11) << "before " << line;
+        Tap(("3-3/line_" + std::string(line) + "/" + line + "_0").c_str());
+        Tap("notice7/window/yes");
+        Wait(0.7f);
+    }
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 12);
+    EXPECT_EQ(L::GetString("final_money2"), "0");
+    EXPECT_TRUE(Find("3-3/tabs/btn_back_3_3")->Get<pf::Button>()->interactable());
+    EXPECT_EQ(Talk(),
+              "非常棒！有钱的时候，一定要记得提升家具等级哦。\n现在，请点击 返回 按钮，返回主界面吧。");
+}
+
+TEST_F(TourTest, StepTwelveShowsTheHairStepAndTheLastStepEndsTheTourWithOnePresent) {
+    Tuto_1::Tutorial_Scene = 12;
+    Open(2);
+    Panel().NEXT();
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 15);
+    EXPECT_EQ(Talk(), "现在我们来看\n“发型”");
+
+    L::SetInt("gem2", 50);
+    scene_controll::gem = 7;
+    Tuto_1::Tutorial_Scene = 23;
+    Panel().NEXT();
+    EXPECT_EQ(Tuto_1::Tutorial_Scene, 23);
+    EXPECT_EQ(TutorialCont::Tutorial_Int, 1);
+    EXPECT_EQ(L::GetInt("Tutorial_Int"), 1);
+    EXPECT_EQ(L::GetInt("gem2"), 250);
+    EXPECT_EQ(L::GetInt("present"), 1);
+    app->Step(kFrame);
+    EXPECT_EQ(app->world().Find("tutorial_parent"), nullptr);
+
+    L::SetInt("Tutorial_Int", 0);
+    TutorialCont::Tutorial_Int = 0;
+    Open(2);
+    Panel().FinishTuto();
+    EXPECT_EQ(L::GetInt("gem2"), 250) << "the present is given once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TownTest, TheDressingRoomReadsAWomansOwnRowsAndWearsOnlyWhatSheOwns) {
+    TxtManager texts;
+    texts.Load();
+    TxtManager::Instance = &texts;
+    L::SetInt("Sex", 1);
+    L::SetInt("cont_w_clothse[3]", 1);
+    L::SetInt("cash_hair_Woman_N5", 1);
+    L::SetInt("Clothes_N", 0);
+    Open(6);
+    s1_4& room = *Find("1-4")->Get<s1_4>();
+    ASSERT_EQ(room.itemMenuHair.size(), 42u);
+    EXPECT_EQ(room.itemMenuHair[5].ItemName, "高丸子头") << "a woman's hairstyle 5 is row 2046";
+    EXPECT_EQ(room.itemMenuHair[41].ItemName, "钻石王冠盘发");
+    EXPECT_EQ(room.itemMenuClothes[3].ItemName, "红领结水手服");
+    EXPECT_FLOAT_EQ(FeeCont::SaleMonthLife_W, 0.002f) << "the discount sums the outfits she owns";
+    EXPECT_EQ(Find("1-4/pages/page1/content/lock_clo_w_3")->Get<pf::Button>()->interactable(), true);
+    EXPECT_EQ(Find("1-4/pages/page1/content/lock_clo_w_4")->Get<pf::Button>()->interactable(), false);
+
+    Tap("1-4/pages/page1/content/lock_clo_w_3");
+    Tap("1-4/btn_wear");
+    EXPECT_EQ(L::GetInt("Clothes_N"), 3);
+    EXPECT_TRUE(Shown("notice4"));
+    Tap("1-4/tabs/icon_hair");
+    Tap("1-4/pages/page4/content/lock_hair_w_5");
+    Tap("1-4/btn_wear");
+    EXPECT_EQ(L::GetInt("Hair_N"), 5);
+    EXPECT_FLOAT_EQ(L::GetFloat("minushairpoint_W"), 0.02f);
+    Wait(1.1f);
+    EXPECT_FALSE(Shown("notice4"));
+    TxtManager::Instance = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A list in item order from rarity letters and ownership, without buttons.
+std::vector<PropStruct> Items(const std::vector<std::pair<const char*, int>>& items) {
+    std::vector<PropStruct> list;
+    for (auto [rarity, owned] : items) {
+        PropStruct e;
+        e.ID = static_cast<int>(list.size());
+        e.Unlock = owned;
+        e.itemMenu.ItemLevel = rarity;
+        list.push_back(e);
+    }
+    return list;
+}
+
+std::vector<int> Order(const std::vector<PropStruct>& list) {
+    std::vector<int> ids;
+    for (const auto& e : list) ids.push_back(e.ID);
+    return ids;
+}
+
+TEST(DressingRoomSort, TheFourOrdersMoveEntriesAsTheSwapsDo) {
+    const auto sample = Items({{"B", 1}, {"S", 0}, {"A", 1}, {"S", 1}, {"D", 0}});
+    struct Case {
+        const char* order;
+        void (*apply)(std::vector<PropStruct>&);
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"all, item 2 worn", [](std::vector<PropStruct>& l) { s1_4::SortAllExecute(l, 2); }, {2, 3, 0, 1, 4}},
+        {"owned", s1_4::SortHaveAccessExecute, {3, 2, 0, 1, 4}},
+        {"rarity", s1_4::SortRarityExecute, {1, 3, 2, 0, 4}},
+        {"all, nothing worn",
+         [](std::vector<PropStruct>& l) { s1_4::SortAllExecute(l, 100); },
+         {0, 3, 2, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        auto list = sample;
+        c.apply(list);
+        EXPECT_EQ(Order(list), c.expected) << c.order;
+        auto again = list;
+        c.apply(again);
+        EXPECT_EQ(Order(again), Order(list)) << c.order << " twice";
+    }
+    auto oneRarity = Items({{"A", 1}, {"B", 1}, {"B", 1}, {"S", 1}});
+    s1_4::SortRarityExecute(oneRarity);
+    EXPECT_EQ(Order(oneRarity), (std::vector<int>{3, 0, 2, 1}));
 }
 
 }  // namespace

@@ -1,0 +1,430 @@
+// Sudden deaths, graduation, rebirth and the albums: the rules tables, and the controllers in the real home
+// scene against a real save in a fresh folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "endings/albums.h"
+#include "endings/death_table.h"
+#include "endings/ending_table.h"
+#include "endings/graduate_cont.h"
+#include "endings/rebirth.h"
+#include "endings/sudden_death_cont.h"
+#include "life/bar_cont.h"
+#include "life/report_cont.h"
+#include "online/host_bridge.h"
+#include "platform/app.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "shell/local_data_manager.h"
+#include "shell/tutorial_state.h"
+#include "shell/wallet.h"
+
+namespace {
+
+using L = LocalDataManager;
+
+// ---- the rules tables
+
+TEST(DeathTable, EveryPictureBelongsToExactlyOneNumberAndLeadsBackToIt) {
+    std::set<int> seen;
+    auto note = [&](DeathFamily family, int number) {
+        auto picture = DeathTable::Picture(family, number);
+        if (!picture) return;
+        EXPECT_TRUE(seen.insert(*picture).second) << "picture " << *picture << " used twice";
+        auto place = DeathTable::PlaceOfPicture(*picture);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(DeathTable::Key(place->family, place->number), DeathTable::Key(family, number));
+    };
+    for (const DeathEvent& e : DeathTable::Events()) note(e.family, e.number);
+    for (int n = 1; n <= kJobMishapCount; ++n) note(DeathFamily::Job, n);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kPictureCount));
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), kPictureCount);
+    // Event 8 (named cause 1) has neither a picture nor a trigger.
+    EXPECT_FALSE(DeathTable::Picture(DeathFamily::Cause, 1));
+    EXPECT_EQ(DeathTable::Event(8).trigger, Trigger::None);
+}
+
+TEST(DeathTable, SeenKeysFollowTheFamilyAndARolledCauseNumberHasNone) {
+    struct Case {
+        DeathFamily family;
+        int number;
+        const char* key;
+    };
+    const Case cases[] = {{DeathFamily::Mishap, 1, "Death_1"},    {DeathFamily::Mishap, 14, ""},
+                          {DeathFamily::Mishap, 8, ""},           {DeathFamily::Cause, 2, "Death_14"},
+                          {DeathFamily::Cause, 15, "Death_49"},   {DeathFamily::Cause, 16, ""},
+                          {DeathFamily::Job, 31, "AlbaDeath_31"}, {DeathFamily::Job, 32, ""}};
+    for (const Case& c : cases) EXPECT_EQ(DeathTable::Key(c.family, c.number), c.key) << c.number;
+}
+
+TEST(EndingTable, TheBandsChooseAsTheirEdgesSay) {
+    struct Case {
+        int point, convi, cafe, factory, study, classN, house;
+        int64_t money;
+        int sex, ending;
+    };
+    const Case cases[] = {
+        {8, 0, 0, 0, 0, 1, 1, 100'000'000, 0, 23},
+        {8, 0, 0, 0, 0, 1, 1, 99'999'999, 0, 0},
+        {-3, 0, 0, 0, 0, 1, 1, 0, 0, 0},
+        {12, 29, 0, 0, 0, 2, 1, 0, 0, 4},
+        {12, 30, 0, 0, 0, 2, 1, 0, 0, 2},
+        {20, 0, 28, 0, 0, 1, 1, 0, 0, 7},
+        {20, 0, 29, 0, 0, 1, 1, 0, 0, 6},
+        {44, 0, 0, 0, 0, 4, 1, 0, 1, 15},
+        {44, 0, 0, 0, 0, 1, 1, 0, 0, 16},
+        {44, 0, 0, 0, 0, 1, 1, 0, 1, 17},
+        {50, 0, 0, 0, 0, 3, 1, 100'000'000, 0, 23},
+        {50, 0, 0, 0, 0, 3, 1, 0, 0, 20},
+        {60, 0, 0, 0, 0, 1, 1, 0, 0, 21},
+        {68, 0, 0, 0, 0, 3, 12, 0, 0, 25},
+        {68, 0, 0, 0, 0, 3, 11, 0, 0, 11},
+        {68, 0, 0, 0, 0, 3, 5, 0, 0, 8},
+        {75, 0, 0, 0, 0, 4, 13, 0, 0, 32},
+        {75, 0, 0, 0, 0, 4, 12, 0, 0, 21},
+        {75, 0, 0, 0, 0, 4, 4, 0, 0, 12},
+        {84, 0, 0, 0, 0, 1, 1, 100'000'000'000, 0, 35},
+        {84, 0, 0, 0, 0, 1, 1, 99'999'999'999, 0, 37},
+        {84, 0, 0, 0, 0, 1, 1, 50'000'000'000, 0, 37},
+        {84, 0, 0, 0, 0, 1, 1, 49'999'999'999, 0, 28},
+        {84, 0, 0, 0, 0, 1, 1, 100'000'000, 0, 28},
+        {84, 0, 0, 0, 0, 1, 1, 99'999'999, 0, 21},
+        {90, 0, 0, 0, 0, 3, 15, 0, 0, 40},
+        {90, 0, 0, 0, 0, 3, 14, 0, 0, 22},
+        {90, 0, 0, 0, 0, 3, 7, 0, 0, 21},
+        {90, 0, 0, 0, 0, 3, 4, 0, 0, 19},
+    };
+    for (const Case& c : cases) {
+        LifeSummary life;
+        life.everyPoint = c.point;
+        life.conviAlba = c.convi;
+        life.cafeAlba = c.cafe;
+        life.factoryAlba = c.factory;
+        life.studyAlba = c.study;
+        life.classN = c.classN;
+        life.house = c.house;
+        life.money = c.money;
+        life.sex = c.sex;
+        EXPECT_EQ(EndingTable::Choose(life), c.ending) << "points " << c.point << " house " << c.house;
+    }
+    LifeSummary all;
+    all.everyPoint = 88;
+    for (int k = 0; k <= 30; ++k) all.seen[static_cast<size_t>(k)] = k == 3 || k == 27 ? 0 : 1;
+    EXPECT_EQ(EndingTable::Choose(all), 31);
+    all.seen[12] = 0;
+    all.house = 15;
+    all.classN = 3;
+    EXPECT_EQ(EndingTable::Choose(all), 40);
+}
+
+TEST(EndingTable, DominantClassNeedsAStrictLeadAndPlacesMapToEndings) {
+    EXPECT_EQ(EndingTable::DominantClass(0, 0, 0, 0), 1);
+    EXPECT_EQ(EndingTable::DominantClass(5, 5, 1, 1), 1);
+    EXPECT_EQ(EndingTable::DominantClass(1, 5, 1, 1), 2);
+    EXPECT_EQ(EndingTable::DominantClass(1, 1, 1, 9), 4);
+    struct Place {
+        int place, ending;
+    };
+    for (Place p : {Place{1, 0}, {3, 2}, {4, 4}, {26, 26}, {27, 28}, {29, 30}, {30, 32}, {39, 41}, {40, 31}})
+        EXPECT_EQ(s2_3::EndingOfPlace(p.place), p.ending) << p.place;
+}
+
+TEST(Graduation, TheGradeIndexOfTheStudyPoints) {
+    struct Case {
+        float points;
+        int index;
+    };
+    for (Case c : {Case{0, 1},
+                   {19.9f, 1},
+                   {20, 2},
+                   {30, 3},
+                   {39, 4},
+                   {40, 5},
+                   {50, 6},
+                   {59, 7},
+                   {60, 8},
+                   {60.5f, 9},
+                   {79, 10},
+                   {80, 11},
+                   {80.5f, 12}})
+        EXPECT_EQ(GraduateCont::GradeIndex(c.points), c.index) << c.points;
+}
+
+TEST(Rebirth, EveryBoxGrantsWhatItDrewAndTheTotalsAddUp) {
+    struct Case {
+        int box, tier;
+        float value;
+        const char* shown;
+    };
+    const Case cases[] = {{1, 2, 0.05f, "+5%"},  {2, 1, 0.05f, "+5%"}, {2, 3, 0.09f, "+9%"},
+                          {3, 3, 0.10f, "-10%"}, {4, 1, 0.01f, "+1%"}, {5, 2, 500'000, "500,000"}};
+    for (const Case& c : cases) {
+        for (float& b : RbirthItem::Bonus) b = 0;
+        RbirthItem::bonusmoney = 0;
+        const float drawn = RbirthItem::Draw(c.box, c.tier);
+        EXPECT_FLOAT_EQ(drawn, c.value) << c.box;
+        EXPECT_EQ(RebirthBoxes::DrawText(c.box, drawn), c.shown);
+        EXPECT_GT(RbirthItem::Bonus[c.box], 0) << "box " << c.box << " must grant its draw";
+    }
+    RbirthItem::Bonus[1] = 0;
+    RbirthItem::Draw(1, 2);
+    RbirthItem::Draw(1, 3);
+    EXPECT_EQ(RebirthBoxes::TotalText(1, RbirthItem::Bonus[1]), "+14%");
+}
+
+// ---- the home scene
+
+class HomeEndings : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("rented-endings-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        app = std::make_unique<pf::App>(folder, true);
+        L::GameDifficulty = 0;
+        L::SetInt("Tutorial_Int", 1);
+        L::SetInt("s1_1", 1);
+        L::SetInt("Room_N", 1);
+        L::SetInt("Grade", 1);
+        L::SetInt("OneMonth", 3);
+        L::SetFloat("st", 100);
+        L::SetString("final_money2", "30000");
+        L::SetInt("gem2", 100);
+        L::SetInt("present", 1);  // the welcome present was taken
+        TutorialCont::Tutorial_Int = 1;
+        for (int& f : SuddenDeathCont::DeathF) f = 0;
+        SuddenDeathCont::SuddenDeath_N = SuddenDeathCont::ReasonDeath_N = SuddenDeathCont::OtherDeath_N = 0;
+    }
+    void Wait(float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.0f) app->Step(1 / 60.0f);
+    }
+    void Home() {
+        ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+        app->Step(1 / 60.0f);
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    SuddenDeathCont& deaths() { return *SuddenDeathCont::Find(); }
+    bool ScreenUp() { return deaths().SuddenDeathScreen->activeSelf(); }
+    std::string Picture() { return deaths().SuddenDeahtImgObj->Get<pf::Image>()->sprite()->name(); }
+    std::filesystem::path folder;
+    std::unique_ptr<pf::App> app;
+};
+
+TEST_F(HomeEndings, ABlockedStarterLeavesItsEventUnseenAndTheNextScreenMarksOnlyItsOwn) {
+    Home();
+    TutorialCont::Tutorial_Int = 0;
+    deaths().StartEvent(2);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_EQ(SuddenDeathCont::SuddenDeath_N, 2);
+    EXPECT_EQ(SuddenDeathCont::SuddenDeahtPlusGem, 1);
+    TutorialCont::Tutorial_Int = 1;
+    deaths().StartEvent(38);  // a talk line's named cause, shown at once
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_EQ(Picture(), "SadEnding/_7");
+    EXPECT_EQ(L::GetInt("Death_38"), 1);
+    EXPECT_EQ(L::GetInt("Death_2"), 0) << "the event whose screen was blocked stays to be met";
+    EXPECT_EQ(L::GetInt("Death_Count"), 1);
+    EXPECT_EQ(L::GetInt("Circle_main"), 1);
+    // Seen events start nothing more.
+    deaths().CloseAds();
+    deaths().StartEvent(38);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_EQ(L::GetInt("Death_Count"), 1);
+}
+
+TEST_F(HomeEndings, TheRollShowsAnyNumberAndANumberWithoutAPictureShowsTheNeutralOne) {
+    Home();
+    deaths().SuddenDeath(4);
+    EXPECT_EQ(Picture(), "SadEnding/_13");
+    deaths().CloseAds();
+    deaths().SuddenDeath(8);
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_EQ(Picture(), "SadEnding/_0");
+    EXPECT_EQ(L::GetInt("Death_8"), 0);
+    deaths().SuddenDeath(14);  // a named cause's number through the roll: its picture, no key
+    EXPECT_EQ(Picture(), "SadEnding/_1");
+    EXPECT_EQ(L::GetInt("Death_14"), 0);
+    EXPECT_EQ(L::GetInt("Death_Count"), 3);
+}
+
+TEST_F(HomeEndings, CloseAndAdPayOnceAShowingWhateverIsTappedTwice) {
+    Home();
+    deaths().StartEvent(4);
+    deaths().CloseAds();
+    deaths().CloseAds();
+    EXPECT_EQ(L::GetInt("gem2"), 130);
+    WholeClass::SetMemberLevve_2(1);  // ad rewards without the ad
+    deaths().StartEvent(13);
+    deaths().AdsBtn();
+    deaths().AdsBtn();
+    deaths().CloseAds();
+    WholeClass::SetMemberLevve_2(0);
+    EXPECT_EQ(L::GetInt("gem2"), 190);
+    EXPECT_EQ(L::GetInt("Rebirth_OK"), 1);
+    EXPECT_EQ(SuddenDeathCont::SuddenDeahtPlusGem, 0);
+}
+
+TEST_F(HomeEndings, GameOversShowOnceThenRepeatAndContinuePaysTheRefundOnceInEveryHouse) {
+    L::SetInt("Room_N", 16);
+    Home();
+    pf::Object* bill = app->world().Find("Canvas")->AddChild(std::make_unique<pf::Object>("MonthlyReport"));
+    deaths().MonthlyReport = pf::Ref<pf::Object>(bill);
+    deaths().Death_23();
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_TRUE(deaths().Gameover_btn->activeSelf());
+    EXPECT_EQ(L::GetInt("Death_23"), 1);
+    EXPECT_EQ(L::GetInt("Death_Count"), 1);
+    EXPECT_EQ(SuddenDeathCont::SuddenDeahtPlusmoney, WholeClass::rentHome[16] / 2);
+    const int64_t before = Wallet::LoadMoney();
+    deaths().usegem();
+    deaths().usegem();
+    EXPECT_EQ(Wallet::LoadMoney(), before + WholeClass::rentHome[16] / 2);
+    EXPECT_EQ(L::GetString("final_money2"), std::to_string(before + WholeClass::rentHome[16] / 2));
+    // The next one is the repeat screen alone: nothing counted.
+    deaths().Death_23();
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_EQ(L::GetInt("Death_Count"), 1);
+}
+
+TEST_F(HomeEndings, ContinueAfterAFailedSemesterClearsTheFAndAfterExhaustionRestoresTheNeeds) {
+    Home();
+    ReportCont::Grade_N = 1;
+    deaths().Death_14();
+    deaths().usegem();
+    EXPECT_EQ(ReportCont::Grade_N, 0);
+    EXPECT_EQ(L::GetInt("Testcomplete"), 0);
+    BarCont::hp = 0;
+    BarCont::death16 = true;
+    deaths().Death_16();
+    deaths().usegem();
+    EXPECT_FLOAT_EQ(BarCont::hp, static_cast<float>(BarCont::hp_Maxpoint));
+    EXPECT_FLOAT_EQ(L::GetFloat("hp"), static_cast<float>(BarCont::hp_Maxpoint));
+    EXPECT_FALSE(BarCont::death16);
+}
+
+TEST_F(HomeEndings, JobMishapsDueTogetherAllCountAndTheGuardsKeepThemWaiting) {
+    L::SetInt("AlbaDeath1", 2);   // event staff: job mishap 13
+    L::SetInt("AlbaDeath9", 15);  // factory: job mishap 15 only
+    Home();
+    EXPECT_TRUE(ScreenUp());
+    EXPECT_EQ(L::GetInt("AlbaDeath_13"), 1);
+    EXPECT_EQ(L::GetInt("AlbaDeath_15"), 1);
+    EXPECT_EQ(L::GetInt("AlbaDeath_22"), 0);
+    EXPECT_EQ(L::GetInt("Death_Count"), 2);
+    EXPECT_EQ(Picture(), "SadEnding/_80");
+}
+
+TEST_F(HomeEndings, TheRebirthMoneyIsPaidOnceOnTopOfTheNewLifesMoney) {
+    L::SetInt("bonusmoney", 700'000);
+    L::SetInt(RbirthItem::kMoneyDueKey, 1);
+    Home();
+    EXPECT_EQ(Wallet::LoadMoney(), 730'000);
+    Home();
+    EXPECT_EQ(Wallet::LoadMoney(), 730'000);
+}
+
+TEST_F(HomeEndings, GraduationChoosesOnceAVisitPaysOnceAndStartsTheNextModesLife) {
+    L::GameDifficultyTop = 0;
+    L::SetInt(L::GameDifficultyKey, 0);
+    L::SetInt("EveryPoint", 60);
+    L::SetInt("M_class", 3);
+    Home();
+    GraduateCont& gradu = *GraduateCont::Find();
+    gradu.SetGraduEnding();
+    L::SetInt("EveryPoint", 74);  // the final grading comes in after the first call
+    gradu.SetGraduEnding();
+    Wait(1.1f);
+    EXPECT_TRUE(gradu.GraduEndingScreen->activeSelf());
+    // Chosen at the opening, with the last grading in: band 72-79, house 1.
+    EXPECT_EQ(GraduateCont::Gradu_N, 12);
+    EXPECT_EQ(L::GetInt("Gradu_N12"), 1);
+    EXPECT_EQ(L::GetInt("Circle_gradu"), 1);
+    gradu.CloseScene();
+    gradu.CloseScene();
+    EXPECT_EQ(L::GetInt("gem2"), 300);
+    EXPECT_EQ(L::GetInt("EndingCount"), 1);
+    EXPECT_EQ(L::GameDifficulty, 1);
+    EXPECT_EQ(L::GetInt("Grade"), 1);
+    EXPECT_EQ(L::GetInt("GraduBonus"), 0);
+    EXPECT_EQ(L::GetInt("EveryPoint", -1), -1);
+    EXPECT_EQ(L::GetString("final_money2"), "100000");
+    EXPECT_EQ(L::GetInt("bed_num[0]", 1), 0);
+    EXPECT_FLOAT_EQ(L::GetFloat("Alba_Lv[3]0"), 1);
+    L::GameDifficulty = 0;
+    EXPECT_EQ(L::GetInt("GraduBonus"), 1) << "the slot left behind stays graduated";
+    EXPECT_EQ(L::GetInt("GraduEnd_OK"), 1);
+}
+
+TEST_F(HomeEndings, GraduatingIntoAModeWithARunningLifeLeavesThatLifeAlone) {
+    L::GameDifficultyTop = 1;
+    L::SetInt(L::GameDifficultyKey, 1);
+    L::GameDifficulty = 1;
+    L::SetInt("Grade", 3);
+    L::SetString("final_money2", "777");
+    L::GameDifficulty = 0;
+    Home();
+    GraduateCont& gradu = *GraduateCont::Find();
+    gradu.SetGraduEnding();
+    Wait(1.1f);
+    gradu.CloseScene();
+    EXPECT_EQ(L::GameDifficulty, 1);
+    EXPECT_EQ(L::GetInt("Grade"), 3);
+    EXPECT_EQ(L::GetString("final_money2"), "777");
+}
+
+TEST_F(HomeEndings, TheRebirthResetRunsOnceAndKeepsTheBox) {
+    for (float& b : RbirthItem::Bonus) b = 0;
+    RbirthItem::Bonus[2] = 0.05f;
+    L::SetInt("Rebirth", 2);
+    L::SetInt("EveryPoint", 50);
+    Rebirth::ResetSave(2);
+    EXPECT_EQ(L::GetInt("Rebirth"), 3);
+    EXPECT_FLOAT_EQ(L::GetFloat("Buff_pluspay"), 0.05f);
+    EXPECT_EQ(L::GetInt("Item_N_2"), 1);
+    EXPECT_EQ(L::GetInt("s1_1", -1), 0);
+    EXPECT_EQ(L::GetInt("EveryPoint", -1), -1);
+    EXPECT_EQ(L::GetInt("Rebirth_OK"), 2);
+}
+
+TEST_F(HomeEndings, PressingOnBeforeTheBoxOpensStillResetsExactlyOnce) {
+    ASSERT_TRUE(app->world().LoadSceneNow("rebirth"));
+    app->Step(1 / 60.0f);
+    L::SetInt("Rebirth", 0);
+    pf::World& w = app->world();
+    RbirthItem* box = nullptr;
+    for (RbirthItem* b : w.FindComponents<RbirthItem>())
+        if (b->Box == 4) box = b;
+    ASSERT_TRUE(box);
+    box->Pick();
+    Wait(0.5f);
+    Rebirth::Find()->OKbtn();
+    Wait(3);
+    EXPECT_EQ(L::GetInt("Rebirth"), 1);
+    EXPECT_EQ(L::GetInt("Item_N_4"), 1);
+    EXPECT_GT(L::GetFloat("Buff_minustime"), 0);
+}
+
+TEST(DeathAlbum, PlacesLightByTheirOwnEventAndMoneyFollowsTheHouse) {
+    for (int& f : SuddenDeathCont::DeathF) f = 0;
+    for (int& f : SuddenDeathCont::AlbaDeathF) f = 0;
+    SuddenDeathCont::DeathF[8] = 1;
+    for (int k = 1; k <= s2_2::kPlaces; ++k) EXPECT_EQ(s2_2::Seen(k), 0) << "event 8 lights no place";
+    SuddenDeathCont::DeathF[14] = 1;
+    SuddenDeathCont::AlbaDeathF[25] = 1;
+    EXPECT_EQ(s2_2::Seen(1), 1);
+    EXPECT_EQ(s2_2::Seen(61), 1);
+    EXPECT_EQ(s2_2::Seen(2), 0);
+    EXPECT_EQ(s2_2::MoneyOfHouse(9), 100'000);
+    EXPECT_EQ(s2_2::MoneyOfHouse(10), 150'000);
+    EXPECT_EQ(s2_2::MoneyOfHouse(0), 0);
+    EXPECT_EQ(s2_2::MoneyOfHouse(18), 0);
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+// The life simulation's rules: the calendar's tables and countdowns as plain functions, and the month's end,
+// the trips and the hearts on the home scene itself over a real save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "life/calendar_rules.h"
+#include "life/cut_money_event.h"
+#include "life/fee_cont.h"
+#include "life/go_abroad_cont.h"
+#include "life/report_cont.h"
+#include "life/time_cont.h"
+#include "online/host_bridge.h"
+#include "platform/app.h"
+#include "platform/device.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/world.h"
+#include "shell/local_data_manager.h"
+#include "shell/tutorial_state.h"
+#include "shell/wallet.h"
+
+namespace {
+
+using L = LocalDataManager;
+
+TEST(CalendarRules, GradeBandsNeedTheirExactScore) {
+    struct Case {
+        float points;
+        int index;
+        int scholarship;
+    };
+    const Case cases[] = {{100, 12, 1'000'000}, {80.5f, 12, 1'000'000}, {80, 11, 800'000},
+                          {79.9f, 10, 600'000}, {70, 9, 400'000},       {60.01f, 9, 400'000},
+                          {60, 8, 200'000},     {59.99f, 7, 100'000},   {50, 6, 0},
+                          {40, 5, 0},           {39.9f, 4, 0},          {30, 3, 0},
+                          {20, 2, 0},           {19.99f, 1, 0},         {0, 1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(life::GradeIndex(c.points), c.index) << c.points;
+        EXPECT_EQ(life::Scholarship(c.index), c.scholarship) << c.points;
+    }
+    EXPECT_STREQ(life::GradeLetter(0), "-");
+    EXPECT_STREQ(life::GradeLetter(1), "F");
+    EXPECT_STREQ(life::GradeLetter(12), "A+");
+    EXPECT_STREQ(life::GradeLetter(13), "-");
+}
+
+TEST(CalendarRules, TheDayCountAddsSettledMonthsTheSpentPartAndTheExtension) {
+    int none[life::kMonths] = {};
+    EXPECT_EQ(life::DayCount(none, 3, 100, 0), 1);
+    int march[life::kMonths] = {};
+    march[2] = 1;
+    EXPECT_EQ(life::DayCount(march, 4, 50, 0), 47);  // 31 + 15 + 1
+    EXPECT_EQ(life::DayCount(march, 4, 50, -500), 1);
+    EXPECT_EQ(life::DayCount(none, 0, 0, 0), 1);  // a month 0 counts no days
+    EXPECT_EQ(life::MonthDays(2), 28);
+    EXPECT_EQ(life::PassedMonthDays(1), 306);  // March to December
+    EXPECT_EQ(life::PassedMonthDays(2), 337);
+    EXPECT_EQ(life::PassedMonthDays(3), 0);
+}
+
+TEST(CalendarRules, OnlyPassedSecondSemestersAdvanceTheYear) {
+    EXPECT_EQ(life::NextGrade(1, 0, 0, 0, 0), 1);  // the first year failed: repeated
+    EXPECT_EQ(life::NextGrade(1, 9, 0, 0, 0), 2);
+    EXPECT_EQ(life::NextGrade(2, 9, 0, 0, 0), 2);  // the second year failed
+    EXPECT_EQ(life::NextGrade(2, 9, 8, 0, 0), 3);
+    EXPECT_EQ(life::NextGrade(3, 9, 8, 12, 0), 4);
+}
+
+TEST(CalendarRules, TheSchoolYearsPeriods) {
+    const std::pair<int, const char*> months[] = {{3, "上学期"}, {6, "上学期"},  {7, "暑假"}, {8, "暑假"},
+                                                  {9, "下学期"}, {12, "下学期"}, {1, "寒假"}, {2, "寒假"}};
+    for (auto [month, label] : months) EXPECT_STREQ(life::PeriodOf(month).label, label) << month;
+    EXPECT_EQ(life::PeriodOf(7).icon, 2);
+    EXPECT_EQ(life::PeriodOf(1).icon, 3);
+}
+
+TEST(CalendarRules, TimeAwayComesOffTheWholeCountdown) {
+    struct Case {
+        life::Countdown saved;
+        int64_t away;
+        life::Countdown left;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{10, 30}, 340, {4, 50}, "04:50"},     // 10:30 less 5:40
+        {{9, 30}, 1200, {0, 1}, "00:01"},      // ran out while away: its last tick, one heart
+        {{14, 60}, 0, {14, 60}, "14:60"},      // nothing passed
+        {{14, 60}, -3600, {14, 60}, "14:60"},  // the clock went back: no time passed
+        {{0, 0}, 500, {0, 0}, "00:00"},        // a stopped countdown stays stopped
+        {{2, 60}, 120, {0, 60}, "00:60"},
+    };
+    for (const Case& c : cases) {
+        const life::Countdown left = life::AfterAway(c.saved, c.away);
+        EXPECT_EQ(left.minutes, c.left.minutes) << c.shown;
+        EXPECT_EQ(left.seconds, c.left.seconds) << c.shown;
+        EXPECT_EQ(life::CountdownText(left), c.shown);
+    }
+}
+
+TEST(CalendarRules, ANewDateGivesAHeartAndANewMonthAllOfThem) {
+    auto at = [](const char* text) { return pf::device::ParseIsoTime(text); };
+    using D = life::DateChange;
+    EXPECT_EQ(life::CompareDates(at("2026-03-02T08:00:00"), at("2026-03-02T23:59:59")), D::None);
+    EXPECT_EQ(life::CompareDates(at("2026-03-02T23:59:59"), at("2026-03-03T00:00:01")), D::NewDay);
+    EXPECT_EQ(life::CompareDates(at("2026-03-31T22:00:00"), at("2026-04-01T08:00:00")), D::NewMonth);
+    EXPECT_EQ(life::CompareDates(at("2026-12-31T22:00:00"), at("2027-01-01T08:00:00")), D::NewMonth);
+    EXPECT_EQ(life::CompareDates(at("2026-04-01T08:00:00"), at("2026-03-31T08:00:00")), D::None);
+}
+
+// The home scene over a save prepared by each test.
+class HomeLife : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("rented-life-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        app = std::make_unique<pf::App>(folder, true);
+        L::GameDifficulty = 0;
+        L::SetInt("Tutorial_Int", 1);
+        TutorialCont::Tutorial_Int = 1;
+        L::SetInt("present", 1);
+        L::SetInt("Room_N", 1);
+        L::SetInt("Grade", 1);
+        L::SetInt("OneSemes", 1);
+        L::SetInt("OneMonth", 3);
+        L::SetFloat("st", 100);
+        for (const char* need : {"hp", "mp", "int", "happy"}) L::SetFloat(need, 50);
+        ReportCont::Grade_N = 0;
+        ReportCont::Janghak_money_ = 0;
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void Home() {
+        ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+        Step(1.5f);
+    }
+    void Step(float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.0f) app->Step(1 / 60.0f);
+    }
+    FeeCont& bill() { return *app->world().Find("FeeCont")->Get<FeeCont>(); }
+    TimeCont& calendar() { return *app->world().Find("TimeController")->Get<TimeCont>(); }
+    GoAbroadCont& trip() {
+        return *app->world().Find("Canvas")->FindDescendant("CarCont")->Get<GoAbroadCont>();
+    }
+    void Money(int64_t amount) { L::SetString("final_money2", std::to_string(amount)); }
+    // An exam month with the exam taken and the month's points spent.
+    void Exam(int month, float points) {
+        L::SetInt("OneMonth", month);
+        L::SetFloat("st", 0);
+        L::SetFloat("point", points);
+        L::SetInt("Testcomplete", 1);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<pf::App> app;
+};
+
+TEST_F(HomeLife, MoneyEqualToTheBillIsNotEnoughSoTheMotherHelpsOnce) {
+    Money(200'000);
+    L::SetFloat("st", 0);
+    Home();
+    ASSERT_EQ(FeeCont::MonthTOtal, 200'000);
+    bill().FeeDeath();
+    EXPECT_EQ(Wallet::LoadMoney(), 400'000);
+    EXPECT_EQ(L::GetInt("MomHelp"), 1);
+    EXPECT_EQ(L::GetInt("OneMonth"), 3);
+    EXPECT_EQ(L::GetInt("_month3"), 0);  // a month is counted when it closes, not per press
+    bill().FeeDeath();
+    EXPECT_EQ(Wallet::LoadMoney(), 200'000);
+    EXPECT_EQ(L::GetInt("OneMonth"), 4);
+    EXPECT_EQ(L::GetInt("_month3"), 1);
+    EXPECT_EQ(L::GetFloat("st"), 100);
+}
+
+TEST_F(HomeLife, AScholarshipAboveTuitionAndRentPaysOut) {
+    Money(1'000);
+    Exam(6, 85);
+    Home();
+    EXPECT_EQ(ReportCont::Grade_N, 12);
+    EXPECT_EQ(FeeCont::MonthTOtal, 450'000 + 200'000 - 1'000'000);
+    bill().FeeDeath();
+    EXPECT_EQ(Wallet::LoadMoney(), 351'000);
+    EXPECT_EQ(L::GetInt("OneMonth"), 7);
+    EXPECT_EQ(L::GetInt("Testcomplete"), 0);
+    EXPECT_EQ(L::GetFloat("point"), 0);
+}
+
+TEST_F(HomeLife, AnFIsPaidForOnceAndTheContinueClosesTheMonthWithoutPaying) {
+    Money(5'000'000);
+    Exam(12, 10);
+    L::SetInt("score1-1", 5);
+    Home();
+    ASSERT_EQ(ReportCont::Grade_N, 1);
+    const int64_t bill12 = FeeCont::MonthTOtal;
+    bill().FeeDeath();
+    EXPECT_EQ(Wallet::LoadMoney(), 5'000'000 - bill12);
+    EXPECT_EQ(L::GetInt("OneMonth"), 12);
+    EXPECT_EQ(ReportCont::Grade_N, 0);
+    // A restart before the continue keeps the F cleared.
+    calendar().ResumeCalendar();
+    EXPECT_EQ(ReportCont::Grade_N, 0);
+    EXPECT_EQ(L::GetInt("EveryPoint"), 1);
+    bill().death23_closemonth();
+    EXPECT_EQ(Wallet::LoadMoney(), 5'000'000 - bill12);
+    EXPECT_EQ(L::GetInt("OneMonth"), 1);
+    EXPECT_EQ(L::GetInt("_month12"), 1);
+    EXPECT_EQ(L::GetInt("Testcomplete"), 0);
+}
+
+TEST_F(HomeLife, AFailedYearStartsItsFirstSemesterAgainInMarch) {
+    Money(5'000'000);
+    Exam(12, 59.9f);
+    L::SetInt("OneSemes", 2);
+    L::SetInt("score1-1", 8);
+    Home();
+    EXPECT_EQ(ReportCont::Grade_N, 7);
+    EXPECT_EQ(L::GetInt("score1-2"), 0);
+    EXPECT_EQ(L::GetInt("repeat"), 1);
+    bill().FeeDeath();  // into January
+    ASSERT_EQ(L::GetInt("OneMonth"), 1);
+    L::SetInt("OneMonth", 2);
+    L::SetFloat("st", 0);
+    bill().MonthReport_();
+    bill().FeeDeath();  // into March
+    EXPECT_EQ(L::GetInt("OneMonth"), 3);
+    EXPECT_EQ(L::GetInt("OneSemes"), 1);
+    EXPECT_EQ(L::GetInt("Grade"), 1);
+    EXPECT_EQ(L::GetInt("repeat"), 1);
+}
+
+TEST_F(HomeLife, TheCheaperTripIsChargedOnceAndTheFarOneReachesTheNextSemesterAtOnce) {
+    Money(150'000);
+    L::SetInt("OneMonth", 7);
+    Home();
+    trip().Philippines();
+    EXPECT_EQ(Wallet::LoadMoney(), 50'000);
+    EXPECT_EQ(L::GetInt("bool_Goabroad"), 1);
+    trip().Philippines();
+    trip().NewYork();  // a late reward after the offer was used
+    EXPECT_EQ(Wallet::LoadMoney(), 50'000);
+    trip().ResltwinClose();
+    EXPECT_EQ(Wallet::LoadMoney(), 50'000);
+
+    L::SetInt("bool_Goabroad", 0);
+    L::SetInt("OneMonth", 1);
+    L::SetInt("OneSemes", 2);
+    L::SetInt("score1-2", 9);
+    trip().NewYork();
+    EXPECT_EQ(Wallet::LoadMoney(), 3'050'000);
+    EXPECT_EQ(L::GetInt("OneMonth"), 3);
+    EXPECT_EQ(L::GetInt("OneSemes"), 1);
+    EXPECT_EQ(L::GetInt("Grade"), 2);
+    EXPECT_EQ(L::GetInt("_month1"), 0);  // a month jumped over is never counted
+}
+
+TEST_F(HomeLife, ASpentHeartRefillsAfterItsCountdownOnceAndTheIconsFollow) {
+    L::SetInt("Heart_N_Q", 3);
+    Home();
+    calendar().CutHeart(0);
+    EXPECT_EQ(TimeCont::Heart_N, 2);
+    EXPECT_EQ(L::GetInt("spec_num_1"), -1);
+    EXPECT_FALSE(app->world().Find("Hearts/heart3"));
+    EXPECT_EQ(TimeCont::Minutes, 14);
+    Step(897);
+    EXPECT_EQ(TimeCont::Heart_N, 2);
+    Step(2);
+    EXPECT_EQ(TimeCont::Heart_N, 3);
+    EXPECT_TRUE(app->world().Find("Hearts/heart3"));
+    EXPECT_EQ(TimeCont::Minutes, 0);
+    EXPECT_EQ(TimeCont::Seconds, 0);
+}
+
+// A life event applies once: by its button, or with the plain amount when the popup just goes; an ad
+// reward that comes after the popup has gone pays nothing.
+TEST_F(HomeLife, ALifeEventAppliesOnceHoweverThePopupEnds) {
+    EXPECT_EQ(CutMoneyEventMgr::Amount(2, "10", 12'345), 1'234);
+    EXPECT_EQ(CutMoneyEventMgr::Amount(0, "8000", 12'345), 8'000);
+    Money(10'000);
+    Home();
+    auto popup = [&](const char* kind, const char* money, const char* ad) {
+        pf::Object* o =
+            app->world().Instantiate(*pf::Resources::GetTemplate("CutMoneyEvent"), app->world().Find("vek"));
+        auto* mgr = o->Get<CutMoneyEventMgr>();
+        eventMenu row;
+        row.name = "测试";
+        row.moneyType = kind;
+        row.money = money;
+        row.money_ad = ad;
+        mgr->Init(row);
+        return mgr;
+    };
+    popup("1", "20000", "10000")->ClickBtn();
+    Step(0.1f);
+    EXPECT_EQ(Wallet::LoadMoney(), 0);  // a loss beyond the money leaves 0
+
+    CutMoneyEventMgr* left = popup("0", "3000", "6000");
+    app->world().Destroy(&left->object());
+    Step(0.1f);
+    EXPECT_EQ(Wallet::LoadMoney(), 3'000);
+
+    CutMoneyEventMgr* watched = popup("0", "3000", "6000");
+    watched->ClickADbtn();
+    app->world().Destroy(&watched->object());
+    Step(0.1f);
+    EXPECT_EQ(Wallet::LoadMoney(), 6'000);  // left before the ad ended: the plain amount
+    if (WholeClass* bridge = WholeClass::instance.get()) bridge->OnAdShowCallBack();
+    Step(0.1f);
+    EXPECT_EQ(Wallet::LoadMoney(), 6'000);
+
+    popup("5", "3", "6")->ClickBtn();
+    Step(0.1f);
+    EXPECT_EQ(L::GetInt("ExtensionOfGraduationDay"), -3);
+}
+
+}  // namespace
