@@ -1,7 +1,8 @@
-// The hairstyle animations that the club's dancers play ("Load_hair 5" and the rest of the salon's preview
-// names): one still picture of the hairstyle for each facing, from the wardrobe's hair pictures.
+// The looks that the club's dancers play by the shops' preview names ("Load_clo 5", "Load_hair 5"): an
+// outfit dances the wardrobe's walk of that outfit, a hairstyle shows its still picture for each facing.
 #include <memory>
 
+#include "looks/look_rules.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
 #include "shops/previews.h"
@@ -35,7 +36,23 @@ std::unique_ptr<pf::AnimController> HairPreview(const std::string& name) {
     return c;
 }
 
+// The walk of an outfit under its preview name; the two default outfits' previews are the wardrobe's own.
+std::unique_ptr<pf::AnimController> OutfitPreview(const std::string& name) {
+    for (int sex : {0, 1}) {
+        const int outfit = previews::OutfitOf(name, sex);
+        if (outfit <= 0 || previews::Outfit(outfit, sex) != name) continue;
+        const pf::AnimController* walk = pf::Resources::GetAnim(looks::OutfitControllerPath(sex, outfit));
+        if (!walk) return nullptr;
+        auto c = std::make_unique<pf::AnimController>(name);
+        c->states = walk->states;
+        c->defaultState = walk->defaultState;
+        return c;
+    }
+    return nullptr;
+}
+
 [[maybe_unused]] const bool registered = [] {
+    pf::Resources::AddAnimSource(OutfitPreview);
     pf::Resources::AddAnimSource(HairPreview);
     return true;
 }();

@@ -31,6 +31,7 @@ namespace {
 using L = LocalDataManager;
 
 constexpr float kRowPitch = 200;
+constexpr int kTourAlbumBack = 29, kTourAlbumDone = 31;  // the tour's steps at the album's back button
 constexpr float kBannerGrow = 130, kBannerMove = 65;
 constexpr const char* kLocked = "frame4";
 constexpr const char* kGemIcon = "icon_2_0";
@@ -200,7 +201,9 @@ void EndingBtnCont::SetSeleBtn(const pf::Image* btn) {
 void EndingBtnCont::Goback() {
     world().LoadScene("newone");
     if (TutorialCont::Tutorial_Int != 0) return;
-    // The tutorial's album steps move on from here; nothing in this game runs them, but the hook stays.
+    // The tour's album steps end here.
+    if (Tuto_1::Tutorial_Scene == kTourAlbumBack) TutorialNext();
+    if (Tuto_1::Tutorial_Scene == kTourAlbumDone) TutorialNext();
     pf::Log("Tuto_1.Tutorial_Scene=" + std::to_string(Tuto_1::Tutorial_Scene));
 }
 
@@ -225,6 +228,7 @@ void s2_1::Start() {
 
 void s2_1::Tab(const char* marker) {
     scene_controll_2::load_num = 0;
+    if (TutorialCont::Tutorial_Int == 0) TutorialNext();
     L::SetInt(marker, 0);
     L::SetInt("Circle_main", 0);
     if (EndingBtnCont* hub = EndingBtnCont::Find()) hub->Setcircle();

@@ -118,7 +118,7 @@ void SuddenDeathCont::Create() { TutorialCont::Tutorial_Int = LocalDataManager::
 void SuddenDeathCont::Start() {
     pf::World& w = world();
     _Timecont = pf::Ref<pf::Object>(w.Find("TimeController"));
-    if (!allreport) allreport = pf::Ref<pf::Object>(w.Find("allreport"));
+    if (!allreport) allreport = pf::Ref<pf::Object>(w.Find("reportScreen"));
     if (!MonthlyReport) MonthlyReport = pf::Ref<pf::Object>(w.Find("MonthlyReport"));
     if (!VacaImage) VacaImage = pf::Ref<pf::Object>(w.Find("VacaImage"));
     Death_Count = LocalDataManager::GetInt("Death_Count");

@@ -50,7 +50,11 @@ int Store(const char* key, int value) {
 }
 }  // namespace
 
-void TimeCont::Start() { ResumeCalendar(); }
+void TimeCont::Start() {
+    starting_ = true;
+    ResumeCalendar();
+    starting_ = false;
+}
 
 void TimeCont::LoadCalendar() {
     GPGS_Playhour = L::GetInt("GPGS_Playhour");
@@ -116,7 +120,8 @@ void TimeCont::ShowBill() {
 }
 
 void TimeCont::StartGraduation() {
-    if (graduationStarted_) return;
+    // The graduation's controller starts after the calendar; the first frame finds it ready.
+    if (graduationStarted_ || starting_) return;
     graduationStarted_ = true;
     if (GraduateCont* graduation = GraduateCont::Find()) graduation->SetGraduEnding();
 }

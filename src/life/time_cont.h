@@ -122,5 +122,6 @@ class TimeCont : public pf::Component {
     int64_t SecondsAway() const;
 
     bool graduationStarted_ = false;  // the graduation ending starts once per scene load
-    int64_t away_ = 0;                // seconds since the clock was last saved, measured at the start
+    bool starting_ = false;
+    int64_t away_ = 0;  // seconds since the clock was last saved, measured at the start
 };
