@@ -1,15 +1,48 @@
-// The cars' shared effect (the share of a furniture use's time-point cost that the owned cars remove) and
-// the twenty car flags, 1 for an owned car and for the car chosen at the dealer and not yet confirmed.
+// The home scene's car controller: the cars' shared effect (the share of a furniture use's time-point cost
+// that the owned cars remove), the twenty car flags (1 for an owned car, and on the dealer for the car chosen
+// and not yet confirmed), the parking view where the owned cars stand and the way to the dealer.
 #pragma once
 
-class CarCont {
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace pf {
+class Image;
+class Label;
+class Sprite;
+}  // namespace pf
+
+class CarCont : public pf::Component {
   public:
     static constexpr int kCars = 20;
     static float all_car_effect;
+    static int Careffect;  // the player's setting: 0 on, 1 off
     static int car_park_num0, car_park_num1, car_park_num2, car_park_num3, car_park_num4, car_park_num5,
         car_park_num6, car_park_num7, car_park_num8, car_park_num9, car_park_num10, car_park_num11,
         car_park_num12, car_park_num13, car_park_num14, car_park_num15, car_park_num16, car_park_num17,
         car_park_num18, car_park_num19;
     // The twenty flags by car number.
     static int* CarFlag(int car);
+    // Every flag from its save key.
+    static void LoadFlags();
+
+    pf::Ref<pf::Object> CarBtn, Room_pet_man, ParkingArea, Parkinglot_object;
+    pf::Ref<pf::Label> report_effect;
+    const pf::Sprite* _Car = nullptr;
+    const pf::Sprite* _Home = nullptr;
+    bool BtnCheck = false;
+    std::vector<float> car_effect = std::vector<float>(kCars, 0);
+
+    void Start() override;
+    void Seteffect();
+    static float GetCarPercent(int index);
+    void SetSprite();
+    void SetCars();
+    void DeleteCars();
+    void SetBtnImage_Home();
+    void SetBtnImge_Car();
+    void CarButton();
+    // The car button of the home scene: the room view and the parking view take turns.
+    void ToggleParking();
 };

@@ -15,6 +15,7 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/car_cont.h"
+#include "shops/s3_4.h"
 #include "town/s3_2.h"
 #include "town/s3_3.h"
 
@@ -178,6 +179,7 @@ void s3_7::thing() {
     RaiseCounters();
     if (Open("3-2")) RecordHouse();
     if (Open("3-3")) RecordFurniture();
+    if (Open("3-4") && s3_4::instance) s3_4::instance->RecordCars();
     // The car, outfit, hairstyle and pet screens record their purchases here as they open for business.
     SaveShopping();
     price = 0;

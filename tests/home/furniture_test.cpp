@@ -65,8 +65,9 @@ TEST_F(HomeScene, AFullNeedShowsTheNoticeForASecondAndAHalfAndStartsNothing) {
 
 TEST_F(HomeScene, CarsAndTheKeptRebirthBonusCutTheCostAndTheBonusIsReadAtStart) {
     L::SetFloat("Buff_minustime", 0.1f);
-    CarCont::all_car_effect = 0.3f;
     Home(1);
+    // The car controller works the share out from the owned cars at start; here it is set after.
+    CarCont::all_car_effect = 0.3f;
     EXPECT_FLOAT_EQ(FurnBtn::Buff_minustime, 0.1f);
     Uses().Toilet_Int_Button();
     Run(2.2f);
