@@ -65,8 +65,8 @@ TEST_F(HomeScene, AFullNeedShowsTheNoticeForASecondAndAHalfAndStartsNothing) {
 
 TEST_F(HomeScene, CarsAndTheKeptRebirthBonusCutTheCostAndTheBonusIsReadAtStart) {
     L::SetFloat("Buff_minustime", 0.1f);
-    CarCont::all_car_effect = 0.3f;
     Home(1);
+    CarCont::all_car_effect = 0.3f;  // after the home's car controller worked out the effect of no car
     EXPECT_FLOAT_EQ(FurnBtn::Buff_minustime, 0.1f);
     Uses().Toilet_Int_Button();
     Run(2.2f);
