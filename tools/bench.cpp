@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "companions/treasure_bowl.h"
+#include "online/network_control.h"
 #include "platform/app.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/resources.h"
@@ -11,6 +13,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/local_data_manager.h"
+#include "shell/txt_manager.h"
 
 namespace {
 
@@ -120,5 +124,80 @@ void TextRasterise(benchmark::State& state) {
 BENCHMARK(TextRasterise)->Unit(benchmark::kMicrosecond);
 
 }  // namespace text_bench
+
+// ---- the treasure bowl on the real home scene: a frame while coins rain into it (logic with physics, then
+//      drawing), with the number of coins in the air as a counter.
+namespace bowl_bench {
+
+// A fresh save each run, so that the day's three bowls are always left.
+std::filesystem::path FreshFolder(const char* name) {
+    auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+struct BowlFixture {
+    BowlFixture() : data(FreshFolder("rented-bench-bowl")), app(data, true) {
+        tables.Load();
+        TxtManager::Instance = &tables;
+        LocalDataManager::SetInt("Tutorial_Int", 1);
+        app.world().LoadSceneNow("newone");
+        app.world().CreateRoot("Service")->Add<NetWorkControl>();
+        app.Step(1 / 60.0f);
+        app.world().Find("BowlMenu")->Get<TreasureBowlMenu>()->OpenBowl();
+        app.Step(1 / 60.0f);
+        bowl = app.world().Find("jbpPanel")->Get<JBPgameMgr>();
+        bowl->ClickBegin_jbp();
+        for (int i = 0; i < 180; ++i) app.Step(1 / 60.0f);  // three seconds: the rain is steady
+    }
+    int Falling() const {
+        pf::Object* coins = bowl->jbpItem->parent();
+        return static_cast<int>(coins->childCount() - bowl->parkedCoins());
+    }
+    std::filesystem::path data;
+    pf::App app;
+    TxtManager tables;
+    JBPgameMgr* bowl = nullptr;
+};
+
+BowlFixture& Bowl() {
+    static BowlFixture f;
+    return f;
+}
+
+void BowlRainFrame(benchmark::State& state) {
+    auto& f = Bowl();
+    int falling = 0, frames = 0;
+    for (auto _ : state) {
+        f.app.Step(1 / 60.0f);
+        falling += f.Falling();
+        ++frames;
+    }
+    state.counters["coins_falling"] = static_cast<double>(falling) / frames;
+}
+BENCHMARK(BowlRainFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);  // 50 s of one bowl
+
+void BowlRainDraw(benchmark::State& state) {
+    auto& f = Bowl();
+    for (int i = 0; i < 60; ++i) f.app.Render(true);  // the first draws rasterise; later ones use the cache
+    for (auto _ : state) {
+        f.app.Step(1 / 60.0f);
+        f.app.Render(true);
+    }
+}
+BENCHMARK(BowlRainDraw)->Unit(benchmark::kMillisecond);
+
+// The same home with the panel closed: what the home itself costs to draw.
+void HomeBehindBowlDraw(benchmark::State& state) {
+    auto& f = Bowl();
+    f.app.world().Find("BowlMenu")->Get<TreasureBowlMenu>()->CloseBowl();
+    for (auto _ : state) {
+        f.app.Step(1 / 60.0f);
+        f.app.Render(true);
+    }
+}
+BENCHMARK(HomeBehindBowlDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace bowl_bench
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
 #include "shell/audio_cont.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -78,6 +79,15 @@ pf::Object* love::Popup(pf::World& world, pf::Template& t, pf::Object* parent) {
     p->SetAnchoredPosition(kPopupPlace);
     p->SetScale(t.root().scale());
     return p;
+}
+
+pf::Object* love::NoGemNotice(pf::World& world, pf::Object* parent, const std::string& message) {
+    pf::Template* t = pf::Resources::GetTemplate("No_gem_notice");
+    if (!t || !parent) return nullptr;
+    pf::Object* notice = Popup(world, *t, parent);
+    // The shared notice names another screen's price; the lover's says its own.
+    if (auto* l = notice->GetInChildren<pf::Label>()) l->SetText(message);
+    return notice;
 }
 
 void love::ClickSound(pf::World& world) {

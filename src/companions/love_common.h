@@ -42,6 +42,9 @@ bool NameAccepted(pf::InputField& field);
 // Popups of the lover stand at (-3, 47) of their parent at their template's scale.
 pf::Object* Popup(pf::World& world, pf::Template& t, pf::Object* parent);
 
+// The shared no-gem notice with the lover's own message, under `parent`; the caller removes it.
+pf::Object* NoGemNotice(pf::World& world, pf::Object* parent, const std::string& message);
+
 // The button click of the home screen.
 void ClickSound(pf::World& world);
 

@@ -264,11 +264,8 @@ void Lovercont::ChangeloverSex() {
 
 void Lovercont::No_gem_notice() {
     pf::World& w = world();
-    pf::Template* t = pf::Resources::GetTemplate("No_gem_notice");
-    pf::Object* parent = w.Find("1_2");
-    if (!t || !parent) return;
-    pf::Object* notice = love::Popup(w, *t, parent);
-    w.Destroy(notice, kNoticeSeconds);
+    if (pf::Object* notice = love::NoGemNotice(w, w.Find("1_2"), "宝石不够100颗，分手也要成本。"))
+        w.Destroy(notice, kNoticeSeconds);
 }
 
 void Lovercont::NewLoverOpen() {

@@ -152,11 +152,8 @@ pf::Object* Lover_phone::AnswerButton(int n) {
 void Lover_phone::Answer(int n) {
     pf::World& w = world();
     if (n == 4 && !Wallet::PayGems(kPaidAnswerGems)) {
-        pf::Template* t = pf::Resources::GetTemplate("No_gem_notice");
-        if (pf::Object* parent = w.Find("Lover_window"); t && parent) {
-            love::Popup(w, *t, parent);
+        if (love::NoGemNotice(w, w.Find("Lover_window"), "宝石不够3颗，甜言蜜语先欠着。"))
             Invoke("deletegemalert", kNoticeSeconds);
-        }
         return;
     }
     int gain = kGain[n];

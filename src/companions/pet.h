@@ -10,6 +10,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/graphic.h"
 
 namespace pf {
 class AnimController;
@@ -31,6 +32,8 @@ class Pet : public pf::Component, public pf::ContactListener {
 
     pf::Ref<pf::Object> Petobject;
     std::vector<const pf::AnimController*> AnimController;
+    // A colour per pet laid over its picture: the red fox, the golden chick, the blue wolf.
+    std::vector<pf::Color> Tint;
 
     void Create() override;
     void Start() override;

@@ -303,8 +303,10 @@ void PetPosition::SetPetInfor() {
     if (Pet::IsPet(pet)) PetLv = Pet_level[pet];
     Setmoney();
     int shown = s3_7::PetBuyOK != 0 && Pet::IsPet(pet) ? pet : 0;
-    if (auto* img = Image_Pet.get(); img && shown < static_cast<int>(Sprite_pet.size()))
+    if (auto* img = Image_Pet.get(); img && shown < static_cast<int>(Sprite_pet.size())) {
         img->SetSprite(Sprite_pet[shown]);
+        if (shown < static_cast<int>(Tint.size())) img->SetColor(Tint[shown]);
+    }
     if (auto* t = T_Petname.get(); t && shown < static_cast<int>(Text_petname.size()))
         t->SetText(StringExtensions::Format("{0}", Text_petname[shown]));
     if (auto* t = T_PetLv.get()) t->SetText(StringExtensions::Format("{0:n0}", PetLv));
@@ -407,6 +409,7 @@ const pf::Register<PetPosition> regPosition("PetPosition", [](pf::Binder<PetPosi
     b.Field("petexpbar", &PetPosition::petexpbar);
     b.Field("Sprite_pet", &PetPosition::Sprite_pet);
     b.Field("Text_petname", &PetPosition::Text_petname);
+    b.Field("Tint", &PetPosition::Tint);
     b.Field("percent", &PetPosition::percent);
     b.Field("Petemotion_obj", &PetPosition::Petemotion_obj);
     b.Field("pet_lv_object", &PetPosition::pet_lv_object);

@@ -10,6 +10,7 @@
 #include "companions/pet.h"
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/graphic.h"
 
 namespace pf {
 class Image;
@@ -60,6 +61,7 @@ class PetPosition : public pf::Component {
     pf::Ref<pf::Image> Image_Pet, petexpbar;
     std::vector<const pf::Sprite*> Sprite_pet;
     std::vector<std::string> Text_petname;
+    std::vector<pf::Color> Tint;  // as the room's figure has it
     float percent = 0.5f;
     pf::Template* Petemotion_obj = nullptr;
     pf::Template* pet_lv_object = nullptr;

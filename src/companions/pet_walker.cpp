@@ -6,6 +6,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
 #include "shops/s3_7.h"
 
@@ -179,8 +180,11 @@ void Pet::FixedUpdate() {
     pf::Object* figure = Petobject.get();
     if (!figure) return;
     if (auto* anim = figure->Get<pf::Animator>()) {
-        if (Pet_N < static_cast<int>(AnimController.size()) && anim->controller() != AnimController[Pet_N])
+        if (Pet_N < static_cast<int>(AnimController.size()) && anim->controller() != AnimController[Pet_N]) {
             anim->SetController(AnimController[Pet_N]);
+            if (auto* img = figure->Get<pf::Image>(); img && Pet_N < static_cast<int>(Tint.size()))
+                img->SetColor(Tint[Pet_N]);
+        }
         anim->Play(StateOf(_PetD));
     }
     if (auto* box = object().Get<pf::Collider>()) box->SetEnabled(true);
@@ -216,6 +220,7 @@ namespace {
 const pf::Register<Pet> regPet("Pet", [](pf::Binder<Pet>& b) {
     b.Field("Petobject", &Pet::Petobject);
     b.Field("AnimController", &Pet::AnimController);
+    b.Field("Tint", &Pet::Tint);
     b.Handler("ChangeStart", &Pet::ChangeStart);
     b.Handler("ChangeDes", &Pet::ChangeDes);
     b.Handler("Stop", &Pet::Stop);

@@ -7,6 +7,7 @@
 #include "home/furn_cont.h"
 #include "home/home_links.h"
 #include "home/room_cont.h"
+#include "life/cut_money_event.h"
 #include "life/event_cont.h"
 #include "life/time_buff.h"
 #include "life/time_cont.h"
@@ -131,8 +132,8 @@ bool FurnBtn::Tap(Kind kind) {
     const UseKind& k = Of(kind);
     float need = HomeLinks::NeedValue(k.need), max = HomeLinks::NeedMax(k.need);
     if (need >= max && Alert_) {
-        Alert_->SetColor(pf::Color::Hex(k.alertColour));
-        Alert_->object().SetActive(true);
+        if (auto* text = Alert_->GetInChildren<pf::Label>()) text->SetColor(pf::Color::Hex(k.alertColour));
+        Alert_->SetActive(true);
         Invoke("Alert_setfalse", kAlertSeconds);
     }
     L::SetInt(k.tutoKey, 1);
@@ -152,7 +153,7 @@ bool FurnBtn::Tap(Kind kind) {
         source->clip = pf::Resources::GetClip("Audio/Increase_bell_2");
         source->Play();
     }
-    if (Alert_ && Alert_->object().activeSelf()) Alert_->object().SetActive(false);
+    if (Alert_ && Alert_->activeSelf()) Alert_->SetActive(false);
     Invoke(k.completion, Finishtime);
     return true;
 }
@@ -275,8 +276,7 @@ void FurnBtn::TriggerCutMoneyEvent() {
         if (!(sum > r)) continue;
         int waited = L::GetInt(row->name, 0) + 1;
         if (waited <= 1) {
-            // The popup itself (CutMoneyEvent filled by CutMoneyEventMgr::Init with the row) comes with the
-            // life-event screen.
+            ShowLifeEvent(*row);
             if (gift) L::SetInt(monthEventKey, 1);
             L::SetInt(row->name, waited);
         } else {
@@ -286,8 +286,18 @@ void FurnBtn::TriggerCutMoneyEvent() {
     }
 }
 
+void FurnBtn::ShowLifeEvent(const eventMenu& row) {
+    pf::Template* t = pf::Resources::GetTemplate("CutMoneyEvent");
+    pf::Object* vek = world().Find("vek");
+    if (!t || !vek) return;
+    pf::Object* popup = world().Instantiate(*t, vek);
+    popup->SetLocalPosition({0, 0});
+    popup->SetScale({1, 1});
+    if (auto* mgr = popup->Get<CutMoneyEventMgr>()) mgr->Init(row);
+}
+
 void FurnBtn::Alert_setfalse() {
-    if (Alert_) Alert_->object().SetActive(false);
+    if (Alert_) Alert_->SetActive(false);
 }
 
 void FurnBtn::Sound() {

@@ -16,6 +16,7 @@ class Sprite;
 class AudioSource;
 }  // namespace pf
 class SoundEffect_newone;
+struct eventMenu;
 
 class FurnBtn : public pf::Component {
   public:
@@ -36,7 +37,7 @@ class FurnBtn : public pf::Component {
     pf::Ref<pf::Object> Char_gameobject;
     pf::Ref<pf::Object> Actingchar_object;
     pf::Ref<pf::Object> _TextUP;  // the spawner of the time-point and gain texts
-    pf::Ref<pf::Label> Alert_;
+    pf::Ref<pf::Object> Alert_;   // the notice that the need is full, with its text label
     pf::Ref<pf::Object> _Timecontroller;
     float Filltime = 0.5f, Finishtime = 2.0f;
     std::string monthEventKey;
@@ -76,6 +77,7 @@ class FurnBtn : public pf::Component {
     void Complete(HouseTables::Kind kind);
 
   private:
+    void ShowLifeEvent(const eventMenu& row);
     void ApplyCovers();
     void EndOfBar();
     void SwitchPiece(HouseTables::Kind kind, bool on);

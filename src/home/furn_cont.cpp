@@ -152,7 +152,7 @@ void ResetRoomPrefab::SetRoom_1() {
     if (pf::Object* player = world().Find("Char"))
         if (auto* walker = player->Get<Char>()) walker->Init();
     // The lover and the child move into house 1 too, when they are on show.
-    for (const char* name : {"Lover", "Child"})
+    for (const char* name : {"LoverFigure", "ChildFigure"})
         if (pf::Object* o = world().Find(name))
             if (auto* walker = o->Get<RoomWalker>()) walker->SetPosition();
     s3_7::PetBuyOK = L::GetInt("PetBuyOK");

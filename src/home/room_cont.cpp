@@ -23,7 +23,11 @@ constexpr float kOverlayScale = 4.2f;
 
 }  // namespace
 
-void RoomCont::Create() { Room_N = L::GetInt("Room_N"); }
+void RoomCont::Create() {
+    Room_N = L::GetInt("Room_N");
+    // Whatever places itself by the house before the room is built (the pet) counts a missing level as 1.
+    if (Room_N == 0) Room_N = 1;
+}
 
 void RoomCont::Start() { SetupRoom(); }
 
@@ -84,10 +88,15 @@ void RoomCont::SetBGImage() {
 }
 
 // The house's layout is a child of the room window, centred on it.
+void RoomCont::LateUpdate() {
+    if (RoomArea && !(RoomArea->size() == fitted_)) FitHouse();
+}
+
 void RoomCont::FitHouse() {
     auto* frame = BackImage ? BackImage->Get<HouseFrame>() : nullptr;
     if (!frame || !House || !RoomArea) return;
     pf::Vec2 area = RoomArea->size();
+    fitted_ = area;
     pf::Vec2 span = frame->max - frame->min;
     if (span.x <= 0 || span.y <= 0) return;
     float scale = std::min(area.x / span.x, area.y / span.y);

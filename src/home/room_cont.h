@@ -24,6 +24,8 @@ class RoomCont : public pf::Component {
 
     void Create() override;
     void Start() override;
+    // Fits the house again when the window changes size (the banner went away).
+    void LateUpdate() override;
     void SetupRoom();
     void RoomCheck();
     void PetOnOFF();
@@ -35,6 +37,7 @@ class RoomCont : public pf::Component {
   private:
     void SetLevel(int level);
     void FitHouse();
+    pf::Vec2 fitted_{};
 };
 
 // On each house's background: the part of the house's layout that holds its floors, so that the room

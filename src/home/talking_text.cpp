@@ -75,6 +75,8 @@ void TalkingText::Create() {
 }
 
 void TalkingText::Start() {
+    // The death screen's controller, when the home scene has one.
+    if (!_SuddenDeathCont) _SuddenDeathCont.Reset(world().Find("SuddenDeathCont"));
     if (NickName) NickName->SetText(StringExtensions::Format("{0}", pf::EscapeMarkup(Name)));
     Random_Talking();
     Lock(false);

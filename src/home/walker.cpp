@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "companions/lover.h"
 #include "home/char_ctrl.h"
 #include "home/house_tables.h"
 #include "home/room_cont.h"
@@ -37,7 +38,6 @@ pf::Vec2 Direction(int state) {
     }
 }
 
-// The companions' lover screen keeps the lover's name; the avatar writes it there too once it exists.
 std::string FilteredName(const std::string& saved) {
     return TxtManager::Instance ? TxtManager::Instance->CheckScreenWord(saved) : saved;
 }
@@ -48,10 +48,27 @@ std::string FilteredName(const std::string& saved) {
 
 void RoomWalker::FixedUpdate() {
     if (Frozen()) return;
+    CheckBlocked();
     int state = State();
     if (state >= 1 && state <= kStanding) Face(state);
     pf::Vec2 step = Direction(state) * (pf::Time::fixedDeltaTime() * kSpeed);
-    if (step.x != 0 || step.y != 0) object().SetWorldPosition(object().worldPosition() + step);
+    stepped_ = step.x != 0 || step.y != 0;
+    lastPosition_ = object().worldPosition();
+    if (stepped_) object().SetWorldPosition(lastPosition_ + step);
+}
+
+void RoomWalker::CheckBlocked() {
+    if (!stepped_) {
+        blocked_ = 0;
+        return;
+    }
+    pf::Vec2 d = object().worldPosition() - lastPosition_;
+    float expected = pf::Time::fixedDeltaTime() * kSpeed;
+    blocked_ = std::hypot(d.x, d.y) < 0.25f * expected ? blocked_ + 1 : 0;
+    if (blocked_ < kBlockedSteps) return;
+    blocked_ = 0;
+    CancelInvoke();
+    ChangeStart();
 }
 
 pf::Vec2 RoomWalker::Start(int house) const { return HouseTables::ChildStart(house).value_or(pf::Vec2{}); }
@@ -93,10 +110,6 @@ void RoomWalker::Bump(pf::Object& other) {
     }
 }
 
-void RoomWalker::OnContactStay(pf::Object& other) {
-    if (State() != kStanding && !Frozen() && StopsFor(other.tag())) Bump(other);
-}
-
 void RoomWalker::OnTriggerEnter(pf::Object& other) {
     auto target = HouseTables::PortalTarget(other.name());
     if (target) object().SetLocalPosition(*target);
@@ -134,6 +147,11 @@ void Char::ReStart() {
 
 // ---- the child
 
+void ChildChar::Start() {
+    if (!walking_ && L::GetInt("love_haveChild", 0) == 1)
+        ShowChild(L::GetInt("love_childId", 0), L::GetString("love_childName"));
+}
+
 void ChildChar::FixedUpdate() {
     if (walking_) RoomWalker::FixedUpdate();
 }
@@ -168,6 +186,7 @@ void ChildChar::Stood() {
 void LoverChar::Start() {
     L_Sex = L::GetIntAllModel("L_Sex", 0);
     std::string name = FilteredName(L::GetString("Lovername", ""));
+    Lovercont::Lovername = name;
     if (obj_Name) obj_Name->SetText(StringExtensions::Format("{0}", pf::EscapeMarkup(name)));
     SetPosition();
     ChangeStart();
@@ -188,10 +207,15 @@ void WalkerLook::Update() {
     if (who == 2) facing = static_cast<int>(LoverChar::_L_CharD);
     bool walking = facing != 4;
     static constexpr const char* kViews[] = {"back", "front", "left", "right", "front"};
-    if (facing != shown_) {
-        shown_ = facing;
+    int sex = who == 2 ? LoverChar::L_Sex : Char::Sex;
+    int shown = facing * 2 + (sex == 1 ? 1 : 0);
+    if (shown != shown_) {
+        shown_ = shown;
+        std::string path = prefix;
+        if (auto at = path.find("{sex}"); at != std::string::npos)
+            path.replace(at, 5, sex == 1 ? "woman" : "man");
         if (auto* image = object().Get<pf::Image>())
-            image->SetSprite(pf::Resources::GetSprite(prefix + "/" + kViews[facing]));
+            image->SetSprite(pf::Resources::GetSprite(path + "/" + kViews[facing]));
     }
     // A small bob on each step; standing still the figure rests.
     phase_ = walking ? phase_ + pf::Time::deltaTime() * 9 : 0;

@@ -23,9 +23,6 @@ class RoomWalker : public pf::Component, public pf::ContactListener {
 
     void FixedUpdate() override;
     void OnContactBegin(pf::Object& other) override { Bump(other); }
-    // Still pressing on what it touches while walking (a new pick into the same wall): a bump again, so that
-    // nobody walks on the spot.
-    void OnContactStay(pf::Object& other) override;
     void OnTriggerEnter(pf::Object& other) override;
 
     virtual void SetPosition();
@@ -42,6 +39,15 @@ class RoomWalker : public pf::Component, public pf::ContactListener {
     virtual void Picked(int /*state*/) {}
     virtual void Stood() {}
     void Bump(pf::Object& other);
+
+  private:
+    // A walker that picked the way into a wall it already stands against walks on the spot; after a few
+    // steps of that it picks again, so that nobody stands stuck.
+    static constexpr int kBlockedSteps = 3;
+    pf::Vec2 lastPosition_{};
+    bool stepped_ = false;
+    int blocked_ = 0;
+    void CheckBlocked();
 };
 
 class Char : public RoomWalker {
@@ -76,6 +82,8 @@ class ChildChar : public RoomWalker {
     pf::Ref<CharCtrl> charCtrl;
     pf::Ref<pf::Label> kidName;
 
+    // The lover window shows the child when the save holds one; the child then sets off by itself.
+    void Start() override;
     void FixedUpdate() override;
     void ShowChild(int id, const std::string& name);
 

@@ -1,7 +1,9 @@
 #include "shell/home_hub.h"
 
 #include "cashshop/cash_cont.h"
+#include "companions/catch_game.h"
 #include "life/event_cont.h"
+#include "life/text_up.h"
 #include "online/network_control.h"
 #include "online/store_manager.h"
 #include "platform/device.h"
@@ -390,7 +392,11 @@ pf::Object* ButtonCont::Popup(const char* templateName, pf::Object* under) {
 
 // Above the settings window, from which it can also be opened.
 void ButtonCont::ShowNotice() { Popup("notice", world().Find("Top_parent")); }
-void ButtonCont::OpenGame1() { Popup("opengame2"); }
+void ButtonCont::OpenGame1() {
+    pf::Object* entry = Popup("opengame2");
+    if (auto* win = entry ? entry->Get<Game2Win>() : nullptr)
+        win->SetParent(ThisParent.get(), world().FindComponent<TextUP>());
+}
 
 void ButtonCont::OpenOXTT() {
     if (L::GetInt("idolOpen", 0) == 0) {

@@ -203,7 +203,7 @@ TEST(PetWalk, DoorwaysAndStepLength) {
     EXPECT_EQ(Pet::StepVector(PetD::S, 0.02f).x, 0);
 }
 
-// The small room's edges stop the pet, whichever way it walks.
+// The first house's walls stop the pet, whichever way it walks (it may lean into a wall, never through it).
 TEST_F(HomeTest, PetWalksInsideTheRoom) {
     OwnPet(3);
     Home();
@@ -212,10 +212,10 @@ TEST_F(HomeTest, PetWalksInsideTheRoom) {
         Pet::PetD_N = 1 + leg % 4;
         Run(10);
         pf::Vec2 p = pet.localPosition();
-        EXPECT_GT(p.y, -262) << "leg " << leg;
-        EXPECT_LT(p.y, -10) << "leg " << leg;
-        EXPECT_GT(p.x, -530) << "leg " << leg;
-        EXPECT_LT(p.x, 530) << "leg " << leg;
+        EXPECT_GT(p.y, -264) << "leg " << leg;
+        EXPECT_LT(p.y, 294) << "leg " << leg;
+        EXPECT_GT(p.x, -484) << "leg " << leg;
+        EXPECT_LT(p.x, 84) << "leg " << leg;
     }
 }
 
@@ -282,6 +282,7 @@ TEST_F(HomeTest, ABreakUpCostsExactlyOneHundredGemsAndClearsTheLaterStages) {
         app->Step(1 / 60.0f);
         EXPECT_FALSE(app->world().Find("Confrim_notice(Clone)")) << "a second tap cannot pay twice";
         if (gems == 99) {
+            EXPECT_TRUE(app->world().Find("No_gem_notice(Clone)"));
             EXPECT_EQ(L::GetInt("gem2"), 99);
             EXPECT_EQ(L::GetInt("Phone"), 1);
             EXPECT_EQ(L::GetInt("LoverLv2"), 2);

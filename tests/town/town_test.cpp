@@ -201,6 +201,7 @@ TEST_F(TownTest, RunningTotalsRiseFromTheirStoredValues) {
 }
 
 TEST_F(TownTest, AMoveIsFreeNeedsAllNineTiersAndStartsTheNewHouseBare) {
+    const int bedBefore = L::GetInt("Bed_N");
     L::SetInt("Room_N", 3);
     L::SetString("final_money2", "777");
     FurnCont::Bed_N = FurnCont::Kitchen_N = FurnCont::Toilet_N = 8;
@@ -227,7 +228,7 @@ TEST_F(TownTest, AMoveIsFreeNeedsAllNineTiersAndStartsTheNewHouseBare) {
     EXPECT_EQ(L::GetInt("room_num[3]"), 1);
     for (int line = 0; line < 3; ++line)
         for (int t = 0; t < 3; ++t) EXPECT_EQ(L::GetInt(s3_3::FlagKey(line, t)), 0);
-    EXPECT_EQ(L::GetInt("Bed_N", -1), -1) << "moving leaves the furniture levels alone";
+    EXPECT_EQ(L::GetInt("Bed_N"), bedBefore) << "moving leaves the furniture levels alone";
     app->Step(kFrame);
     EXPECT_EQ(app->world().sceneName(), "newone");
 }

@@ -1,0 +1,178 @@
+// The treasure bowl on the real home scene: its daily amounts, the countdown text it resumes from, the coin
+// pool that never hands one coin out twice, and a collect that pays once per ready bowl.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "companions/falling_pool.h"
+#include "companions/treasure_bowl.h"
+#include "online/network_control.h"
+#include "platform/app.h"
+#include "platform/device.h"
+#include "platform/scene/world.h"
+#include "platform/ui/label.h"
+#include "shell/local_data_manager.h"
+#include "shell/tutorial_state.h"
+#include "shell/txt_manager.h"
+#include "shell/wallet.h"
+
+namespace {
+
+using L = LocalDataManager;
+
+TEST(BowlRules, CountdownTextsAndDayKeys) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int m, s;
+    };
+    const Case cases[] = {{"4-60", true, 4, 60}, {"0-0", true, 0, 0},  {"12-7", true, 12, 7},
+                          {"", false, 0, 0},     {"4-", false, 0, 0},  {"-4-3", false, 0, 0},
+                          {"a-3", false, 0, 0},  {"3-4x", false, 0, 0}};
+    for (const Case& c : cases) {
+        int m = -9, s = -9;
+        EXPECT_EQ(bowl::ParseCountdown(c.text, m, s), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(std::pair(m, s), std::pair(c.m, c.s)) << c.text;
+        }
+    }
+    std::tm day{};
+    day.tm_year = 126;
+    day.tm_mon = 2;
+    day.tm_mday = 2;
+    EXPECT_EQ(bowl::DayKey(day), "jbpdt2026/03/02");
+    EXPECT_EQ(bowl::Amount(0), 10'000);
+    EXPECT_EQ(bowl::Amount(2), 50'000);
+}
+
+class BowlTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        tables = new TxtManager();
+        tables->Load();
+        TxtManager::Instance = tables;
+    }
+    static void TearDownTestSuite() {
+        TxtManager::Instance = nullptr;
+        delete tables;
+    }
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("rented-bowl-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        pf::device::SetVirtualClock(pf::device::ParseIsoTime("2026-03-02T10:00:00"));
+        app = std::make_unique<pf::App>(folder, true);
+        L::GameDifficulty = 0;
+        L::SetInt("Tutorial_Int", 1);
+        TutorialCont::Tutorial_Int = 1;
+        L::SetInt("present", 1);
+        NetWorkControl::ResetForTest();
+        ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+        app->world().CreateRoot("Service")->Add<NetWorkControl>();
+        Run(1 / 60.0f);
+        panel = app->world().Find("BowlMenu")->Get<TreasureBowlMenu>();
+        panel->OpenBowl();
+        Run(0.1f);
+        bowl = app->world().Find("jbpPanel")->Get<JBPgameMgr>();
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // Whole seconds in frames of a tenth, so that each second gives the timer hub one tick.
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.1f) app->Step(0.1f);
+    }
+    // Starts a bowl and lets it gather until it is ready.
+    void Gather() {
+        bowl->ClickBegin_jbp();
+        Run(302);
+        ASSERT_TRUE(bowl->ready());
+    }
+    std::string Free() { return bowl->free_txt->text(); }
+    pf::Object* Coins() { return bowl->jbpItem->parent(); }
+
+    static inline TxtManager* tables = nullptr;
+    std::filesystem::path folder;
+    std::unique_ptr<pf::App> app;
+    TreasureBowlMenu* panel = nullptr;
+    JBPgameMgr* bowl = nullptr;
+};
+
+TEST_F(BowlTest, ThreeBowlsADayPayRisingAmountsAndThenStop) {
+    Wallet::SaveMoney(0);
+    EXPECT_EQ(Free(), "免费 0/3");
+    const int64_t totals[] = {10'000, 40'000, 90'000};
+    for (int64_t total : totals) {
+        Gather();
+        bowl->ClickGet_jbp();
+        EXPECT_EQ(Wallet::LoadMoney(), total);
+        EXPECT_FALSE(bowl->ready());
+    }
+    EXPECT_EQ(L::GetInt("jbpdt2026/03/02"), 3);
+    EXPECT_EQ(Free(), "免费 3/3，免费次数用完，明天再来。");
+    EXPECT_EQ(bowl->money_txt->text(), "0");
+    EXPECT_FALSE(bowl->beginBtn->activeSelf());
+    bowl->ClickBegin_jbp();  // the hidden button's handler starts nothing either
+    Run(302);
+    EXPECT_FALSE(bowl->ready());
+}
+
+TEST_F(BowlTest, ALateOrRepeatedAdReportPaysNothing) {
+    Wallet::SaveMoney(0);
+    bowl->GetMoney(2);  // nothing gathered yet
+    EXPECT_EQ(Wallet::LoadMoney(), 0);
+    Gather();
+    bowl->GetMoney(2);
+    bowl->GetMoney(2);
+    bowl->ClickGet_jbp();
+    EXPECT_EQ(Wallet::LoadMoney(), 20'000);
+    EXPECT_EQ(L::GetInt("jbpdt2026/03/02"), 1);
+}
+
+TEST_F(BowlTest, TheBowlGathersWhileHiddenAndResumesReady) {
+    bowl->ClickBegin_jbp();
+    Run(10);
+    EXPECT_EQ(L::GetString("free_jbp_time"), "4-50");
+    panel->CloseBowl();
+    Run(300);
+    panel->OpenBowl();
+    Run(0.1f);
+    EXPECT_TRUE(bowl->ready());
+    EXPECT_TRUE(bowl->getBtn->activeSelf());
+    EXPECT_TRUE(bowl->jbpObj->activeSelf());
+}
+
+TEST_F(BowlTest, HidingParksEveryCoinOnceAndTheRainReusesThem) {
+    bowl->ClickBegin_jbp();
+    Run(3);
+    size_t coins = Coins()->childCount();
+    EXPECT_GT(coins, 60u);  // a steady rain: coins land while new ones fall
+    for (int round = 0; round < 3; ++round) {
+        panel->CloseBowl();
+        Run(0.1f);
+        EXPECT_EQ(bowl->parkedCoins(), Coins()->childCount()) << round;
+        panel->OpenBowl();
+        Run(3);
+    }
+    // Coins that land are reused, so the count stays near what one rain keeps alive.
+    EXPECT_LT(Coins()->childCount(), coins + 40);
+}
+
+TEST(FallingPoolTest, AParkedObjectIsQueuedOnceAndTakenOldestFirst) {
+    pf::Object a("a"), b("b");
+    FallingPool pool;
+    EXPECT_TRUE(pool.Park(a, {-1000, -1000}));
+    EXPECT_FALSE(pool.Park(a, {-1000, -1000}));
+    EXPECT_TRUE(pool.Park(b, {-1000, -1000}));
+    EXPECT_EQ(pool.size(), 2u);
+    EXPECT_EQ(pool.Take(), &a);
+    EXPECT_TRUE(pool.Park(a, {0, 0}));  // taken out, it may be parked again
+    EXPECT_EQ(pool.Take(), &b);
+    EXPECT_EQ(pool.Take(), &a);
+    EXPECT_EQ(pool.Take(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Furniture use in the real home scene: what a tap restores and costs, what it refuses, and that every house
+// at every tier has a piece for each of the four needs, with the pose figure on the piece.
+#include <set>
+
+#include "home/acting_char.h"
+#include "home/furnanim.h"
+#include "home/home_links.h"
+#include "home_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "shops/car_cont.h"
+
+namespace {
+
+using Kind = HouseTables::Kind;
+
+// Every hotspot of the furniture on show, by its handler.
+std::vector<std::pair<std::string, pf::Button*>> Hotspots(pf::World& world) {
+    std::vector<std::pair<std::string, pf::Button*>> out;
+    pf::Object* room = world.Find("Room");
+    std::function<void(pf::Object&)> walk = [&](pf::Object& o) {
+        if (auto* b = o.Get<pf::Button>())
+            for (const auto& label : b->HandlerLabels()) out.emplace_back(label, b);
+        for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
+    };
+    if (room) walk(*room);
+    return out;
+}
+
+Need NeedOf(const std::string& handler) {
+    if (handler == "SubFurnbtn::Bed" || handler == "SubFurnbtn::Bed2") return Need::Hp;
+    if (handler == "SubFurnbtn::Kitchen" || handler == "SubFurnbtn::Table") return Need::Mp;
+    if (handler == "SubFurnbtn::Toilet" || handler == "SubFurnbtn::Bath") return Need::Int;
+    return Need::Happy;
+}
+
+}  // namespace
+
+TEST_F(HomeScene, ABedUseRestoresByTheHouseAndCostsOneTimePoint) {
+    const std::pair<int, float> gains[] = {{1, 6}, {2, 8}, {9, 22}, {15, 34}, {16, 35}, {17, 36}};
+    for (auto [house, gain] : gains) {
+        SetNeeds(10, 100);
+        SetTimePoints(100);
+        Home(house);
+        Uses().Energy_HP_Button();
+        Run(2.2f);
+        EXPECT_FLOAT_EQ(BarCont::_hp, 10 + gain) << "house " << house;
+        EXPECT_FLOAT_EQ(L::GetFloat("hp"), 10 + gain) << "house " << house;
+        EXPECT_FLOAT_EQ(L::GetFloat("st"), 99) << "house " << house;
+        EXPECT_FALSE(Uses().Busy());
+    }
+}
+
+TEST_F(HomeScene, AFullNeedShowsTheNoticeForASecondAndAHalfAndStartsNothing) {
+    Home(3);
+    BarCont::_mp = 100;
+    Uses().Hungry_Mp_Button();
+    EXPECT_FALSE(Uses().Busy());
+    EXPECT_EQ(L::GetInt("I_Kitchen_Tuto"), 1);
+    EXPECT_TRUE(Find("use_alert"));
+    Run(1.6f);
+    EXPECT_FALSE(Find("use_alert"));
+    EXPECT_FLOAT_EQ(BarCont::_st, 100);
+}
+
+TEST_F(HomeScene, CarsAndTheKeptRebirthBonusCutTheCostAndTheBonusIsReadAtStart) {
+    L::SetFloat("Buff_minustime", 0.1f);
+    CarCont::all_car_effect = 0.3f;
+    Home(1);
+    EXPECT_FLOAT_EQ(FurnBtn::Buff_minustime, 0.1f);
+    Uses().Toilet_Int_Button();
+    Run(2.2f);
+    EXPECT_NEAR(BarCont::_st, 99.4f, 1e-4);
+    CarCont::all_car_effect = 0;
+}
+
+TEST_F(HomeScene, TapsDuringAUseAreIgnoredAndALeftoverUseDoesNotBlockTheNextHome) {
+    Home(4);
+    Uses().Fun_Happy_Button();
+    Run(0.5f);
+    Uses().Fun_Happy_Button();
+    Uses().Energy_HP_Button();
+    Run(2.2f);
+    EXPECT_FLOAT_EQ(BarCont::_st, 99);
+    EXPECT_FLOAT_EQ(BarCont::_hp, 50);
+    EXPECT_FLOAT_EQ(BarCont::_happy, 50 + 12);
+    // Leaving in the middle of a use: the next home scene starts idle.
+    Uses().Fun_Happy_Button();
+    Run(0.3f);
+    Home(4);
+    EXPECT_FALSE(FurnBtn::Charwork);
+    Uses().Energy_HP_Button();
+    EXPECT_TRUE(Uses().Busy());
+}
+
+TEST_F(HomeScene, SpentTimePointsMakeAUseFreeAndTheThirdUseTakesTheTipsAway) {
+    Home(1);
+    EXPECT_TRUE(Find("furnTip_hp(Clone)"));
+    BarCont::_st = 0.05f;
+    for (int i = 0; i < 3; ++i) {
+        Uses().Toilet_Int_Button();
+        Run(2.2f);
+    }
+    EXPECT_FLOAT_EQ(BarCont::_st, 0.05f);
+    EXPECT_EQ(L::GetInt("clickFurnNun"), 3);
+    EXPECT_FALSE(Find("furnTip_hp(Clone)"));
+    EXPECT_FALSE(Find("furnTip_int(Clone)"));
+}
+
+TEST_F(HomeScene, EveryHouseAndTierRestoresAllFourNeedsWithTheFigurePosedOnThePiece) {
+    int posed = 0;
+    for (int house = 1; house <= HouseTables::kHouses; ++house) {
+        for (int tier = 1; tier <= (house == 1 ? 3 : 4); ++tier) {
+            SetNeeds(10, 100);
+            SetTimePoints(100);
+            Home(house, tier);
+            std::set<Need> restored;
+            for (auto& [handler, button] : Hotspots(app->world())) {
+                Need need = NeedOf(handler);
+                float before = HomeLinks::NeedValue(need);
+                button->Click();
+                Run(0.05f);
+                // The figure stands on the piece that was tapped, when the house has a pose for it.
+                if (pf::Object* figure = Find("ActingChar(Clone)")) {
+                    ++posed;
+                    pf::Rect piece = button->object().localRect();
+                    pf::Vec2 at = button->object().CanvasToLocal(figure->toCanvas().Apply({0, 0}));
+                    float reach = 18;
+                    EXPECT_TRUE(at.x > piece.x - reach && at.x < piece.x + piece.w + reach &&
+                                at.y > piece.y - reach && at.y < piece.y + piece.h + reach)
+                        << handler << " in house " << house << " tier " << tier << " poses at " << at.x << ","
+                        << at.y;
+                }
+                Run(2.2f);
+                if (HomeLinks::NeedValue(need) > before) restored.insert(need);
+            }
+            EXPECT_EQ(restored.size(), 4u) << "house " << house << " tier " << tier;
+        }
+    }
+    // Every house has a pose for at least its bed, toilet and one more piece at every tier.
+    EXPECT_GT(posed, 65 * 3);
+}
+
+TEST_F(HomeScene, ThePoseGroupsFollowTheirLevelsAndFallBack) {
+    struct Case {
+        int house;
+        PoseKind kind;
+        int index;
+        bool placed;
+        pf::Vec2 at;
+    };
+    const Case cases[] = {
+        {1, PoseKind::Table, 1, false, {}},
+        {1, PoseKind::Table, 2, true, {-78.1f, 25.3f}},
+        {1, PoseKind::Toilet, 0, true, {-114.8f, 46.5f}},
+        {1, PoseKind::Toilet, 30, true, {-115, 51}},
+        {8, PoseKind::Bath, 23, true, {6.8f, -58.16f}},
+        {8, PoseKind::TV, 21, true, {-102.51f, -25.81f}},
+        {16, PoseKind::Kitchen, 44, true, {-182.4f, 88.8f}},
+        {16, PoseKind::Kitchen, 45, false, {}},
+        {17, PoseKind::Bath, 60, true, {-25.8f, 93.8f}},
+        {17, PoseKind::Bath, 40, false, {}},
+        {17, PoseKind::Bed2, 0, true, {61.1f, -79.7f}},
+    };
+    for (const Case& c : cases) {
+        auto at = Furnanim_japan::PositionFor(c.house, c.kind, c.index);
+        ASSERT_EQ(at.has_value(), c.placed)
+            << Furnanim_japan::RoutineName(c.house, c.kind) << " at " << c.index;
+        if (c.placed) {
+            EXPECT_EQ(*at, c.at) << Furnanim_japan::RoutineName(c.house, c.kind);
+        }
+    }
+}
+
+TEST_F(HomeScene, APoseIsShownOnlyBelowTheMaximumAndKeepsItsCodeOtherwise) {
+    Home(17);
+    Actingchar::Acting_N = 0;
+    BarCont::_happy = 100;
+    auto* poses = Find("ROOM_pet_man")->Get<Furnanim_japan>();
+    poses->Pose(17, PoseKind::Waterpool);
+    EXPECT_FALSE(Find("ActingChar(Clone)"));
+    EXPECT_EQ(Actingchar::Acting_N, 0);
+    BarCont::_happy = 99.5f;
+    poses->Pose(17, PoseKind::Waterpool);
+    Run(0.05f);
+    EXPECT_EQ(Actingchar::Acting_N, 4);
+    pf::Object* figure = Find("ActingChar(Clone)");
+    ASSERT_TRUE(figure);
+    EXPECT_TRUE(figure->FindChild("waterpool")->activeSelf());
+    EXPECT_FALSE(figure->FindChild("sleeping")->activeSelf());
+}

@@ -1,0 +1,101 @@
+// The people in the room: they walk for ten game minutes without leaving the floor or standing stuck, go
+// through the doorways to the listed spots, and stop and turn by what they bump into.
+#include <cmath>
+
+#include "home/char_ctrl.h"
+#include "home/house_tables.h"
+#include "home/room_cont.h"
+#include "home/walker.h"
+#include "home_fixture.h"
+
+namespace {
+
+// The longest time the walker spent without moving, and whether it stayed inside the house's frame.
+struct Walk {
+    float longestStill = 0;
+    float moving = 0;  // the share of the time spent walking
+    bool inside = true;
+    int doorways = 0;
+};
+
+Walk Follow(HomeScene* scene, pf::App& app, pf::Object& walker, float seconds) {
+    Walk out;
+    auto* frame = app.world().Find("room_parent")->child(0)->Get<HouseFrame>();
+    pf::Vec2 last = walker.localPosition();
+    float still = 0;
+    for (float t = 0; t < seconds; t += 1 / 60.0f) {
+        app.Step(1 / 60.0f);
+        pf::Vec2 p = walker.localPosition();
+        float moved = std::hypot(p.x - last.x, p.y - last.y);
+        if (moved > 40) ++out.doorways;
+        still = moved < 0.01f ? still + 1 / 60.0f : 0;
+        if (moved >= 0.01f) out.moving += 1 / 60.0f / seconds;
+        out.longestStill = std::max(out.longestStill, still);
+        if (p.x < frame->min.x || p.x > frame->max.x || p.y < frame->min.y || p.y > frame->max.y)
+            out.inside = false;
+        last = p;
+    }
+    (void)scene;
+    return out;
+}
+
+}  // namespace
+
+TEST_F(HomeScene, EveryoneWalksTenMinutesInEveryHouseWithoutLeavingOrSticking) {
+    int doorways = 0;
+    for (int house = 1; house <= HouseTables::kHouses; ++house) {
+        Home(house, 2);
+        pf::Object* child = Find("room_window/RoomArea/House")->FindChild("ChildFigure");
+        child->SetActive(true);
+        child->Get<ChildChar>()->ShowChild(0, "小豆");
+        Find("room_window/RoomArea/House")->FindChild("LoverFigure")->SetActive(true);
+        Run(0.1f);
+        for (const char* who : {"Char", "ChildFigure", "LoverFigure"}) {
+            pf::Object* walker = Find("room_window/RoomArea/House")->FindChild(who);
+            Walk walk = Follow(this, *app, *walker, std::string(who) == "Char" ? 600 : 200);
+            EXPECT_TRUE(walk.inside) << who << " left house " << house;
+            // Standing after a bump lasts 5 s, and a bump while standing starts it again; a walker that
+            // stands for longer, or walks less than a fifth of the time, is stuck.
+            EXPECT_LE(walk.longestStill, 15.5f)
+                << who << " stood still in house " << house << " for " << walk.longestStill;
+            EXPECT_GT(walk.moving, 0.2f) << who << " hardly walked in house " << house << ": " << walk.moving;
+            doorways += walk.doorways;
+        }
+    }
+    EXPECT_GT(doorways, 10);
+}
+
+TEST_F(HomeScene, ADoorwayPutsThePersonAtItsSpotWhateverTheHouse) {
+    Home(8);
+    pf::Object* player = Find("Char");
+    player->Get<Char>()->StopMove();  // held still, so that only the doorway moves it
+    pf::Object* trigger = Find("Room8_bath_Potal_In");
+    ASSERT_TRUE(trigger);
+    player->SetWorldPosition(trigger->worldPosition());
+    Run(0.1f);
+    EXPECT_NEAR(player->localPosition().x, 83.9f, 3);
+    EXPECT_NEAR(player->localPosition().y, -239.3f, 3);
+    EXPECT_FALSE(HouseTables::PortalTarget("room8_bath_Potal_In"));
+}
+
+TEST_F(HomeScene, APlayerHeldStillStaysStillUntilRestarted) {
+    Home(1);
+    auto* player = Find("Char")->Get<Char>();
+    player->StopMove();
+    pf::Vec2 at = player->object().localPosition();
+    Run(12);
+    EXPECT_EQ(player->object().localPosition(), at);
+    player->ReStart();
+    EXPECT_GE(Char::CharD_N, 1);
+    EXPECT_LE(Char::CharD_N, 4);
+    EXPECT_TRUE(player->IsInvoking("ChangeDes"));
+    EXPECT_FALSE(player->IsInvoking("ChangeStart"));
+}
+
+TEST(CharCtrlTest, TurningRoundShowsEveryFacingInTurn) {
+    std::array<int, 4> order = {0, 1, 3, 2};
+    int dir = 0, index = 0;
+    std::vector<int> keys = {0};
+    for (int i = 0; i < 8; ++i) keys.push_back(CharCtrl::NextTurnKey(dir, index, order, dir, index));
+    EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 6, 7, 4, 5, 0}));
+}

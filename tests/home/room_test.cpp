@@ -1,0 +1,105 @@
+// The room itself: the reset to the first house, the bonus creature's reward, and the talk bubble's prompt
+// and portrait.
+#include "home/clicker.h"
+#include "home/talking_text.h"
+#include "home/walker.h"
+#include "home_fixture.h"
+#include "looks/head.h"
+#include "platform/scene/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "shell/wallet.h"
+
+namespace {
+int Count(pf::World& world, const std::string& name) {
+    int n = 0;
+    world.Walk([&](pf::Object& o) {
+        n += o.name() == name;
+        return true;
+    });
+    return n;
+}
+}  // namespace
+
+TEST_F(HomeScene, TheResetMovesBackToTheFirstHouseWithItsFirstPiecesAndOneBackground) {
+    L::SetInt("bed_num[1]", 1);
+    L::SetInt("clickFurnNun", 1);
+    Home(9, 4);
+    pf::Template* t = pf::Resources::GetTemplate("ResetRoomReally");
+    ASSERT_TRUE(t);
+    app->world().Instantiate(*t, Find("SettingWindow"))->Get<ResetRoomPrefab>()->SetRoom_1();
+    EXPECT_EQ(Find("Char")->localPosition(), (pf::Vec2{-170, -78}));
+    Run(0.1f);
+    EXPECT_EQ(L::GetInt("Room_N"), 1);
+    for (const char* piece : {"Bed_1_1(Clone)", "Kitchen_1_1(Clone)", "Toilet_1_1(Clone)"})
+        EXPECT_TRUE(Find(piece)) << piece;
+    EXPECT_FALSE(Find("Bed_9_4(Clone)"));
+    EXPECT_EQ(Count(app->world(), "Room9_BG(Clone)"), 0);
+    EXPECT_EQ(Count(app->world(), "Room1_BG(Clone)"), 1);
+    EXPECT_EQ(L::GetInt("bed_num[1]"), 0);
+    EXPECT_TRUE(Find("furnTip_hp(Clone)")) << "fewer than three uses: the tips come back";
+    EXPECT_FALSE(Find("ResetRoomReally(Clone)"));
+}
+
+TEST_F(HomeScene, TheCreaturesRewardFollowsTheHouseAndAnswersKeepOneCycle) {
+    Home(17);
+    Wallet::SaveMoney(1000);
+    auto* clicker = Find("Clicker")->Get<Clicker>();
+    int shown = 0;
+    for (int round = 0; round < 2; ++round) {
+        clicker->Setbakui();
+        Run(0.1f);
+        ASSERT_TRUE(Find("Bakui"));
+        clicker->Bakui_fever();
+        Run(0.1f);
+        ASSERT_TRUE(Find("bakuiWin(Clone)"));
+        EXPECT_EQ(Find("bakuiWin(Clone)")->child(1)->Get<pf::Label>()->text(), "+850000");
+        Find("bakuiWin(Clone)")->child(0)->child(1)->Get<pf::Button>()->Click();
+        Run(0.1f);
+    }
+    EXPECT_EQ(L::GetString("final_money2"), "1701000");
+    EXPECT_FALSE(clicker->Fever);
+    // Answers add no cycle of their own: in the next 1200 s the creature comes by at most three times.
+    for (float t = 0; t < 1200; t += 1) {
+        bool before = Find("Bakui") != nullptr;
+        Run(1);
+        if (!before && Find("Bakui")) ++shown;
+    }
+    EXPECT_LE(shown, 3);
+    EXPECT_GE(shown, 1);
+}
+
+TEST_F(HomeScene, ThePromptComesOnTheTwentiethCountedTapAndTheLikeRewardIsShownAtOnce) {
+    Home(8);
+    TalkingText::PopUpran = 0;
+    auto* talk = Find("window_talk")->Get<TalkingText>();
+    std::string saved = L::GetString("final_money2");
+    for (int tap = 1; tap <= 19; ++tap) talk->TalkDirection();
+    EXPECT_FALSE(Find("TalkPopUp"));
+    EXPECT_EQ(L::GetString("final_money2"), saved) << "a line neither saves nor reloads the wallet";
+    talk->TalkDirection();
+    EXPECT_TRUE(Find("TalkPopUp"));
+    talk->GoGoogle();
+    EXPECT_EQ(L::GetInt("PopUp_Bool"), 1);
+    talk->PopUp_Bool = 1;
+    TalkingText::PopUpran = 0;
+    talk->EventDelay = 0;
+    for (int tap = 1; tap <= 20; ++tap) talk->TalkDirection();
+    ASSERT_TRUE(Find("TalkPopUp/window/like"));
+    Wallet::SaveMoney(100);
+    talk->GoFacebook();
+    Run(0.1f);
+    EXPECT_EQ(L::GetString("final_money2"), "500100");
+    EXPECT_EQ(Find("btn_cash/money")->Get<pf::Label>()->text(), "500,100G");
+    EXPECT_EQ(L::GetInt("PopUp_Bool"), 2);
+}
+
+TEST_F(HomeScene, ThePortraitWearsTheHairstyleThatIsWorn) {
+    L::SetInt("Hair_N", 5);
+    Home(2);
+    Run(0.1f);
+    auto* hair = Find("window_talk/portrait/head_m")->Get<pf::Image>();
+    ASSERT_TRUE(hair->sprite());
+    EXPECT_EQ(hair->sprite()->name(), "home/portrait/man/hair/5");
+}

@@ -1,0 +1,1006 @@
+#!/usr/bin/env python3
+"""Writes the seventeen houses of the home screen from their floor plans: each house's background picture and
+template (floors, walls, doors, doorway triggers), the 201 furniture templates with their pictures, and the pose
+positions table. Run it after changing a plan; it checks every plan before it writes anything.
+
+Two frames: a house's layout ("layout units", where the people walk; about 100 units a person) and the pose
+frame of the background picture, 4.2 times coarser and centred 100 units right of the layout's origin."""
+
+import json
+import math
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+
+POSE_SCALE = 4.2
+POSE_ORIGIN = (100.0, 0.0)
+PICTURE = (1416.0, 1680.0)  # the background's fixed size: 337 x 400 pose units
+PERSON = 14  # the radius of a person's feet
+PET = 16  # what the pet's box reaches from its centre
+WALL = 24  # wall thickness
+BAND = 18  # doorway trigger depth
+BACK_WALL = 96  # height of a back wall
+SKIN = 8  # what the physics' skin around shapes comes to in the smallest houses, and a little more
+
+
+def to_pose(x, y):
+    return ((x - POSE_ORIGIN[0]) / POSE_SCALE, (y - POSE_ORIGIN[1]) / POSE_SCALE)
+
+
+def to_layout(px, py):
+    return (px * POSE_SCALE + POSE_ORIGIN[0], py * POSE_SCALE + POSE_ORIGIN[1])
+
+
+def r(v):
+    return f"{round(v, 2):g}"
+
+
+# ---- the fixed points: where people start, where doorways lead (people and pet)
+
+STARTS = {1: (-170, -78), 2: (-129, -17), 3: (-26.4, -35.3), 4: (32, -39), 5: (32, -39), 6: (-24, -44),
+          7: (-51, -227), 8: (-51, -227), 9: (-221, 47), 10: (0, 33), 11: (-199, 119), 12: (0, -269),
+          13: (-82, 88), 14: (114, 177), 15: (8, 284), 16: (-87, 42), 17: (31, -38)}
+CHILD_STARTS = {1: (-170, -64), 2: (-129, 0), 3: (-26.4, -21), 4: (32, -25), 5: (32, -25), 6: (-24, -30),
+                7: (-51, -213), 8: (-51, -213), 9: (-221, 61), 10: (0, 47), 11: (-199, 134), 12: (0, -253),
+                13: (-82, 102), 14: (114, 191), 15: (8, 298), 16: (-87, 56), 17: (31, -24)}
+
+# Where the pet appears in each house (the companions' spawn points).
+PET_SPAWNS = {1: (-196, -118), 2: (-336, 101), 3: (-67.5, -26.7), 4: (-72.3, -55.6), 5: (-72.3, -55.6),
+              6: (-202, -196), 7: (-174, -187), 8: (-174, -187), 9: (-309, 240), 10: (-462, 81), 11: (-191, -8),
+              12: (-173, -258), 13: (-242, 58), 14: (115, 130), 15: (-146, 68), 16: (-84, -146), 17: (-43, -83)}
+
+PET_SPAWN_UNSET = (-15, -205)
+
+# Doorways: (house, name, people's target of _In, of _Out, pet's target of _In, of _Out).
+DOORS = [
+    (3, "Bed", (135, 20), (12, 6), (144.3, 24.9), (22, 21)),
+    (6, "living", (-49.3, -181.8), (-163.4, -221.7), (-42.4, -229), (-157, -229)),
+    (6, "bed", (-173, 40), (-227, -127), (-194.3, -2.1), (-231.3, -172)),
+    (7, "enter", (-635, -166), (-495, -166), (-629, -203), (-497, -203)),
+    (7, "bed", (-171, 90), (-171, -100), (-185, 44), (-171.4, -118.8)),
+    (7, "kitchen", (-56, 92), (-56, -92), (-56, 50.5), (-56, -118.8)),
+    (8, "enter", (78, -59), (-42, -59), (70, -101), (-49, -101)),
+    (8, "kitchen", (77, 116), (77, -39), (81, 84), (81, -79)),
+    (8, "bath", (83.9, -239.3), (88.4, -92), (143.8, -270), (77.9, -131.7)),
+    (8, "toilet", (-129.5, 106), (-125, -43), (-127.6, 76.6), (-127.6, -83.9)),
+    (9, "Bed", (-205, 55), (-205, 216), (-213, 18), (-213, 179)),
+    (9, "Toilet", (105.4, 63), (116.6, 213), (106.9, 25.8), (117.6, 175.2)),
+    (9, "launary", (-9.3, 30.6), (97.2, 30.6), (-11.6, -24.9), (101, -6)),
+    (10, "Toilet", (-460.3, -134), (-460.3, 11.3), (-531.2, -165.8), (-467, -23.5)),
+    (10, "Bed", (131.9, 188), (15.5, 188), (131, 162), (18, 162)),
+    (10, "Balcony", (15.5, -145), (12, 10), (33.2, -184.1), (18, -20)),
+    (11, "Toilet", (40.8, 195), (40.8, 30.7), (44, 154), (44, -1)),
+    (11, "Bed", (52, -194), (52, -30), (51, -219), (51, -61)),
+    (11, "Balcony", (-461, -229), (-461, -73), (-428.6, -260.1), (-428.6, -113)),
+    (12, "Toilet", (180, 169), (180, 9), (176, 141.1), (176, -22)),
+    (12, "Bed", (-299, -54.3), (-299, -215), (-297, -90.7), (-297, -247.9)),
+    (12, "Book", (323, -204), (196, -204), (316, -246), (196.8, -246)),
+    (13, "Toilet", (231.8, 180), (231.8, 25), (225, 150), (225, -13)),
+    (13, "Bed", (46.3, -154), (46.3, 10), (54, -192), (54, -24)),
+    (13, "TV", (-468, 13), (-319.7, 32.5), (-451.7, -18), (-322.2, -18)),
+    (14, "Toilet", (141, -141), (119.3, 113.2), (131, -173), (97.6, 52.4)),
+    (14, "Bed", (91, 283), (-290, 283), (90, 240), (-285, 240)),
+    (14, "TV", (-646.2, 59), (-571.5, 228), (-650, 24), (-518, 184)),
+    (15, "Toilet", (96, -118.3), (-47, -118.3), (89.7, -154.3), (-37.6, -154.3)),
+    (15, "Bed", (-32, 345), (-151, 345), (-42.3, 299), (-151, 299)),
+    (15, "kitchen", (-269.3, 208.7), (-151, 208.7), (-268.4, 170.2), (-144, 170.2)),
+    (15, "TV", (-578.6, 46.9), (-561.8, 207), (-578.5, 19), (-473.9, 170.2)),
+    (16, "Toilet", (111, -270.9), (-49.5, -270.9), (81, -292.9), (-62, -292.9)),
+    (16, "Bed", (101.4, 156), (-49.5, 156), (96, 118), (-62, 118)),
+    (16, "kitchen", (-244.2, 125.1), (-115.5, 179.8), (-240, 109.2), (-128.4, 178.8)),
+    (16, "TV", (-268, -92.5), (-129, -99), (-376, -116.5), (-110.4, -116.5)),
+    (17, "Toilet", (120, 217), (30, 6), (-68, 206), (7.8, 1.5)),
+    (17, "Bed", (-660, 55), (-660, -103), (-664, 34), (-664, -145)),
+    (17, "kitchen", (21, -408), (-622, -213), (22, -430), (-624, -260)),
+]
+
+# ---- the plans. Rooms are unions of floor rectangles (x0, y0, x1, y1) in layout units; each doorway names
+# the room and wall side of its _In trigger (beside where _Out lands) and of its _Out trigger. Pieces name
+# the room they stand in; "at" fixes a pose position in layout units, else the plan finds a place.
+
+HOUSES = {
+    1: dict(rooms={"main": [(-460, -240, 60, 270)]}, doors={}),
+    2: dict(rooms={"main": [(-480, -210, 80, 270)]}, doors={}),
+    3: dict(rooms={"main": [(-420, -200, 62, 230)], "bed": [(88, -170, 420, 230)]},
+            doors={"Bed": ("main", "r", "bed", "l")}),
+    4: dict(rooms={"main": [(-460, -230, 300, 250)]}, doors={}),
+    5: dict(rooms={"main": [(-460, -230, 300, 250)]}, doors={}),
+    6: dict(rooms={"hall": [(-540, -300, -112, -85)], "living": [(-85, -270, 260, 130)],
+                   "bed": [(-330, -45, -110, 260)]},
+            doors={"living": ("hall", "r", "living", "l"), "bed": ("hall", "t", "bed", "b")}),
+    7: dict(rooms={"entry": [(-760, -290, -590, -50)], "main": [(-560, -290, 200, -50)],
+                   "bed": [(-400, 10, -110, 250)], "kitchen": [(-85, 10, 260, 290)]},
+            doors={"enter": ("main", "l", "entry", "r"), "bed": ("main", "t", "bed", "b"),
+                   "kitchen": ("main", "t", "kitchen", "b")}),
+    8: dict(rooms={"entry": [(-520, -330, -5, 0)], "living": [(30, -165, 330, 0)],
+                   "kitchen": [(0, 50, 380, 320)], "bath": [(20, -330, 300, -205)],
+                   "toilet": [(-260, 40, -20, 300)]},
+            doors={"enter": ("entry", "r", "living", "l"), "kitchen": ("living", "t", "kitchen", "b"),
+                   "bath": ("living", "b", "bath", "t"), "toilet": ("entry", "t", "toilet", "b")}),
+    9: dict(rooms={"main": [(-420, 140, 330, 380)], "bed": [(-400, -150, -90, 92)],
+                   "laundry": [(-65, -150, 25, 92)], "toilet": [(40, -150, 330, 95)]},
+            doors={"Bed": ("main", "b", "bed", "t"), "Toilet": ("main", "b", "toilet", "t"),
+                   "launary": ("toilet", "l", "laundry", "r")}),
+    10: dict(rooms={"main": [(-560, -70, 60, 260)], "bed": [(90, -70, 330, 260)],
+                    "toilet": [(-620, -300, -320, -96)], "balcony": [(-200, -300, 200, -96)]},
+             doors={"Toilet": ("main", "b", "toilet", "t"), "Bed": ("main", "r", "bed", "l"),
+                    "Balcony": ("main", "b", "balcony", "t")}),
+    11: dict(rooms={"main": [(-560, -170, -60, 260), (-60, -140, 200, 100)], "toilet": [(-30, 115, 200, 330)],
+                    "bed": [(-150, -400, 250, -160)], "balcony": [(-620, -380, -300, -192)]},
+             doors={"Toilet": ("main", "t", "toilet", "b"), "Bed": ("main", "b", "bed", "t"),
+                    "Balcony": ("main", "b", "balcony", "t")}),
+    12: dict(rooms={"main": [(-420, -330, 100, -150), (100, -330, 235, 45)], "study": [(270, -330, 470, -100)],
+                    "toilet": [(60, 90, 330, 300)], "bed": [(-460, -130, 30, 200)]},
+             doors={"Toilet": ("main", "t", "toilet", "b"), "Bed": ("main", "t", "bed", "b"),
+                    "Book": ("main", "r", "study", "l")}),
+    13: dict(rooms={"main": [(-360, -70, 150, 180), (150, -70, 320, 60)], "toilet": [(160, 100, 400, 320)],
+                    "bed": [(-200, -380, 300, -100)], "tv": [(-640, -150, -400, 200)]},
+             doors={"Toilet": ("main", "t", "toilet", "b"), "Bed": ("main", "b", "bed", "t"),
+                    "TV": ("main", "l", "tv", "r")}),
+    14: dict(rooms={"living": [(-720, 140, -200, 360)], "tv": [(-720, -200, -450, 110)],
+                    "bed": [(40, 0, 330, 360)], "toilet": [(0, -330, 330, -100)]},
+             doors={"Toilet": ("bed", "b", "toilet", "t"), "Bed": ("living", "r", "bed", "l"),
+                    "TV": ("living", "b", "tv", "t")}),
+    15: dict(rooms={"hall": [(-200, 30, -105, 400)], "bed": [(-85, -200, 24, 400)],
+                    "kitchen": [(-430, 100, -220, 400)], "living": [(-780, 120, -455, 400)],
+                    "tv": [(-700, -200, -420, 85)], "toilet": [(50, -300, 300, 100)]},
+             doors={"Toilet": ("bed", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
+                    "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("living", "b", "tv", "t")}),
+    16: dict(rooms={"hall": [(-175, -330, -10, 230)], "bed": [(40, 20, 400, 360)],
+                    "toilet": [(30, -330, 330, -40)], "kitchen": [(-720, 20, -200, 450)],
+                    "tv": [(-720, -330, -215, -10)]},
+             doors={"Toilet": ("hall", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
+                    "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("hall", "l", "tv", "r")}),
+    17: dict(rooms={"main": [(-700, -300, -200, -60), (-200, -300, 380, 150), (170, -480, 430, -300)],
+                    "bed": [(-720, -20, -210, 330)], "bath": [(-150, 165, 360, 530)],
+                    "kitchen": [(-300, -520, 140, -360)]},
+             doors={"Toilet": ("main", "t", "bath", "b"), "Bed": ("main", "t", "bed", "b"),
+                    "kitchen": ("main", "b", "kitchen", "t")}),
+}
+
+# The rooms of each house that hold each kind of piece.
+PLACES = {
+    1: dict(bed="main", desk="main", kitchen="main", table="main", toilet="main"),
+    2: dict(bed="main", desk="main", kitchen="main", table="main", toilet="main"),
+    3: dict(bed="bed", desk="bed", kitchen="main", table="main", toilet="main", bath="main"),
+    4: dict(bed="main", desk="main", kitchen="main", table="main", toilet="main", bath="main"),
+    5: dict(bed="main", desk="main", kitchen="main", table="main", toilet="main", bath="main"),
+    6: dict(bed="bed", desk="living", kitchen="living", table="living", toilet="hall", bath="hall"),
+    7: dict(bed="bed", desk="main", kitchen="kitchen", table="kitchen", toilet="main", bath="main"),
+    8: dict(bed="entry", desk="entry", kitchen="kitchen", table="kitchen", tv="entry", toilet="toilet",
+            bath="bath"),
+    9: dict(bed="bed", desk="bed", kitchen="main", table="main", tv="main", toilet="toilet", bath="toilet"),
+    10: dict(bed="bed", desk="bed", kitchen="main", table="main", tv="main", toilet="toilet", bath="toilet"),
+    11: dict(bed="bed", desk="bed", kitchen="main", tv="main", toilet="toilet", bath="toilet"),
+    12: dict(bed="bed", desk="bed", kitchen="main", tv="bed", toilet="toilet", bath="toilet"),
+    13: dict(bed="bed", desk="bed", kitchen="main", tv="tv", toilet="toilet", bath="toilet"),
+    14: dict(bed="bed", desk="bed", kitchen="living", tv="tv", toilet="toilet", bath="toilet"),
+    15: dict(bed="living", desk="living", kitchen="kitchen", tv="tv", toilet="toilet", bath="toilet"),
+    16: dict(bed="bed", desk="bed", kitchen="kitchen", table="kitchen", tv="tv", toilet="toilet",
+             bath="toilet"),
+    17: dict(bed="bed", bed2="main", pool="main", kitchen="kitchen", table="main", tv="main", toilet="bath",
+             bath="bath"),
+}
+
+# Pose positions that are fixed, in pose units, by tier.
+FIXED = {
+    1: dict(toilet={1: (-114.8, 46.5), 2: (-115, 51), 3: (-115, 51)}, kitchen={0: (-75.5, 39.5)},
+            bed={1: (-33.5, 29.8), 2: (-32.7, 35.7), 3: (-33.9, 35.4)},
+            desk={1: (-25.34, -7.66), 2: (-30.69, -7.16), 3: (-30.69, -7.16)}, table={3: (-78.1, 25.3)}),
+    8: dict(bath={1: (6.8, -58.16), 2: (6.8, -59.2), 3: (6.8, -59.2), 4: (6.8, -58.16)},
+            tv={1: (-111.74, -25.81), 2: (-102.51, -25.81), 3: (-102.51, -25.81), 4: (-111.74, -25.81)}),
+    9: dict(bath={1: (29.6, -3.8), 2: (35.2, -5.9), 3: (35.7, -6.96), 4: (44.9, -5.9)}),
+    16: dict(kitchen={1: (-182.4, 88.8)}, desk={1: (6.8, 24.6)}),
+    17: dict(toilet={1: (38.5, 110.5), 2: (25.8, 113.8), 3: (25.8, 113.8), 4: (25.8, 113.8)},
+             table={1: (43.1, 30.4), 2: (34.61, 15.64), 3: (34.61, 15.64), 4: (34.61, 15.64)},
+             bed={1: (-93.9, 59.9), 2: (-91.8, 38.5), 3: (-91.8, 38.5), 4: (-91.8, 38.5)},
+             bed2={0: (61.1, -79.7)}, pool={0: (-28, -49.6)},
+             bath={1: (-20, 95), 2: (-34.2, 93.8), 3: (-25.8, 93.8), 4: (-25.8, 93.8)},
+             tv={1: (-128.7, -31.9), 2: (-116.9, -32.6), 3: (-116.9, -32.6), 4: (-122.92, -33.58)}),
+}
+
+# The pose groups of each routine: level groups (from, to) with "*" marking the fallback, "one" a single
+# position, "only" groups without a fallback. Room 17's bath serves every tier from 3 up.
+SHAPES = {
+    1: dict(toilet="1/2-3*", kitchen="one", bed="1/2/3", desk="1/2-3*", table="3"),
+    2: dict(toilet="1-3*/4", kitchen="1/2-4*", bed="1-3*/4", desk="1/2-3/4", table="one"),
+    3: dict(toilet="one", kitchen="one", bed="1/2-3/4", desk="one", table="one", bath="one"),
+    4: dict(toilet="1/2-4*", kitchen="one", bed="1-2/3/4", desk="1-3*/4", table="one", bath="1/2-4*"),
+    5: dict(toilet="1/2-4*", kitchen="one", bed="one", desk="1/2-4*", table="one", bath="1/2-4*"),
+    6: dict(toilet="one", kitchen="one", bed="1/2-4*", desk="1/2-4*", table="one", bath="1/2-4*"),
+    7: dict(toilet="one", kitchen="1/2/3-4", bed="one", desk="1-3*/4", table="one", bath="1/2-4*"),
+    8: dict(toilet="one", kitchen="one", bed="one", desk="1/2-4*", table="one", bath="1,4/2-3",
+            tv="1,4/2-3*"),
+    9: dict(toilet="one", kitchen="one", bed="1-2/3-4*", desk="one", table="one", bath="1/2/3/4", tv="one"),
+    10: dict(toilet="one", kitchen="1/2/3/4", bed="one", desk="one", table="one", bath="1/2-4*", tv="one"),
+    11: dict(toilet="one", kitchen="one", bed="one", desk="1/2-4*", bath="1/2-4*", tv="1-3*/4"),
+    12: dict(toilet="1/2-4*", kitchen="one", bed="1/2-4*", desk="1/2-4*", bath="1/2-4*", tv="one"),
+    13: dict(toilet="1/2-4*", kitchen="1/2-4*", bed="1/2-4*", desk="1/2-4*", bath="1/2-3/4", tv="1/2-4*"),
+    14: dict(toilet="one", kitchen="1-3*/4", bed="1/2/3/4", desk="1/2-3/4", bath="1/2/3-4", tv="1/2/3/4"),
+    15: dict(toilet="one", kitchen="one", bed="1/2/3/4", desk="1/2/3-4", bath="1/2-4*", tv="1/2/3/4"),
+    16: dict(toilet="one", kitchen="1", bed="1/2-4*", desk="1", table="one", bath="1/2-3/4", tv="1/2/3/4"),
+    17: dict(toilet="1/2-4*", bed="1/2-4*", bed2="one", pool="one", table="1/2-4*", bath="1/2/3-99",
+             tv="1/2-3/4"),
+}
+
+# How each kind sits: its picture's size, the pose's place relative to the piece, and the solid footprint.
+# (width, height, piece centre from the pose, footprint centre from the pose, footprint size)
+KINDS = {
+    "bed": (140, 210, (0, 10), (0, 5), (130, 186)),
+    "bed2": (180, 210, (0, 10), (0, 5), (170, 186)),
+    "desk": (150, 130, (0, -45), (0, -62), (140, 64)),
+    "kitchen": (200, 150, (0, 55), (0, 62), (196, 100)),
+    "table": (150, 130, (0, -40), (0, -46), (120, 70)),
+    "toilet": (70, 90, (0, 5), (0, 0), (60, 60)),
+    "bath": (160, 120, (0, 0), (0, -4), (140, 84)),
+    "tv": (170, 120, (0, 95), (0, 92), (160, 56)),
+    "pool": (260, 160, (0, 0), (0, 0), (240, 140)),
+}
+# Narrower footprints where a doorway's target stands close by.
+FOOTPRINTS = {(8, "bath"): ((0, 24), (50, 30)), (12, "kitchen"): ((0, 62), (110, 100))}
+
+LINES = {"Bed": ["bed", "desk", "pool", "bed2"], "Kitchen": ["kitchen", "table", "tv"], "Toilet": ["toilet", "bath"]}
+ROUTINE_HOUSES = {"toilet": range(1, 18), "kitchen": range(1, 17), "bed": range(1, 18), "bed2": [17],
+                  "desk": range(1, 17), "pool": [17], "table": [*range(1, 11), 16, 17], "bath": range(3, 18),
+                  "tv": range(8, 18)}
+ROUTINE_SUFFIX = {"pool": "waterpool"}
+HOTSPOT = {"bed": "Bed", "bed2": "Bed2", "desk": "Desk", "pool": "Water_pool", "kitchen": "Kitchen",
+           "table": "Table", "tv": "TV", "toilet": "Toilet", "bath": "Bath"}
+
+
+def tiers(house):
+    return range(1, 4) if house == 1 else range(1, 5)
+
+
+def kinds_of(house):
+    out = []
+    for kind in KINDS:
+        if house in ROUTINE_HOUSES[kind] or (kind == "kitchen" and house == 17):
+            out.append(kind)
+    return out
+
+
+def parse_shape(text):
+    """[(from, to, fallback)] for a shape cell."""
+    if text == "one":
+        return [(0, 0, True)]
+    groups = []
+    for part in text.split("/"):
+        fallback = part.endswith("*")
+        part = part.rstrip("*")
+        for piece in part.split(","):
+            a, _, b = piece.partition("-")
+            groups.append((int(a), int(b or a), fallback))
+    return groups
+
+
+def shown_tiers(house, kind):
+    """The tiers at which a piece of this kind stands (and carries its hotspot)."""
+    shape = SHAPES[house].get(kind)
+    if kind == "kitchen" and house == 17:
+        return list(tiers(house))
+    if shape is None:
+        return []
+    groups = parse_shape(shape)
+    if any(f for _, _, f in groups) or shape == "one":
+        return list(tiers(house))
+    return [t for t in tiers(house) if any(a <= t <= b for a, b, _ in groups)]
+
+
+def has_hotspot(house, kind):
+    return house in ROUTINE_HOUSES[kind]
+
+
+# ---- geometry
+
+def inside(rect, p, pad=0):
+    x0, y0, x1, y1 = rect
+    return x0 + pad <= p[0] <= x1 - pad and y0 + pad <= p[1] <= y1 - pad
+
+
+def overlap(a, b, margin=0):
+    return not (a[2] + margin <= b[0] or b[2] + margin <= a[0] or a[3] + margin <= b[1] or b[3] + margin <= a[1])
+
+
+def circle_hits(rect, p, radius):
+    cx = min(max(p[0], rect[0]), rect[2])
+    cy = min(max(p[1], rect[1]), rect[3])
+    return math.hypot(p[0] - cx, p[1] - cy) < radius
+
+
+def box(centre, size):
+    return (centre[0] - size[0] / 2, centre[1] - size[1] / 2, centre[0] + size[0] / 2, centre[1] + size[1] / 2)
+
+
+def room_of(house, p):
+    for name, rects in HOUSES[house]["rooms"].items():
+        for rect in rects:
+            if inside(rect, p):
+                return name, rect
+    return None, None
+
+
+def door_triggers(house):
+    """{trigger name: rect} for every doorway of the house."""
+    out = {}
+    for h, name, in_target, out_target, pet_in, pet_out in DOORS:
+        if h != house:
+            continue
+        in_room, in_side, out_room, out_side = HOUSES[house]["doors"][name]
+        # The _In trigger stands where _Out lands, and the other way round.
+        for trigger, land, side, room in ((f"Room{house}_{name}_Potal_In", out_target, in_side, in_room),
+                                          (f"Room{house}_{name}_Potal_Out", in_target, out_side, out_room)):
+            found, rect = room_of(house, land)
+            if found != room:
+                raise SystemExit(f"house {house}: {trigger}'s landing {land} is not in room {room}")
+            out[trigger] = shrink(band(rect, side, land), side, keep_out(house))
+    return out
+
+
+def shrink(rect, side, points):
+    """Makes a trigger shallower until it stays clear of every point that must be free."""
+    x0, y0, x1, y1 = rect
+    for depth in range(BAND, 5, -1):
+        if side == "l":
+            cand = (x0, y0, x0 + depth, y1)
+        elif side == "r":
+            cand = (x1 - depth, y0, x1, y1)
+        elif side == "b":
+            cand = (x0, y0, x1, y0 + depth)
+        else:
+            cand = (x0, y1 - depth, x1, y1)
+        # The physics adds a thin skin around every shape, so a trigger keeps a few units more away.
+        if not any(circle_hits(cand, p, rad + SKIN) for p, rad in points):
+            return cand
+    return cand
+
+
+def band(rect, side, near):
+    x0, y0, x1, y1 = rect
+    half = 45
+    if side in "lr":
+        lo, hi = max(y0, near[1] - half), min(y1, near[1] + half)
+        return (x0, lo, x0 + BAND, hi) if side == "l" else (x1 - BAND, lo, x1, hi)
+    lo, hi = max(x0, near[0] - half), min(x1, near[0] + half)
+    return (lo, y0, hi, y0 + BAND) if side == "b" else (lo, y1 - BAND, hi, y1)
+
+
+def keep_out(house):
+    """Points that must stay on free floor: starts and every doorway target, with the body's reach."""
+    pts = [(STARTS[house], PERSON), (CHILD_STARTS[house], PERSON), (PET_SPAWNS[house], PET)]
+    if house == 1:
+        pts.append((PET_SPAWN_UNSET, PET))  # a save without a house level places the pet here
+    for h, _, a, b, pa, pb in DOORS:
+        if h == house:
+            pts += [(a, PERSON), (b, PERSON), (pa, PET), (pb, PET)]
+    return pts
+
+
+def walls(house):
+    """Solid wall rectangles around every room, open where two rectangles of one room meet."""
+    out = []
+    for rects in HOUSES[house]["rooms"].values():
+        for rect in rects:
+            x0, y0, x1, y1 = rect
+            sides = {"t": (x0, x1, y1, True), "b": (x0, x1, y0, True), "l": (y0, y1, x0, False),
+                     "r": (y0, y1, x1, False)}
+            for side, (lo, hi, at, horizontal) in sides.items():
+                for a, b in open_spans(rects, rect, side, lo, hi, at):
+                    if horizontal:
+                        yy = (at, at + WALL) if side == "t" else (at - WALL, at)
+                        out.append((a - (WALL if a == x0 else 0), yy[0], b + (WALL if b == x1 else 0), yy[1]))
+                    else:
+                        xx = (at - WALL, at) if side == "l" else (at, at + WALL)
+                        out.append((xx[0], a, xx[1], b))
+    return out
+
+
+def open_spans(rects, rect, side, lo, hi, at):
+    """The parts of one side of `rect` that no other rectangle of the room continues."""
+    cuts = []
+    for other in rects:
+        if other is rect:
+            continue
+        ox0, oy0, ox1, oy1 = other
+        if side == "t" and oy0 == at:
+            cuts.append((ox0, ox1))
+        if side == "b" and oy1 == at:
+            cuts.append((ox0, ox1))
+        if side == "l" and ox1 == at:
+            cuts.append((oy0, oy1))
+        if side == "r" and ox0 == at:
+            cuts.append((oy0, oy1))
+    spans = [(lo, hi)]
+    for c0, c1 in cuts:
+        nxt = []
+        for a, b in spans:
+            if c1 <= a or c0 >= b:
+                nxt.append((a, b))
+                continue
+            if a < c0:
+                nxt.append((a, c0))
+            if c1 < b:
+                nxt.append((c1, b))
+        spans = nxt
+    return [s for s in spans if s[1] - s[0] > 1]
+
+
+def bounds(house):
+    xs, ys = [], []
+    for rects in HOUSES[house]["rooms"].values():
+        for x0, y0, x1, y1 in rects:
+            xs += [x0 - WALL, x1 + WALL]
+            ys += [y0 - WALL, y1 + BACK_WALL + 14]
+    return (min(xs), min(ys), max(xs), max(ys))
+
+
+# ---- placing the pieces
+
+def footprint(house, kind, pose):
+    fc, fs = footprint_shape(house, kind)
+    return box((pose[0] + fc[0], pose[1] + fc[1]), fs)
+
+
+def art_box(house, kind, pose, tier=4):
+    w, h = piece_size(house, tier, kind)
+    _, _, pc, _, _ = KINDS[kind]
+    return box((pose[0] + pc[0], pose[1] + pc[1]), (w, h))
+
+
+def footprint_shape(house, kind):
+    _, _, _, fc, fs = KINDS[kind]
+    return FOOTPRINTS.get((house, kind), (fc, fs))
+
+
+def fixed_poses(house, kind):
+    fixed = FIXED.get(house, {}).get(kind)
+    if not fixed:
+        return None
+    out = {}
+    for t in tiers(house):
+        # A tier with no pose of its own keeps the piece where the nearest fixed tier has it.
+        p = fixed.get(t, fixed.get(0))
+        if p is None:
+            p = fixed[min(fixed, key=lambda k: abs(k - t))]
+        out[t] = to_layout(*p)
+    return out
+
+
+def place(house):
+    """{kind: {tier: pose position in layout units}} for every piece of the house."""
+    triggers = list(door_triggers(house).values())
+    points = keep_out(house)
+    taken = []
+    arts = []
+    placed = {}
+    kinds = kinds_of(house)
+    for kind in kinds:
+        poses = fixed_poses(house, kind)
+        if poses:
+            placed[kind] = poses
+            taken += [footprint(house, kind, p) for p in poses.values()]
+            arts += [art_box(house, kind, p) for p in poses.values()]
+    order = ["bed", "kitchen", "toilet", "bath", "tv", "desk", "table", "pool", "bed2"]
+    for kind in sorted((k for k in kinds if k not in placed), key=order.index):
+        room = PLACES[house][kind]
+        pose = find_spot(house, kind, HOUSES[house]["rooms"][room], taken, triggers, points, arts)
+        if pose is None:
+            raise SystemExit(f"house {house}: no room for the {kind} in {room}")
+        placed[kind] = {t: pose for t in tiers(house)}
+        taken.append(footprint(house, kind, pose))
+        arts.append(art_box(house, kind, pose))
+    return placed
+
+
+def find_spot(house, kind, rects, taken, triggers, points, arts=()):
+    fc, fs = footprint_shape(house, kind)
+    best, best_score = None, None
+    for rect in rects:
+        x0, y0, x1, y1 = rect
+        # A seated pose sits above its piece, so those pieces leave room for the figure below the wall.
+        clear = 90 if fc[1] < -20 else 0
+        for row in range(0, 14):
+            top = y1 - clear - row * 20
+            cy = top - fs[1] / 2
+            if cy - fs[1] / 2 < y0:
+                break
+            x = x0 + fs[0] / 2
+            while x + fs[0] / 2 <= x1:
+                fp = box((x, cy), fs)
+                pose = (x - fc[0], cy - fc[1])
+                ok = any(inside(rr, pose, 30) for rr in rects) or kind.startswith("bed")
+                ok = ok and all(not overlap(fp, t, 10) for t in taken) and all(not overlap(fp, t, 14) for t in triggers)
+                ok = ok and all(not circle_hits(fp, p, rad + 6) for p, rad in points)
+                ok = ok and all(not overlap(art_box(house, kind, pose), a, -40) for a in arts)
+                if ok:
+                    near = min([math.hypot(x - (t[0] + t[2]) / 2, cy - (t[1] + t[3]) / 2) for t in taken] or [999])
+                    score = (-row, min(near, 400))
+                    if best_score is None or score > best_score:
+                        best, best_score = (x - fc[0], cy - fc[1]), score
+                x += 10
+        if best is not None:
+            return best
+    return best
+
+
+def check(house, placed):
+    triggers = door_triggers(house)
+    solids = walls(house) + [footprint(house, k, p) for k, ps in placed.items() for p in ps.values()]
+    problems = []
+    for p, rad in keep_out(house):
+        name, _ = room_of(house, p)
+        if not name:
+            problems.append(f"{p} is on no floor")
+        for tn, t in triggers.items():
+            if circle_hits(t, p, rad + SKIN):
+                problems.append(f"{p} touches {tn}")
+        for s in solids:
+            if circle_hits(s, p, rad):
+                problems.append(f"{p} touches a solid {tuple(round(v) for v in s)}")
+    if problems:
+        raise SystemExit(f"house {house}:\n  " + "\n  ".join(problems))
+
+
+
+
+# ---- how each house looks: outside, floor and wall (part, colour a, colour b), furniture palette
+# (wood, fabric, accent), and what decorates it. The houses climb from a damp ground-floor room to an island.
+
+THEMES = {
+    1: dict(out=None, floor=("concrete", "#cdbfa8", "#b3a48c"), wall=("plain", "#e8dcc4", "#b3a48c"),
+            wood="#a9825e", cloth="#8fa6b8", accent="#c9b79c", decor=["cobweb", "boxes"]),
+    2: dict(out=None, floor=("concrete", "#d9c9ae", "#bca98d"), wall=("plain", "#efe2c9", "#c7b08f"),
+            wood="#b78a5e", cloth="#9cb8cf", accent="#d9c27a", decor=["window", "boxes"]),
+    3: dict(out=None, floor=("tiles", "#e6d6b8", "#cbb896"), wall=("plain", "#f3e6cc", "#caa27a"),
+            wood="#c08e5c", cloth="#7fb2e5", accent="#ffbf0f", decor=["window", "plant"]),
+    4: dict(out=None, floor=("tiles", "#f2e4c8", "#d8c39e"), wall=("panel", "#fbf0d8", "#d9b98a"),
+            wood="#c98e5a", cloth="#f29fb5", accent="#ffbf0f", decor=["window", "plant", "shelf"]),
+    5: dict(out=None, floor=("carpet", "#cfe3d2", "#b4cfb8"), wall=("panel", "#fdf3de", "#8fb89a"),
+            wood="#b9855a", cloth="#6fb7a8", accent="#ffbf0f", decor=["window", "plant", "painting", "shelf"]),
+    6: dict(out="lawn", floor=("carpet", "#e9d6bd", "#d3bc9c"), wall=("brick", "#e7b59a", "#c98e73"),
+            wood="#a8744b", cloth="#e98f5a", accent="#ffd166", decor=["window", "plant", "sofa"]),
+    7: dict(out="lawn", floor=("carpet", "#dcd2ea", "#c4b7dc"), wall=("plain", "#f4ecf9", "#b7a4d4"),
+            wood="#b07f56", cloth="#9a7fd1", accent="#ffd166", decor=["window", "plant", "sofa", "painting"]),
+    8: dict(out=None, floor=("tiles", "#f0e2cf", "#d6c2a4"), wall=("panel", "#fff4e2", "#e0a96d"),
+            wood="#d09a63", cloth="#5aa7e6", accent="#ffbf0f", decor=["window", "plant", "sofa", "shelf"]),
+    9: dict(out=None, floor=("marble", "#efe9e1", "#d6cfc4"), wall=("panel", "#f7f2ea", "#9aa8b8"),
+            wood="#8c6a4f", cloth="#4f8fc9", accent="#e3c26a", decor=["window", "plant", "sofa", "painting", "shelf"]),
+    10: dict(out=None, floor=("marble", "#f4efe6", "#ddd3c4"), wall=("stone", "#f1e7d6", "#cdbb9c"),
+             wood="#7b5a43", cloth="#2f9c8f", accent="#e3c26a", decor=["window", "plant", "sofa", "painting", "chandelier"]),
+    11: dict(out="sky", floor=("marble", "#f6f2ec", "#dcd5ca"), wall=("glass", "#cfe8f5", "#9ccbe6"),
+             wood="#6e4f3b", cloth="#3b6fb6", accent="#f2c14e", decor=["plant", "sofa", "painting", "chandelier"]),
+    12: dict(out="lawn", floor=("deck", "#d9b48a", "#b98f66"), wall=("panel", "#fff6e8", "#7a9a7e"),
+             wood="#7a5238", cloth="#c2574f", accent="#f2c14e", decor=["window", "plant", "sofa", "shelf", "painting"]),
+    13: dict(out="sky", floor=("deck", "#e4c39c", "#c4a078"), wall=("glass", "#d7eef8", "#a3d2ea"),
+             wood="#6a4532", cloth="#8f4fa8", accent="#f2c14e", decor=["plant", "sofa", "painting", "chandelier", "shelf"]),
+    14: dict(out="lawn", floor=("deck", "#caa27a", "#a97f58"), wall=("brick", "#f0d3b8", "#cf9f7c"),
+             wood="#5e3e2c", cloth="#2f7d5b", accent="#f2c14e", decor=["window", "plant", "sofa", "painting", "shelf", "chandelier"]),
+    15: dict(out="lawn", floor=("marble", "#fbf3e0", "#e6d3a8"), wall=("stone", "#f5e6c4", "#d9bd7e"),
+             wood="#7a4a2a", cloth="#b0303a", accent="#f5c542", decor=["window", "plant", "sofa", "painting", "chandelier", "shelf"]),
+    16: dict(out="stone", floor=("stone", "#d8d2c6", "#b4ab9b"), wall=("stone", "#bfb6a6", "#958b79"),
+             wood="#4e3322", cloth="#6a2a5e", accent="#f5c542", decor=["window", "painting", "chandelier", "shelf", "plant", "sofa"]),
+    17: dict(out="sea", floor=("deck", "#e9cda4", "#caa77c"), wall=("panel", "#fffaf0", "#7fc3d9"),
+             wood="#8a5a3c", cloth="#3fa7c9", accent="#ffbf0f", decor=["plant", "sofa", "painting", "chandelier", "parasol", "palm"]),
+}
+OUTSIDE = {"lawn": ("lawn", "#a9d88a", "#86bd69"), "sky": ("sea", "#bfe3f2", "#fffaf0"),
+           "stone": ("stone", "#9d9586", "#7e7667"), "sea": ("sea", "#5ec8e8", "#c8f0fb")}
+
+
+# ---- writing
+
+def xml_attr(**kw):
+    return " ".join(f'{k}="{v}"' for k, v in kw.items() if v is not None)
+
+
+class Picture:
+    """A picture in layout units over a frame whose top-left is (left, top) in layout coordinates."""
+
+    def __init__(self, name, size, left, top):
+        self.name, self.size, self.left, self.top = name, size, left, top
+        self.parts = []
+
+    def part(self, src, x0, y0, x1, y1, **colours):
+        # x0..x1, y0..y1 in layout units, y up
+        self.parts.append(f'    <part {xml_attr(src=src, x=r(x0 - self.left), y=r(self.top - y1), w=r(x1 - x0), h=r(y1 - y0), **colours)}/>')
+
+    def text(self):
+        body = "\n".join(self.parts)
+        return f'  <picture name="{self.name}" size="{r(self.size[0])} {r(self.size[1])}">\n{body}\n  </picture>'
+
+
+def darker(hex_colour, k=0.3):
+    ink = (0x4a, 0x34, 0x28)
+    c = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(v + (i - v) * k):02x}" for v, i in zip(c, ink))
+
+
+def house_frame(house):
+    x0, y0, x1, y1 = bounds(house)
+    if THEMES[house]["out"]:
+        x0, y0, x1, y1 = x0 - 40, y0 - 40, x1 + 40, y1 + 30
+    return (x0, y0, x1, y1)
+
+
+def background(house, placed):
+    theme = THEMES[house]
+    fx0, fy0, fx1, fy1 = house_frame(house)
+    cx, cy = (fx0 + fx1) / 2, (fy0 + fy1) / 2
+    pic = Picture(f"home/room/{house}", PICTURE, cx - PICTURE[0] / 2, cy + PICTURE[1] / 2)
+    if theme["out"]:
+        kind, a, b = OUTSIDE[theme["out"]]
+        pic.part(f"home/structure#{kind}", fx0, fy0, fx1, fy1, a=a, b=b)
+        if theme["out"] == "sea":
+            bx0, by0, bx1, by1 = bounds(house)
+            pic.part("home/structure#sand", bx0 - 20, by0 - 20, bx1 + 20, by1 + 10, a="#f4e0b5", b="#e0c793")
+        if theme["out"] == "sky":
+            for x, y in ((fx0 + 60, fy1 - 80), (fx1 - 200, fy0 + 90)):
+                pic.part("scenery/cloud", x, y - 50, x + 140, y + 30)
+    rooms = HOUSES[house]["rooms"]
+    floor, fa, fb = theme["floor"]
+    wall, wa, wb = theme["wall"]
+    cap = darker(theme["wood"], 0.35)
+    for rects in rooms.values():
+        for x0, y0, x1, y1 in rects:
+            pic.part(f"home/structure#{floor}", x0, y0, x1, y1, a=fa, b=fb)
+    segments = []
+    for rects in rooms.values():
+        for rect in rects:
+            x0, y0, x1, y1 = rect
+            for a, b in open_spans(rects, rect, "t", x0, x1, y1):
+                segments.append((y1, a, b, rect))
+    triggers = door_triggers(house)
+    for y1, a, b, rect in sorted(segments, reverse=True):
+        pic.part(f"home/structure#{wall}", a, y1, b, y1 + BACK_WALL, a=wa, b=wb)
+        pic.part("home/structure#cap", a - 2, y1 + BACK_WALL, b + 2, y1 + BACK_WALL + 14, a=cap)
+        for name, t in triggers.items():
+            if abs(t[3] - y1) < 1 and a <= (t[0] + t[2]) / 2 <= b:
+                mid = (t[0] + t[2]) / 2
+                pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + BACK_WALL - 6, a=theme["wood"])
+    for rects in rooms.values():
+        for rect in rects:
+            x0, y0, x1, y1 = rect
+            for side in "lrb":
+                lo, hi, at = (x0, x1, y0) if side == "b" else (y0, y1, x0 if side == "l" else x1)
+                for a, b in open_spans(rects, rect, side, lo, hi, at):
+                    if side == "b":
+                        pic.part("home/structure#cap", a - WALL, y0 - WALL, b + WALL, y0, a=cap)
+                    elif side == "l":
+                        pic.part("home/structure#cap", x0 - WALL, a - (WALL if a == y0 else 0), x0,
+                                 b + (BACK_WALL + 14 if b == y1 else 0), a=cap)
+                    else:
+                        pic.part("home/structure#cap", x1, a - (WALL if a == y0 else 0), x1 + WALL,
+                                 b + (BACK_WALL + 14 if b == y1 else 0), a=cap)
+    for name, t in triggers.items():
+        if abs(t[3] - t[1]) < 30 and abs(t[2] - t[0]) > 40 and not any(abs(t[3] - s[0]) < 1 for s in segments):
+            mid = (t[0] + t[2]) / 2
+            pic.part("props/doormat", mid - 40, t[1] - 4, mid + 40, t[1] + 22)
+        elif abs(t[2] - t[0]) < 30:
+            mid = (t[1] + t[3]) / 2
+            pic.part("props/doormat", t[0] - 8, mid - 30, t[2] + 8, mid + 30, a=theme["accent"])
+    decorate(pic, house, placed, segments)
+    return pic
+
+
+def decorate(pic, house, placed, segments):
+    theme = THEMES[house]
+    taken = [footprint(house, k, p) for k, ps in placed.items() for p in ps.values()]
+    longest = sorted(segments, key=lambda s: s[2] - s[1], reverse=True)
+    wall_items = [d for d in theme["decor"] if d in ("window", "painting", "shelf", "chandelier")]
+    spots = []
+    for y1, a, b, _ in longest[:3]:
+        for frac in (0.25, 0.5, 0.75):
+            spots.append((a + (b - a) * frac, y1))
+    for item, (x, y1) in zip(wall_items, spots):
+        if item == "window":
+            pic.part("home/decor#window", x - 60, y1 + 14, x + 60, y1 + 86, a=theme["wood"], b="#bfe3f2")
+        elif item == "painting":
+            pic.part("home/decor#painting", x - 40, y1 + 22, x + 40, y1 + 80, a=theme["wood"], b="#9fd3b5", d=theme["accent"])
+        elif item == "shelf":
+            pic.part("home/decor#shelf", x - 36, y1 + 8, x + 36, y1 + 88, a=theme["wood"], b=theme["cloth"], c=theme["accent"], d=darker(theme["cloth"]))
+        elif item == "chandelier":
+            pic.part("home/decor#chandelier", x - 50, y1 + 40, x + 50, y1 + BACK_WALL + 10, d=theme["accent"])
+    # A rug in the middle of each big room, where it does not lie under a piece.
+    for rects in HOUSES[house]["rooms"].values():
+        x0, y0, x1, y1 = max(rects, key=lambda q: (q[2] - q[0]) * (q[3] - q[1]))
+        w, h = min(260, (x1 - x0) * 0.5), min(150, (y1 - y0) * 0.45)
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2 - 20
+        rug = (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
+        if w > 120 and h > 70 and not any(overlap(rug, t) for t in taken):
+            pic.part("rooms/rug", *rug, a=theme["accent"] if house > 2 else "#b8a58a")
+    if "cobweb" in theme["decor"]:
+        for y1, a, b, _ in longest[:1]:
+            pic.part("home/decor#cobweb", a, y1 + BACK_WALL - 70, a + 70, y1 + BACK_WALL)
+    if "boxes" in theme["decor"]:
+        x0, y0, x1, y1 = HOUSES[house]["rooms"]["main"][0]
+        box_rect = (x1 - 110, y0 + 4, x1 - 4, y0 + 120)
+        if not any(overlap(box_rect, t) for t in taken):
+            pic.part("home/decor#boxes", *box_rect, a="#d9b48a")
+    if "plant" in theme["decor"]:
+        for rects in HOUSES[house]["rooms"].values():
+            x0, y0, x1, y1 = rects[0]
+            spot = (x0 + 4, y0 + 4, x0 + 64, y0 + 84)
+            if not any(overlap(spot, t) for t in taken) and not any(circle_hits(spot, p, rad) for p, rad in keep_out(house)):
+                pic.part("home/decor#plant", *spot, a="#e98f5a", b="#6fbf73")
+
+
+def grade(house, tier):
+    return min(5, 1 + (house - 1) // 3 + (tier - 1))
+
+
+def furniture_parts(house, tier, kind):
+    """[(group, colours)] of a piece's picture, richer with each grade."""
+    t = THEMES[house]
+    g = grade(house, tier)
+    wood, cloth, accent = t["wood"], t["cloth"], t["accent"]
+    light = "#fffaf0"
+    if kind in ("bed", "bed2"):
+        if g == 1:
+            return [("bed#mat", dict(a=cloth, b=darker(cloth, 0.5), c=light))]
+        out = [("bed#frame", dict(a=cloth, b=wood, c=light))]
+        if g >= 3:
+            out.append(("bed#quilt", dict(a=cloth, d=accent)))
+        if g >= 5:
+            out.insert(0, ("bed#posts", dict(d=wood)))
+        return out
+    if kind == "desk":
+        out = [("desk#low" if g == 1 else "desk#desk", dict(a=wood, b="#6d7b8c", c="#8fd3f4"))]
+        if g >= 3:
+            out.append(("desk#lamp", dict(d=accent)))
+        if g >= 4:
+            out.append(("desk#screen", dict(b="#3a3f4a", c="#8fd3f4")))
+        if g >= 5:
+            out.append(("desk#books", dict(a=cloth, b=accent, c="#9fd3b5")))
+        return out
+    if kind == "kitchen":
+        if g == 1:
+            return [("kitchen#hotplate", dict(a=wood, b=light, c="#b8c6d4"))]
+        out = []
+        if g >= 3:
+            out.append(("kitchen#tiles", dict(d=t["wall"][2])))
+        out.append(("kitchen#counter", dict(a=cloth if g >= 4 else wood, b=light, c="#b8c6d4")))
+        if g >= 4:
+            out.append(("kitchen#hood", dict(c="#c9d3dd")))
+        return out
+    if kind == "table":
+        out = [("table#table", dict(a=wood, b=cloth))]
+        if g >= 3:
+            out.append(("table#cloth", dict(c=light, a=accent)))
+        if g >= 4:
+            out.append(("table#flowers", dict(d="#ff8fa8")))
+        return out
+    if kind == "toilet":
+        if house == 1 and tier == 1:
+            return [("toilet#squat", dict(a=light, b="#b8c6d4"))]
+        out = [("toilet#bowl", dict(a=light, b="#b8c6d4"))]
+        if g >= 5:
+            out.append(("toilet#smart", dict(c=accent, b="#c9d3dd")))
+        return out
+    if kind == "bath":
+        if house >= 15:
+            return [("bath#spa", dict(a=light, b="#8fd3f4")), ("bath#taps", dict(d="#f5c542"))]
+        if g <= 2:
+            return [("bath#shower", dict(a=light, b="#8fd3f4", c="#b8c6d4", d="#b8c6d4"))]
+        out = [("bath#tub", dict(a=light, b="#8fd3f4", c="#b8c6d4", d="#c9d3dd"))]
+        if g >= 5:
+            out.append(("bath#taps", dict(d="#f5c542")))
+        return out
+    if kind == "tv":
+        if g <= 3:
+            return [("tv#tv", dict(a="#3a3f4a", b="#8fd3f4", d=wood))]
+        return [("tv#wide", dict(a="#2c3038" if g == 4 else "#1f2a3a", b="#8fd3f4" if g == 4 else "#a9e4ff", c=wood))]
+    if kind == "pool":
+        out = [("pool#pool", dict(a="#f6e3bf", b="#5ec8e8"))]
+        if tier >= 2:
+            out.append(("pool#ladder", dict(d="#c9d3dd")))
+        if tier >= 3:
+            out.append(("pool#float", dict(c="#ff8fa8")))
+        return out
+    raise KeyError(kind)
+
+
+def piece_size(house, tier, kind):
+    w, h = KINDS[kind][:2]
+    if kind == "bed" and house >= 6:
+        w = 170
+    s = 1 + 0.04 * (grade(house, tier) - 1)
+    return w * s, h * s
+
+
+def furniture_picture(house, tier, kind):
+    w, h = piece_size(house, tier, kind)
+    # Part files are drawn in their own viewBox; each group fills the whole picture.
+    vb = {"bed": (140, 210), "bed2": (140, 210), "desk": (150, 130), "kitchen": (200, 150), "table": (150, 130),
+          "toilet": (70, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}[kind]
+    lines = [f'  <picture name="home/furn/{house}/{kind}_{tier}" size="{r(w)} {r(h)}">']
+    for group, colours in furniture_parts(house, tier, kind):
+        src = "home/furniture/" + group
+        lines.append(f'    <part {xml_attr(src=src, x="0", y="0", w=r(w), h=r(h), **colours)}/>')
+    lines.append("  </picture>")
+    return "\n".join(lines)
+
+
+def pose_units(p):
+    return to_pose(*p)
+
+
+def xy(p):
+    return f"{r(p[0])},{r(p[1])}"
+
+
+def piece_object(house, tier, kind, pose, origin, name, root=False, extra=""):
+    """One piece as a template object, in pose units relative to its line's origin (a pose-frame point)."""
+    w, h = piece_size(house, tier, kind)
+    _, _, pc, _, _ = KINDS[kind]
+    centre = pose_units((pose[0] + pc[0], pose[1] + pc[1]))
+    fc, fs = footprint_shape(house, kind)
+    foot = pose_units((pose[0] + fc[0], pose[1] + fc[1]))
+    rel = (centre[0] - origin[0], centre[1] - origin[1])
+    offset = (foot[0] - centre[0], foot[1] - centre[1])
+    size = (w / POSE_SCALE, h / POSE_SCALE)
+    hotspot = has_hotspot(house, kind) and tier in shown_tiers(house, kind)
+    button = f'<Button onclick="SubFurnbtn::{HOTSPOT[kind]}"/>' if hotspot else ""
+    body = (f'<Image sprite="home/furn/{house}/{kind}_{tier}" raycast="{"true" if hotspot else "false"}"/>{button}'
+            f'<BoxCollider size="{xy((fs[0] / POSE_SCALE, fs[1] / POSE_SCALE))}" offset="{xy(offset)}"/>')
+    head = f'<object name="{name}" pos="{xy(rel)}" size="{xy(size)}" tag="furniture">'
+    if root:
+        return head, body + "<SubFurnbtn/>" + extra
+    return f"    {head}{body}</object>"
+
+
+def child_name(house, tier, kind):
+    if kind == "desk":
+        return f"Desk_{house}_{tier}"
+    if kind == "pool":
+        return "Waterpool"
+    if kind == "bed2":
+        return "Bed2"
+    if kind == "tv":
+        return f"TV_{house}_{tier}"
+    if kind == "table":
+        return f"Table_{house}_{tier}"
+    if kind == "bath":
+        if house >= 12:
+            return f"Bath_{house}_{tier}"
+        if 3 <= house <= 7:
+            return "Toilet (1)"
+        if house == 8:
+            return "Toilet (1)" if tier == 1 else f"Bath_8_{tier}"
+        if house == 9:
+            return "Bath_9_1" if tier == 1 else "Bath (1)"
+        if house == 10:
+            return "Bath (1)"
+        return "Bath (1)" if tier == 1 else f"Bath_11_{tier}"
+    raise KeyError(kind)
+
+
+def line_template(house, tier, line, placed):
+    main = LINES[line][0]
+    name = f"{line}_{house}_{tier}"
+    pose = placed[main][tier]
+    _, _, pc, _, _ = KINDS[main]
+    origin = pose_units((pose[0] + pc[0], pose[1] + pc[1]))
+    head, body = piece_object(house, tier, main, pose, (origin[0], origin[1]), name, root=True)
+    head = head.replace(f'pos="{xy((0, 0))}"', f'pos="{xy(origin)}"')
+    children = []
+    for kind in LINES[line][1:]:
+        if kind in placed and tier in shown_tiers(house, kind):
+            children.append(piece_object(house, tier, kind, placed[kind][tier], origin, child_name(house, tier, kind)))
+    inner = "\n".join(children)
+    return (f"<template>\n  <!-- {line} line of house {house}, tier {tier}: made by tools/houses.py from the house's plan. -->\n"
+            f"  {head}{body}\n{inner}\n  </object>\n</template>\n")
+
+
+def background_template(house):
+    fx0, fy0, fx1, fy1 = house_frame(house)
+    cx, cy = (fx0 + fx1) / 2, (fy0 + fy1) / 2
+    lines = ["<template>",
+             f"  <!-- House {house}: its picture, walls and doorways, made by tools/houses.py from the house's plan. -->",
+             f'  <object name="Room{house}_BG" pos="{xy((POSE_ORIGIN[0] / POSE_SCALE, 0))}" size="10,10">',
+             f'    <HouseFrame min="{xy((fx0, fy0))}" max="{xy((fx1, fy1))}"/>',
+             f'    <object name="picture" pos="{xy(pose_units((cx, cy)))}" size="337,400"><Image sprite="home/room/{house}" raycast="false"/></object>']
+    for i, wall in enumerate(walls(house)):
+        c = pose_units(((wall[0] + wall[2]) / 2, (wall[1] + wall[3]) / 2))
+        size = ((wall[2] - wall[0]) / POSE_SCALE, (wall[3] - wall[1]) / POSE_SCALE)
+        # Each wall keeps the name the pet knows walls by, inside a holder of its own.
+        lines.append(f'    <object name="wall_{i}" pos="{xy(c)}" size="{xy(size)}"><object name="BackGround" fill="true" tag="furniture">'
+                     '<BoxCollider/></object></object>')
+    for name, t in door_triggers(house).items():
+        c = pose_units(((t[0] + t[2]) / 2, (t[1] + t[3]) / 2))
+        size = ((t[2] - t[0]) / POSE_SCALE, (t[3] - t[1]) / POSE_SCALE)
+        lines.append(f'    <object name="{name}" pos="{xy(c)}" size="{xy(size)}"><BoxCollider trigger="true"/></object>')
+    lines += ["  </object>", "</template>", ""]
+    return "\n".join(lines)
+
+
+def pose_table():
+    rows = []
+    placed_all = {h: place(h) for h in HOUSES}
+    for kind, houses in ROUTINE_HOUSES.items():
+        for house in houses:
+            groups = []
+            fixed = FIXED.get(house, {}).get(kind)
+            for a, b, fallback in parse_shape(SHAPES[house][kind]):
+                tier = max(1, min(a, max(tiers(house))))
+                if fixed:
+                    p = fixed.get(tier, fixed.get(0))
+                else:
+                    p = pose_units(placed_all[house][kind][tier])
+                g = {"x": round(p[0], 2), "y": round(p[1], 2)}
+                if a:
+                    g.update({"from": a, "to": b})
+                if fallback:
+                    g["fallback"] = True
+                groups.append(g)
+            rows.append({"routine": f"room{house}_{ROUTINE_SUFFIX.get(kind, kind)}", "groups": groups})
+    return rows
+
+
+def tree_overlay():
+    """House 17's palms and parasol, drawn in front of the people; taps pass through."""
+    spots = [((-745, -330), 150), ((450, -200), 170), ((-600, 300), 130)]
+    lines = ["<template>", "  <!-- The island's palms, in front of everyone. Made by tools/houses.py. -->",
+             f'  <object name="tree_room17" pos="{xy(POSE_ORIGIN)}" size="10,10">']
+    for (x, y), h in spots:
+        c = pose_units((x, y + h / 2))
+        lines.append(f'    <object name="palm" pos="{xy(c)}" size="{xy((h * 0.75 / POSE_SCALE, h / POSE_SCALE))}">'
+                     '<Image sprite="home/prop/palm" raycast="false"/></object>')
+    lines += ["  </object>", "</template>", ""]
+    return "\n".join(lines)
+
+
+def preview(house, tier, placed):
+    """The house at one tier, furnished, framed to the house: for contact sheets and the house agent."""
+    fx0, fy0, fx1, fy1 = house_frame(house)
+    cx, cy = (fx0 + fx1) / 2, (fy0 + fy1) / 2
+    lines = [f'  <picture name="home/preview/{house}/{tier}" size="{r(fx1 - fx0)} {r(fy1 - fy0)}">',
+             f'    <include pic="home/room/{house}" x="{r(cx - PICTURE[0] / 2 - fx0)}" y="{r(fy1 - (cy + PICTURE[1] / 2))}"'
+             f' w="{r(PICTURE[0])}" h="{r(PICTURE[1])}"/>']
+    for kind in kinds_of(house):
+        if kind not in placed or (kind != "kitchen" and tier not in shown_tiers(house, kind)):
+            continue
+        x0, y0, x1, y1 = art_box(house, kind, placed[kind][tier], tier)
+        lines.append(f'    <include pic="home/furn/{house}/{kind}_{tier}" x="{r(x0 - fx0)}" y="{r(fy1 - y1)}" w="{r(x1 - x0)}" h="{r(y1 - y0)}"/>')
+    lines.append("  </picture>")
+    return "\n".join(lines)
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+
+
+def main():
+    placed_all = {}
+    for house in HOUSES:
+        placed_all[house] = place(house)
+        check(house, placed_all[house])
+    rooms = ["<pictures>", "  <!-- The seventeen houses, drawn from their plans by tools/houses.py. -->"]
+    furniture = ["<pictures>", "  <!-- Every furniture tier of every house, from tools/houses.py. -->"]
+    for house, placed in placed_all.items():
+        rooms.append(background(house, placed).text())
+        for kind in kinds_of(house):
+            for tier in tiers(house):
+                furniture.append(furniture_picture(house, tier, kind))
+    for house, placed in placed_all.items():
+        for tier in tiers(house):
+            rooms.append(preview(house, tier, placed))
+    rooms.append('  <picture name="home/prop/palm" size="120 160"><part src="home/decor#palm" a="#8a5a3c" b="#4fae6a"/></picture>')
+    rooms.append("</pictures>\n")
+    furniture.append("</pictures>\n")
+    write(ASSETS / "art/pictures/home-rooms.xml", "\n".join(rooms))
+    write(ASSETS / "art/pictures/home-furniture.xml", "\n".join(furniture))
+    for house, placed in placed_all.items():
+        write(ASSETS / f"templates/Room{house}_BG.xml", background_template(house))
+        for line in LINES:
+            for tier in tiers(house):
+                write(ASSETS / f"templates/furniture/Room{house}/{line}_{house}_{tier}.xml",
+                      line_template(house, tier, line, placed))
+    write(ASSETS / "templates/tree_room17.xml", tree_overlay())
+    write(ASSETS / "text/tables/home_poses.json", json.dumps(pose_table(), ensure_ascii=False, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
