@@ -16,6 +16,7 @@ constexpr const char* kSheetPrefix = "sheet:";
 constexpr float kWalkFps = 6;
 // A walk: standing, one foot forward, standing, the other foot forward.
 constexpr int kWalkSteps[] = {0, 1, 0, 2};
+constexpr const char* kPetFacingBuyer = "P_D";
 
 struct Facet {
     const char* state;  // the outfit state's letter
@@ -86,9 +87,25 @@ std::unique_ptr<pf::AnimController> HairPreview(const std::string& name) {
     return c;
 }
 
+// A pet preview: the pet's own walk from the room, so the shop and the dressing room show the pet the room
+// will show.
+std::unique_ptr<pf::AnimController> PetPreview(const std::string& name) {
+    const int pet = previews::PetOf(name);
+    if (pet < 0) return nullptr;
+    const pf::AnimController* walk = pf::Resources::GetAnim("pets/" + std::to_string(pet));
+    if (!walk) return nullptr;
+    auto c = std::make_unique<pf::AnimController>(name);
+    c->states = walk->states;
+    c->defaultState = kPetFacingBuyer;
+    return c;
+}
+
 std::unique_ptr<pf::AnimController> Compose(const std::string& name) {
     const auto found = Plans().find(name);
-    if (found == Plans().end()) return HairPreview(name);
+    if (found == Plans().end()) {
+        if (auto hair = HairPreview(name)) return hair;
+        return PetPreview(name);
+    }
     const WalkPlan& plan = found->second;
     auto c = std::make_unique<pf::AnimController>(name);
     c->defaultState = "D";

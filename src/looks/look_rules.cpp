@@ -92,4 +92,19 @@ bool HasCostume(const std::vector<int>& channels, int channel) {
     return std::find(channels.begin(), channels.end(), channel) != channels.end();
 }
 
+std::optional<StandingLook> StandingPictures(int sex, int hairstyle, int outfit, int channel) {
+    if ((sex != 0 && sex != 1) || hairstyle < 0 || hairstyle >= kHairStyles || outfit < 0 ||
+        outfit >= kOutfits)
+        return std::nullopt;
+    const std::string who = sex == 0 ? "man" : "woman";
+    // The crowned style has a sheet of its own.
+    const std::string layer = hairstyle == kHairStyles - 1 ? "looks/hairx" : "looks/hair";
+    const std::string style = "/" + who + "/" + std::to_string(hairstyle) + "/front";
+    std::string family =
+        outfit == kUnisexOutfit ? "looks/walk/unisex" : "looks/walk/" + who + "/" + std::to_string(outfit);
+    if (outfit == 0 && HasCostume({kCostumeChannels.begin(), kCostumeChannels.end()}, channel))
+        family = "looks/walk/" + who + "/ch" + std::to_string(channel);
+    return StandingLook{layer + "_back" + style, family + "/front_0", layer + style};
+}
+
 }  // namespace looks

@@ -50,4 +50,12 @@ const std::string* OutfitState(int facing);
 const std::string* OutfitState(int facing, int channel);
 bool HasCostume(const std::vector<int>& channels, int channel);
 
+// The three pictures of a look standing face on, back to front: what hangs behind the body, the outfit and
+// the hair; the default outfit of a costume channel is the channel's costume. Empty for a sex, hairstyle or
+// outfit that is not worn.
+struct StandingLook {
+    std::string back, body, hair;
+};
+std::optional<StandingLook> StandingPictures(int sex, int hairstyle, int outfit, int channel);
+
 }  // namespace looks

@@ -89,11 +89,7 @@ void s1_4::SetUp() {
     Head::Hair_N = L::GetInt("Hair_N");
     Clothes::Clothes_N = L::GetInt("Clothes_N");
     Pet::Pet_N = L::GetInt("Pet_N");
-    if (shop) {
-        SetActive(shop->pet_load, false);
-        SetActive(shop->clothse_load, true);
-        SetActive(shop->head_load, true);
-    }
+    ShowPreviews(true);
     SetBtn(0);
     ShowPage(Char::Sex == 1 ? WomenOutfits : MenOutfits);
     hair_load();
@@ -258,11 +254,7 @@ struct s1_4::TabLook {
 };
 
 void s1_4::OpenTab(const TabLook& tab) {
-    if (shop) {
-        SetActive(shop->clothse_load, tab.figure);
-        SetActive(shop->head_load, tab.figure);
-        SetActive(shop->pet_load, !tab.figure);
-    }
+    ShowPreviews(tab.figure);
     if (rectTransformArrow) rectTransformArrow->SetRotation(tab.arrow);
     if (tab.figure) {
         Clothes::Clothes_N = L::GetInt("Clothes_N");
@@ -293,9 +285,23 @@ void s1_4::btn_clo() { OpenTab({kArrowLeft, true, 0, true, MenOutfits, WomenOutf
 void s1_4::btn_hair() { OpenTab({kArrowLeft, true, 2, false, MenHair, WomenHair, Hair, "发型"}); }
 void s1_4::btn_pet() { OpenTab({kArrowRight, false, 1, true, Pets, Pets, PetKind, "宠物"}); }
 
+void s1_4::ShowPreviews(bool figureShown) {
+    SetActive(figure, figureShown);
+    if (shop) {
+        SetActive(shop->clothse_load, figureShown);
+        SetActive(shop->head_load, figureShown);
+    }
+    ShowPetPreview(!figureShown);
+}
+
+void s1_4::ShowPetPreview(bool shown) {
+    if (pet_load) pet_load->object().SetActive(shown);
+    if (shop) SetActive(shop->pet_load, shown);
+}
+
 void s1_4::ShowWornPet() {
     if (!IsPet(Pet::Pet_N)) {
-        if (shop) SetActive(shop->pet_load, false);
+        ShowPetPreview(false);
         previewed[PetKind] = -1;
         return;
     }
@@ -331,7 +337,7 @@ void s1_4::Preview(int kind, int item) {
         }
     } else {
         SetPreview(pet_load.get(), previews::Pet(item));
-        if (shop) SetActive(shop->pet_load, true);
+        ShowPetPreview(true);
         if (item < static_cast<int>(itemMenuPet.size())) {
             const ItemMenu& row = itemMenuPet[item];
             name = row.ItemName, level = row.ItemLevel;
@@ -383,11 +389,13 @@ void s1_4::btn_reset_() {
         ShowWornPet();
         return;
     }
-    if (shop)
-        for (auto* o : {&shop->clothse_load, &shop->head_load}) {
-            SetActive(*o, false);
-            SetActive(*o, true);
-        }
+    // Shown again, the previews start their walks afresh.
+    std::vector<const pf::Ref<pf::Object>*> shown{&figure};
+    if (shop) shown.insert(shown.end(), {&shop->clothse_load, &shop->head_load});
+    for (auto* o : shown) {
+        SetActive(*o, false);
+        SetActive(*o, true);
+    }
     hair_load();
     clo_load();
 }
@@ -576,6 +584,7 @@ const pf::Register<s1_4> dressingReg("s1_4", [](pf::Binder<s1_4>& b) {
     b.Field("clothse_load", &S::clothse_load);
     b.Field("hair_load", &S::hair_preview);
     b.Field("pet_load", &S::pet_load);
+    b.Field("figure", &S::figure);
     b.Field("scene_controll", &S::shop);
     b.Field("s3_7", &S::checkout);
     for (auto [n, f] : {std::pair{"btn_clo", &S::btn_clo},

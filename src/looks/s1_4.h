@@ -42,8 +42,9 @@ class s1_4 : public pf::Component {
     std::vector<pf::Ref<pf::Image>> btnTap;
     std::vector<const pf::Sprite*> btnSprite1, btnSprite2;
     std::vector<pf::Ref<pf::Object>> btn_cont;
-    // The wardrobe figure's outfit and hair layers and the pet preview.
+    // The wardrobe figure's outfit and hair layers and the pet preview, and the figure they dress.
     pf::Ref<pf::Animator> clothse_load, hair_preview, pet_load;
+    pf::Ref<pf::Object> figure;
     pf::Ref<scene_controll> shop;
     pf::Ref<::s3_7> checkout;
 
@@ -92,6 +93,9 @@ class s1_4 : public pf::Component {
 
   private:
     void Sort(SortType order);
+    // Shows the figure's previews or the pet's, here and on the shops' stages that share them.
+    void ShowPreviews(bool figureShown);
+    void ShowPetPreview(bool shown);
     int Worn(PropType kind) const;
     struct TabLook;
     void OpenTab(const TabLook& tab);

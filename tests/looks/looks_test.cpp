@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "home/char_state.h"
@@ -15,6 +16,8 @@
 #include "looks/head.h"
 #include "looks/look_rules.h"
 #include "looks/lover_look.h"
+#include "looks/portrait.h"
+#include "looks/s1_4.h"
 #include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/app.h"
@@ -25,6 +28,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
+#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shops/previews.h"
 
@@ -409,6 +413,120 @@ TEST(LookArt, NoTwoHairstylesOrOutfitsOfASexLookAlike) {
             EXPECT_TRUE(fresh) << f.prefix << n << " is drawn like " << at->second;
         }
     }
+}
+
+// The standing look of a portrait: the layers of a worn look, a channel's costume for its default outfit,
+// and nothing for a look no one can wear.
+TEST(StandingLook, NamesTheThreeLayersOfEveryWornLook) {
+    struct Case {
+        int sex, hair, outfit, channel;
+        const char *back, *body, *hair_;
+    };
+    const Case cases[] = {
+        {0, 3, 7, 17, "looks/hair_back/man/3/front", "looks/walk/man/7/front_0", "looks/hair/man/3/front"},
+        {1, 41, 41, 17, "looks/hairx_back/woman/41/front", "looks/walk/unisex/front_0",
+         "looks/hairx/woman/41/front"},
+        {1, 0, 0, 14, "looks/hair_back/woman/0/front", "looks/walk/woman/ch14/front_0",
+         "looks/hair/woman/0/front"},
+        {0, 5, 1, 14, "looks/hair_back/man/5/front", "looks/walk/man/1/front_0", "looks/hair/man/5/front"},
+    };
+    for (const Case& c : cases) {
+        const auto look = looks::StandingPictures(c.sex, c.hair, c.outfit, c.channel);
+        ASSERT_TRUE(look) << c.body;
+        EXPECT_EQ(look->back, c.back);
+        EXPECT_EQ(look->body, c.body);
+        EXPECT_EQ(look->hair, c.hair_);
+    }
+    for (auto [sex, hair, outfit] : {std::tuple{2, 0, 0}, {0, 42, 0}, {0, -1, 0}, {1, 0, 50}, {1, 0, -1}})
+        EXPECT_FALSE(looks::StandingPictures(sex, hair, outfit, 17)) << sex << " " << hair << " " << outfit;
+    pf::ClearFaults();
+    for (int sex : {0, 1})
+        for (int hair = 0; hair < looks::kHairStyles; ++hair)
+            for (int outfit = 0; outfit < looks::kOutfits; outfit += 7) {
+                const auto look = looks::StandingPictures(sex, hair, outfit, 2);
+                for (const std::string* picture : {&look->back, &look->body, &look->hair})
+                    EXPECT_TRUE(pf::Resources::FindSprite(*picture)) << *picture;
+            }
+}
+
+TEST_F(FigureTest, ThePortraitShowsTheSavedLookEachTimeItIsShownAndKeepsItOverADamagedSave) {
+    L::SetInt("Sex", 1);
+    L::SetInt("Hair_N", 6);
+    L::SetInt("Clothes_N", 12);
+    Load(R"(<object name="face" size="116,150"><WornPortrait/></object>)");
+    EXPECT_EQ(Shown("face/portrait/body"), pf::Resources::GetSprite("looks/walk/woman/12/front_0"));
+    EXPECT_EQ(Shown("face/portrait/hair"), pf::Resources::GetSprite("looks/hair/woman/6/front"));
+    EXPECT_EQ(Shown("face/portrait/back"), pf::Resources::GetSprite("looks/hair_back/woman/6/front"));
+
+    pf::Object* face = world().Find("face");
+    L::SetInt("Clothes_N", 0);
+    NetWorkControl::channel = 3;
+    face->SetActive(false);
+    face->SetActive(true);
+    EXPECT_EQ(Shown("face/portrait/body"), pf::Resources::GetSprite("looks/walk/woman/ch3/front_0"));
+
+    L::SetInt("Hair_N", 77);
+    face->SetActive(false);
+    face->SetActive(true);
+    EXPECT_EQ(Shown("face/portrait/hair"), pf::Resources::GetSprite("looks/hair/woman/6/front"));
+}
+
+// The dressing room's stage: the figure wears what is previewed, hair over the outfit, and the pet tab shows
+// the previewed pet in its place.
+TEST_F(FigureTest, TheDressingRoomFigureWearsThePreviewAndThePetTabShowsThePet) {
+    TxtManager texts;  // the pet tab's yield reads the item rows
+    texts.Load();
+    TxtManager::Instance = &texts;
+    // A man in hairstyle 2 and the default outfit, with no pet worn, who owns outfit 9, style 12 and pet 4.
+    for (auto [key, value] : {std::pair{"Sex", 0},
+                              {"Hair_N", 2},
+                              {"Clothes_N", 0},
+                              {"Pet_N", 100},
+                              {"cont_m_clothse[9]", 1},
+                              {"cash_hair_Man_N12", 1},
+                              {"pet_4", 1}})
+        L::SetInt(key, value);
+    scene_controll_2::load_num = 6;
+    ASSERT_TRUE(world().LoadSceneNow("newone2"));
+    Step();
+    auto at = [this](const std::string& path) { return world().Find("1-4")->FindChild(path); };
+    auto picture = [&](const std::string& path) { return at(path)->Get<pf::Image>()->sprite(); };
+    auto playing = [&](const std::string& path) {
+        return at(path)->Get<pf::Animator>()->controller()->name();
+    };
+    s1_4& room = *world().Find("1-4")->Get<s1_4>();
+    ASSERT_TRUE(at("stage/figure") && at("stage/pet")) << "the stage has the figure and the pet to preview";
+    ASSERT_TRUE(at("stage/figure")->activeInHierarchy());
+    EXPECT_EQ(playing("stage/figure/clothes"), previews::Outfit(0, 0)) << "the worn look first";
+    EXPECT_EQ(picture("stage/figure/hair"), pf::Resources::GetSprite("looks/hair/man/2/front"));
+    EXPECT_EQ(picture("stage/figure/hair_back"), pf::Resources::GetSprite("looks/hair_back/man/2/front"));
+
+    room.Preview(s1_4::Outfit, 9);
+    room.Preview(s1_4::Hair, 12);
+    Step(3);
+    EXPECT_EQ(playing("stage/figure/clothes"), previews::Outfit(9, 0));
+    const std::string walk = "looks/walk/man/9/front_";
+    const pf::Sprite* body = picture("stage/figure/clothes");
+    EXPECT_TRUE(body == pf::Resources::GetSprite(walk + "0") ||
+                body == pf::Resources::GetSprite(walk + "1") || body == pf::Resources::GetSprite(walk + "2"));
+    EXPECT_EQ(picture("stage/figure/hair"), pf::Resources::GetSprite("looks/hair/man/12/front"));
+    EXPECT_EQ(picture("stage/figure/hair_back"), pf::Resources::GetSprite("looks/hair_back/man/12/front"));
+    const pf::Object* figure = at("stage/figure");
+    EXPECT_LT(figure->FindChild("clothes")->siblingIndex(), figure->FindChild("hair")->siblingIndex())
+        << "hair over the outfit";
+
+    room.btn_pet();
+    Step();
+    EXPECT_FALSE(at("stage/figure")->activeInHierarchy());
+    EXPECT_FALSE(at("stage/pet")->activeSelf()) << "no pet worn, none shown";
+    room.Preview(s1_4::PetKind, 4);
+    Step();
+    ASSERT_TRUE(at("stage/pet")->activeInHierarchy());
+    EXPECT_EQ(picture("stage/pet"), pf::Resources::GetSprite("emoji/🦊"));
+    room.btn_clo();
+    EXPECT_TRUE(at("stage/figure")->activeInHierarchy());
+    EXPECT_FALSE(at("stage/pet")->activeSelf());
+    TxtManager::Instance = nullptr;
 }
 
 }  // namespace
