@@ -34,7 +34,7 @@ void CharCtrl::Show(int key) {
     auto it = charImgDic.find(key);
     if (!_img || it == charImgDic.end() || !it->second) return;
     _img->SetSprite(it->second);
-    _img->SetNativeSize();
+    if (nativeSize) _img->SetNativeSize();
 }
 
 int CharCtrl::NextTurnKey(int charDir, int index, const std::array<int, 4>& order, int& nextDir,
@@ -95,6 +95,7 @@ namespace {
 const pf::Register<CharCtrl> reg("CharCtrl", [](pf::Binder<CharCtrl>& b) {
     b.Field("_img", &CharCtrl::_img);
     b.Handler("SetChar", &CharCtrl::SetChar);
+    b.Field("nativeSize", &CharCtrl::nativeSize);
     b.Handler("SetChild", &CharCtrl::SetChild);
     b.Handler("RotateChar", &CharCtrl::RotateChar);
     b.Handler("Turnround", &CharCtrl::Turnround);

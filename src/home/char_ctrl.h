@@ -19,6 +19,9 @@ class CharCtrl : public pf::Component {
     int _charId = 0;
     pf::Ref<pf::Image> _img;
     std::array<int, 4> _dir = {0, 1, 3, 2};  // the turning order: front, left, back, right
+    // Sizes the object to each frame; a walker in the room keeps its own box instead, or the frames' full
+    // size would make the child tower over the house.
+    bool nativeSize = true;
     int _charDir = 0;
     int _index = 0;
     int _turn = 0, _rotate = 0;  // the running loops, 0 for none

@@ -9,9 +9,7 @@
 #include "looks/clothes.h"
 #include "platform/device.h"
 #include "platform/scene/registry.h"
-#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
-#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
@@ -198,30 +196,6 @@ bool LoverChar::StopsFor(const std::string& tag) const {
     return tag == "furniture" || tag == "char" || tag == "child";
 }
 
-// ---- the look
-
-void WalkerLook::Update() {
-    int facing = 4;
-    if (who == 0) facing = static_cast<int>(Char::_CharD);
-    if (who == 1) facing = static_cast<int>(ChildChar::_L_CharD);
-    if (who == 2) facing = static_cast<int>(LoverChar::_L_CharD);
-    bool walking = facing != 4;
-    static constexpr const char* kViews[] = {"back", "front", "left", "right", "front"};
-    int sex = who == 2 ? LoverChar::L_Sex : Char::Sex;
-    int shown = facing * 2 + (sex == 1 ? 1 : 0);
-    if (shown != shown_) {
-        shown_ = shown;
-        std::string path = prefix;
-        if (auto at = path.find("{sex}"); at != std::string::npos)
-            path.replace(at, 5, sex == 1 ? "woman" : "man");
-        if (auto* image = object().Get<pf::Image>())
-            image->SetSprite(pf::Resources::GetSprite(path + "/" + kViews[facing]));
-    }
-    // A small bob on each step; standing still the figure rests.
-    phase_ = walking ? phase_ + pf::Time::deltaTime() * 9 : 0;
-    object().SetRotation(walking ? std::sin(phase_) * 4 : 0);
-}
-
 namespace {
 
 template <class W>
@@ -249,10 +223,6 @@ const pf::Register<ChildChar> childReg("ChildChar", [](pf::Binder<ChildChar>& b)
 const pf::Register<LoverChar> loverReg("LoverChar", [](pf::Binder<LoverChar>& b) {
     BindWalker(b);
     b.Field("obj_Name", &LoverChar::obj_Name);
-});
-const pf::Register<WalkerLook> lookReg("WalkerLook", [](pf::Binder<WalkerLook>& b) {
-    b.Field("prefix", &WalkerLook::prefix);
-    b.Field("who", &WalkerLook::who);
 });
 
 }  // namespace

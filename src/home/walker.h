@@ -113,15 +113,3 @@ class LoverChar : public RoomWalker {
     void Face(int state) override;
     bool StopsFor(const std::string& tag) const override;
 };
-
-// Draws a walker with its facing: the body's picture for the facing and a small bob while it walks.
-class WalkerLook : public pf::Component {
-  public:
-    std::string prefix;  // pictures "{prefix}/front", "/back", "/left", "/right"
-    int who = 0;         // 0 the player, 1 the child, 2 the lover
-    void Update() override;
-
-  private:
-    int shown_ = -1;
-    float phase_ = 0;
-};

@@ -31,6 +31,15 @@ void PlayState(pf::Animator* animator, const std::string* state) {
     if (animator && state && animator->controller()) animator->Play(*state);
 }
 
+void PlayWalk(pf::Animator* animator, int facing, const std::string* state) {
+    if (!animator || !animator->controller()) return;
+    const bool standing = facing == static_cast<int>(CharD::S);
+    // A stop in mid-step starts the state again, so the figure rests on the walk's first frame.
+    if (standing && animator->speed != 0) animator->SetController(animator->controller());
+    animator->speed = standing ? 0 : 1;
+    PlayState(animator, state);
+}
+
 }  // namespace looks
 
 // ---- the player's outfit
@@ -62,7 +71,7 @@ void Clothes::FixedUpdate() {
         pf::Animator* a = Compo_anim.get();
         if (costume && a && a->controller() && a->controller()->State(*costume)) state = costume;
     }
-    looks::PlayState(Compo_anim.get(), state);
+    looks::PlayWalk(Compo_anim.get(), facing, state);
 }
 
 // ---- previews and icons

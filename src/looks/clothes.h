@@ -64,4 +64,7 @@ namespace looks {
 void SetController(pf::Animator* animator, const std::string& path);
 // Plays a state on the animator when both exist.
 void PlayState(pf::Animator* animator, const std::string* state);
+// Plays a walker's state for its facing (0 up .. 3 right, 4 standing). Standing, the walk rests on its first
+// frame with the speed at 0, so that a figure that stops does not go on stepping on the spot.
+void PlayWalk(pf::Animator* animator, int facing, const std::string* state);
 }  // namespace looks

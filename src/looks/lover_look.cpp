@@ -46,7 +46,8 @@ void LoverClothes::SetClothes_W() {
 }
 
 void LoverClothes::FixedUpdate() {
-    looks::PlayState(Compo_anim.get(), looks::OutfitState(static_cast<int>(LoverChar::_L_CharD)));
+    const int facing = static_cast<int>(LoverChar::_L_CharD);
+    looks::PlayWalk(Compo_anim.get(), facing, looks::OutfitState(facing));
 }
 
 namespace {

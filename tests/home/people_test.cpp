@@ -7,6 +7,8 @@
 #include "home/room_cont.h"
 #include "home/walker.h"
 #include "home_fixture.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -98,4 +100,26 @@ TEST(CharCtrlTest, TurningRoundShowsEveryFacingInTurn) {
     std::vector<int> keys = {0};
     for (int i = 0; i < 8; ++i) keys.push_back(CharCtrl::NextTurnKey(dir, index, order, dir, index));
     EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 6, 7, 4, 5, 0}));
+}
+
+// The player and the lover wear the layered figure with their own looks; the child keeps its box however
+// large its frames are, so it does not tower over the house.
+TEST_F(HomeScene, TheWalkersWearTheirLooksAtTheirOwnSize) {
+    L::SetInt("Sex", 1);
+    L::SetInt("Hair_N", 4);
+    L::SetInt("L_Sex", 0);
+    L::SetInt("L_Clothes_N", 41);
+    Home(17);
+    pf::Object* house = Find("room_window/RoomArea/House");
+    pf::Object* child = house->FindChild("ChildFigure");
+    child->SetActive(true);
+    child->Get<ChildChar>()->ShowChild(0, "小豆");
+    house->FindChild("LoverFigure")->SetActive(true);
+    Run(0.1f);
+    const std::string hair = Find("Char/look/PlayerFigure/hair")->Get<pf::Image>()->sprite()->name();
+    EXPECT_EQ(hair.rfind("looks/hair/woman/4/", 0), 0u) << hair;
+    const auto* lover = Find("LoverFigure/look/LoverFigure/L_Clothes")->Get<pf::Animator>()->controller();
+    ASSERT_TRUE(lover);
+    EXPECT_EQ(lover->name(), "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
+    EXPECT_EQ(Find("ChildFigure/look")->size(), pf::Vec2(60, 76));
 }

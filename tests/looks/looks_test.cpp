@@ -306,6 +306,37 @@ TEST_F(FigureTest, TheFigureTemplatesDressThemselvesFromTheWornLook) {
               "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
 }
 
+// A walker that stops rests on the walk's first frame instead of stepping on the spot, and walks on again.
+TEST_F(FigureTest, AFigureStandsStillWhenItsWalkerStops) {
+    L::SetInt("Clothes_N", 13);
+    L::SetInt("L_Sex", 1);
+    L::SetInt("L_Clothes_N", 5);
+    Load(R"(<object name="room" size="1000,1000"><use template="looks/player_figure" name="me"/>
+              <use template="looks/lover_figure" name="lover"/></object>)");
+    struct Case {
+        const char* walk;
+        std::function<void(int)> face;
+    };
+    const Case cases[] = {{"me/clothes", [](int f) { Char::_CharD = static_cast<CharD>(f); }},
+                          {"lover/L_Clothes", [](int f) { LoverChar::_L_CharD = static_cast<L_CharD>(f); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        const pf::Animator& walk = Find<pf::Animator>(c.walk);
+        c.face(static_cast<int>(CharD::D));
+        Step(3);
+        EXPECT_GT(walk.normalizedTime(), 0);
+        c.face(static_cast<int>(CharD::S));
+        Step(3);
+        EXPECT_EQ(walk.currentState(), "D");
+        EXPECT_EQ(walk.speed, 0);
+        EXPECT_EQ(walk.normalizedTime(), 0);
+        c.face(static_cast<int>(CharD::R));
+        Step(3);
+        EXPECT_EQ(walk.currentState(), "R");
+        EXPECT_GT(walk.normalizedTime(), 0);
+    }
+}
+
 TEST_F(FigureTest, TheBridgeHandsOutAnIconForEveryLook) {
     Load(R"(<include src="looks/bridge.xml"/>)");
     const WholeClass& bridge = Find<WholeClass>("WholeClass");
