@@ -13,6 +13,7 @@
 namespace pf {
 class Image;
 class Label;
+class World;
 }  // namespace pf
 
 class Lovercont : public pf::Component {
@@ -68,6 +69,9 @@ class Lovercont : public pf::Component {
     void ChangeloverSex();
     void No_gem_notice();
     void NewLoverOpen();
+    // After the bill's new month, a trip's result or a continue: a lover in stage 2 is offered a new one in
+    // months 3, 5, 9 and 11. Does nothing without a lover window.
+    static void OfferNewLover(pf::World& world, int month);
     void NewLoverSet();
     void OpenTip();
     void Openwindow();

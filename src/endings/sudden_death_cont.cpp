@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companions/lover.h"
 #include "companions/pet.h"
 #include "endings/rebirth.h"
 #include "home/furn_cont.h"
@@ -420,6 +421,7 @@ void SuddenDeathCont::usegem() {
     if (LocalDataManager::GetInt("score1-1") != 0 && TimeCont::OneMonth == 4)
         if (FeeCont* fee = FindFee()) fee->FeeReport();
     if (calendar) calendar->ShowVacaSignImage();
+    Lovercont::OfferNewLover(world(), TimeCont::OneMonth);
 }
 
 void SuddenDeathCont::RestoreNeeds() {

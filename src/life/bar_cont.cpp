@@ -260,7 +260,8 @@ void BarCont::SickClick() {
     for (auto [key, value] : {std::pair{"hp", hp}, {"mp", mp}, {"int", _int}, {"happy", happy}})
         L::SetFloat(key, value);
     Sick_Int = 0;
-    life::CallOn(world(), "RoomController/Pet", "Delay");
+    // The pet pays at once for the cure instead of waiting for its next tick.
+    life::CallOn(world(), "PetController", "Delay");
 }
 
 namespace {

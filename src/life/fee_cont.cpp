@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "companions/lover.h"
 #include "endings/sudden_death_cont.h"
 #include "home/char_state.h"
 #include "life/bar_cont.h"
@@ -206,9 +207,7 @@ void FeeCont::FeeDeath() {
     CloseMonth();
     L::SetFloat("st", life::kMonthPoints);
     BarCont::st = L::GetFloat("st");
-    const int next = TimeCont::OneMonth;
-    if (L::GetInt("Phone") == 2 && (next == 3 || next == 5 || next == 9 || next == 11))
-        life::CallOn(world(), "Lover_window", "NewLoverOpen");
+    Lovercont::OfferNewLover(world(), TimeCont::OneMonth);
     Pay();
 }
 

@@ -1,5 +1,6 @@
 #include "life/go_abroad_cont.h"
 
+#include "companions/lover.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
 #include "life/life_ui.h"
@@ -118,9 +119,7 @@ void GoAbroadCont::ResltwinOnlyClose() {
     life::Show(ResultWindow.get(), false);
     life::Show(GoAbroad.get(), false);
     life::Show(GoWindow.get(), true);
-    const int month = L::GetInt("OneMonth");
-    if (L::GetInt("Phone") == 2 && (month == 3 || month == 5 || month == 9 || month == 11))
-        life::CallOn(world(), "Lover_window", "NewLoverOpen");
+    Lovercont::OfferNewLover(world(), L::GetInt("OneMonth"));
     if (auto* calendar = _TimeCont ? _TimeCont->Get<TimeCont>() : nullptr) calendar->Semester();
 }
 

@@ -1,6 +1,7 @@
 #include "online/store_manager.h"
 
 #include "cashshop/activity.h"
+#include "companions/pet_income.h"
 #include "online/host_bridge.h"
 #include "online/item_keys.h"
 #include "online/network_control.h"
@@ -98,6 +99,13 @@ pf::Object* PlaceTip(const char* templateName) {
 void SetChildText(pf::Object* tip, size_t index, const std::string& text) {
     pf::Object* child = tip ? tip->child(index) : nullptr;
     if (pf::Label* l = child ? child->GetInChildren<pf::Label>() : nullptr) l->SetText(text);
+}
+
+// A granted pet is read again by the room's pet controller, so that its card and income follow at once.
+void RestartPet() {
+    pf::World* w = pf::World::Current();
+    pf::Object* controller = w ? w->Find("PetController") : nullptr;
+    if (auto* placement = controller ? controller->Get<PetPosition>() : nullptr) placement->Begin();
 }
 
 std::string CommasToLines(std::string text) {
@@ -223,6 +231,7 @@ void StoreManager::SaveResult(const ItemMenu& item) {
     // A pet is granted again without a check; a look already owned turns into money.
     if (!owned->pet && L::GetInt(owned->key) != 0) return Repetitive(item);
     L::SetInt(owned->key, 1);
+    if (owned->pet) RestartPet();
 }
 
 void StoreManager::Repetitive(const ItemMenu& item) {

@@ -361,6 +361,7 @@ void ButtonCont::CheckCoupon() {
     L::SetInt("pet_20", 1);
     CallOn(world(), "RoomController/Pet", "PetOnOFF");
     CancelInvoke();
+    CallOn(world(), "PetController", "Begin");
     Wallet::AddMoney(kCouponMoney);
 }
 

@@ -1,5 +1,6 @@
 // The room itself: the reset to the first house, the bonus creature's reward, and the talk bubble's prompt
 // and portrait.
+#include "companions/pet_income.h"
 #include "home/clicker.h"
 #include "home/talking_text.h"
 #include "home/walker.h"
@@ -30,6 +31,8 @@ TEST_F(HomeScene, TheResetMovesBackToTheFirstHouseWithItsFirstPiecesAndOneBackgr
     ASSERT_TRUE(t);
     app->world().Instantiate(*t, Find("SettingWindow"))->Get<ResetRoomPrefab>()->SetRoom_1();
     EXPECT_EQ(Find("Char")->localPosition(), (pf::Vec2{-170, -78}));
+    EXPECT_EQ(Find("PetController")->Get<PetPosition>()->PetObj->localPosition(), (pf::Vec2{-196, -118}))
+        << "the pet moves to the first house's spawn point too";
     Run(0.1f);
     EXPECT_EQ(L::GetInt("Room_N"), 1);
     for (const char* piece : {"Bed_1_1(Clone)", "Kitchen_1_1(Clone)", "Toilet_1_1(Clone)"})
