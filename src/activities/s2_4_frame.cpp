@@ -85,7 +85,7 @@ int* RunCountStatic(const char* key) {
 }
 }  // namespace
 
-// ---- shared helpers
+// ---- common routines
 
 namespace activity {
 

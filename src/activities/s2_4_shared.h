@@ -1,4 +1,4 @@
-// Small helpers that the parts of the activity controller share.
+// Small routines that the parts of the activity controller have in common.
 #pragma once
 
 #include <string>
