@@ -12,6 +12,8 @@ foreach(dir ${TEST_DIRS})
     endif()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE rented GTest::gtest GTest::gtest_main GTest::gmock)
+    # What the scene tests share lives in tests/support.
+    target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     add_dependencies(test_${name} tunes)
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")

@@ -19,6 +19,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -124,17 +125,10 @@ TEST(ActivityRules, TheTappingGameScoresAndFrames) {
 }
 
 // The scene "ptj" on a fresh save, after the tour, in a chosen mode.
-class ActivitySceneTest : public ::testing::Test {
+class ActivitySceneTest : public game_test::GameTest {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-ptj-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        app = std::make_unique<pf::App>(folder, true);
-        L::GameDifficulty = 0;
-        L::SetInt("Tutorial_Int", 1);
-        TutorialCont::Tutorial_Int = 1;
+        OpenGame();
         for (const char* key : {"hp", "mp", "int", "happy"}) L::SetFloat(key, 50);
         L::SetFloat("st", 100);
         L::SetInt("Grade", 1);
@@ -144,22 +138,13 @@ class ActivitySceneTest : public ::testing::Test {
         S2_4::Q_AlbaN = S2_4::cafeAlba = S2_4::Albapaybuff = 0;
         S2_4::Buff_pluspay = 0;
     }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
-    }
     void Enter(int mode) {
         scene_controll_2::Ptj_N = mode;
         ASSERT_TRUE(app->world().LoadSceneNow("ptj"));
         Run(0.1f);
     }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1 / 60.0f) app->Step(1 / 60.0f);
-    }
     S2_4& scene() { return *app->world().Find("vek")->Get<S2_4>(); }
     bool Interactable(const char* name) { return app->world().Find(name)->Get<pf::Button>()->interactable(); }
-    std::filesystem::path folder;
-    std::unique_ptr<pf::App> app;
 };
 
 TEST_F(ActivitySceneTest, AJobRunPaysFiveDaysAndTheResultSavesWhatTheRunChanged) {

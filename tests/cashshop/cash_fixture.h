@@ -19,30 +19,18 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "standin/host.h"
+#include "support/game_test.h"
 
 using L = LocalDataManager;
 using N = NetWorkControl;
 
-struct RecordingHost : HostActivity {
-    std::vector<std::string> calls;
-    void Call(const std::string& method) override { calls.push_back(method); }
-};
+using game_test::RecordingHost;
 
 class CashTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-cash-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        pf::device::SetOnline(true);
-        static TxtManager* table = [] {
-            auto* t = new TxtManager;
-            t->Load();
-            return t;
-        }();
-        TxtManager::Instance = table;
-        Host::SetActivity(&host);
+        folder = game_test::FreshFolder();
+        game_test::ConnectHost(host);
         app = std::make_unique<pf::App>(folder, true);
         L::GameDifficulty = 0;
         N::ResetForTest();

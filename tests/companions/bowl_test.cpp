@@ -16,6 +16,7 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -46,27 +47,12 @@ TEST(BowlRules, CountdownTextsAndDayKeys) {
     EXPECT_EQ(bowl::Amount(2), 50'000);
 }
 
-class BowlTest : public ::testing::Test {
+class BowlTest : public game_test::GameTest {
   protected:
-    static void SetUpTestSuite() {
-        tables = new TxtManager();
-        tables->Load();
-        TxtManager::Instance = tables;
-    }
-    static void TearDownTestSuite() {
-        TxtManager::Instance = nullptr;
-        delete tables;
-    }
+    static void SetUpTestSuite() { TxtManager::Instance = game_test::Tables(); }
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-bowl-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         pf::device::SetVirtualClock(pf::device::ParseIsoTime("2026-03-02T10:00:00"));
-        app = std::make_unique<pf::App>(folder, true);
-        L::GameDifficulty = 0;
-        L::SetInt("Tutorial_Int", 1);
-        TutorialCont::Tutorial_Int = 1;
+        OpenGame();
         L::SetInt("present", 1);
         NetWorkControl::ResetForTest();
         ASSERT_TRUE(app->world().LoadSceneNow("newone"));
@@ -76,10 +62,6 @@ class BowlTest : public ::testing::Test {
         panel->OpenBowl();
         Run(0.1f);
         bowl = app->world().Find("jbpPanel")->Get<JBPgameMgr>();
-    }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
     }
     // Whole seconds in frames of a tenth, so that each second gives the timer hub one tick.
     void Run(float seconds) {
@@ -94,9 +76,6 @@ class BowlTest : public ::testing::Test {
     std::string Free() { return bowl->free_txt->text(); }
     pf::Object* Coins() { return bowl->jbpItem->parent(); }
 
-    static inline TxtManager* tables = nullptr;
-    std::filesystem::path folder;
-    std::unique_ptr<pf::App> app;
     TreasureBowlMenu* panel = nullptr;
     JBPgameMgr* bowl = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -57,23 +58,16 @@ TEST(CatchRules, PenaltyAndKinds) {
     EXPECT_EQ(NameOf(500), "+500");
 }
 
-class CatchGameTest : public ::testing::Test {
+class CatchGameTest : public game_test::GameTest {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-catch-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
+        folder = game_test::FreshFolder();
         app = std::make_unique<pf::App>(folder, true);
         L::GameDifficulty = 0;
         root = app->world().CreateRoot("Canvas");
         root->SetAnchors({0, 0}, {1, 1});
         root->SetSizeDelta({0, 0});
         app->world().Activated(*root);
-    }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
     }
     pf::Object* Open(const char* name) {
         return app->world().Instantiate(*pf::Resources::GetTemplate(name), root);
@@ -95,8 +89,6 @@ class CatchGameTest : public ::testing::Test {
     }
     int Final(GameMgr_1& g) { return Settle(g._score, g._amountBad, g._badCount).finalScore; }
 
-    std::filesystem::path folder;
-    std::unique_ptr<pf::App> app;
     pf::Object* root = nullptr;
 };
 

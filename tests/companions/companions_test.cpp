@@ -19,46 +19,25 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "support/game_test.h"
 
 namespace {
 
 using L = LocalDataManager;
 
-class HomeTest : public ::testing::Test {
+class HomeTest : public game_test::GameTest {
   protected:
-    static void SetUpTestSuite() {
-        tables = new TxtManager();
-        tables->Load();
-        TxtManager::Instance = tables;
-    }
-    static void TearDownTestSuite() {
-        TxtManager::Instance = nullptr;
-        delete tables;
-    }
+    static void SetUpTestSuite() { TxtManager::Instance = game_test::Tables(); }
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-companions-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        app = std::make_unique<pf::App>(folder, true);
-        L::GameDifficulty = 0;
-        L::SetInt("Tutorial_Int", 1);
-        TutorialCont::Tutorial_Int = 1;
+        OpenGame();
         L::SetInt("present", 1);  // the landlord's welcome gems are given already
         for (const char* k : {"hp", "mp", "int", "happy"}) L::SetFloat(k, 50);
         TimeCont::L_Minutes = TimeCont::L_Seconds = 0;
         PetPosition::bonuspercent = 0;
     }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
-    }
     void Home() {
         ASSERT_TRUE(app->world().LoadSceneNow("newone"));
         app->Step(1 / 60.0f);
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1 / 60.0f) app->Step(1 / 60.0f);
     }
     template <class T>
     T& On(const char* object) {
@@ -80,9 +59,6 @@ class HomeTest : public ::testing::Test {
         L::SetInt("LoverLv", 1);
         L::SetInt("LoverMaxExp", 500);
     }
-    static inline TxtManager* tables = nullptr;
-    std::filesystem::path folder;
-    std::unique_ptr<pf::App> app;
 };
 
 // ---- pets

@@ -20,6 +20,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -177,13 +178,10 @@ TEST(Rebirth, EveryBoxGrantsWhatItDrewAndTheTotalsAddUp) {
 
 // ---- the home scene
 
-class HomeEndings : public ::testing::Test {
+class HomeEndings : public game_test::GameTest {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-endings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
+        folder = game_test::FreshFolder();
         app = std::make_unique<pf::App>(folder, true);
         L::GameDifficulty = 0;
         L::SetInt("Tutorial_Int", 1);
@@ -206,15 +204,9 @@ class HomeEndings : public ::testing::Test {
         ASSERT_TRUE(app->world().LoadSceneNow("newone"));
         app->Step(1 / 60.0f);
     }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
-    }
     SuddenDeathCont& deaths() { return *SuddenDeathCont::Find(); }
     bool ScreenUp() { return deaths().SuddenDeathScreen->activeSelf(); }
     std::string Picture() { return deaths().SuddenDeahtImgObj->Get<pf::Image>()->sprite()->name(); }
-    std::filesystem::path folder;
-    std::unique_ptr<pf::App> app;
 };
 
 TEST_F(HomeEndings, ABlockedStarterLeavesItsEventUnseenAndTheNextScreenMarksOnlyItsOwn) {

@@ -16,27 +16,17 @@
 #include "platform/scene/world.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
+#include "support/game_test.h"
 
-class HomeScene : public ::testing::Test {
+class HomeScene : public game_test::GameTest {
   protected:
     using L = LocalDataManager;
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-home-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        app = std::make_unique<pf::App>(folder, true);
-        L::GameDifficulty = 0;
-        L::SetInt("Tutorial_Int", 1);
-        TutorialCont::Tutorial_Int = 1;
+        OpenGame();
         pf::Random::Seed(1);
         SetNeeds(50, 100);
         SetTimePoints(100);
-    }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
     }
     // The needs and their maxima, in the statics and in the save the stat bars load them from.
     static void SetNeeds(float value, float max) {
@@ -60,12 +50,6 @@ class HomeScene : public ::testing::Test {
         ASSERT_TRUE(app->world().LoadSceneNow("newone"));
         Run(0.05f);
     }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 1 / 60.0f) app->Step(1 / 60.0f);
-    }
     pf::Object* Find(const std::string& name) { return app->world().Find(name); }
     FurnBtn& Uses() { return *Find("ButtonController(study)/furnBtn")->Get<FurnBtn>(); }
-
-    std::filesystem::path folder;
-    std::unique_ptr<pf::App> app;
 };

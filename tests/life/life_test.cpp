@@ -18,6 +18,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -108,17 +109,10 @@ TEST(CalendarRules, ANewDateGivesAHeartAndANewMonthAllOfThem) {
 }
 
 // The home scene over a save prepared by each test.
-class HomeLife : public ::testing::Test {
+class HomeLife : public game_test::GameTest {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-life-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        app = std::make_unique<pf::App>(folder, true);
-        L::GameDifficulty = 0;
-        L::SetInt("Tutorial_Int", 1);
-        TutorialCont::Tutorial_Int = 1;
+        OpenGame();
         L::SetInt("present", 1);
         L::SetInt("Room_N", 1);
         L::SetInt("Grade", 1);
@@ -128,10 +122,6 @@ class HomeLife : public ::testing::Test {
         for (const char* need : {"hp", "mp", "int", "happy"}) L::SetFloat(need, 50);
         ReportCont::Grade_N = 0;
         ReportCont::Janghak_money_ = 0;
-    }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
     }
     void Home() {
         ASSERT_TRUE(app->world().LoadSceneNow("newone"));
@@ -153,9 +143,6 @@ class HomeLife : public ::testing::Test {
         L::SetFloat("point", points);
         L::SetInt("Testcomplete", 1);
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<pf::App> app;
 };
 
 TEST_F(HomeLife, MoneyEqualToTheBillIsNotEnoughSoTheMotherHelpsOnce) {

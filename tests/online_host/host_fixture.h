@@ -19,32 +19,18 @@
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "standin/host.h"
+#include "support/game_test.h"
 
 using L = LocalDataManager;
 using N = NetWorkControl;
 
-// The host as the game calls it, remembering each call.
-struct RecordingHost : HostActivity {
-    std::vector<std::string> calls;
-    void Call(const std::string& method) override { calls.push_back(method); }
-};
+using game_test::RecordingHost;
 
 class HostTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-host-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        pf::device::SetOnline(true);
-        // One item table for the whole program: it is read only.
-        static TxtManager* table = [] {
-            auto* t = new TxtManager;
-            t->Load();
-            return t;
-        }();
-        TxtManager::Instance = table;
-        Host::SetActivity(&host);
+        folder = game_test::FreshFolder();
+        game_test::ConnectHost(host);
         Open();
     }
     void TearDown() override {

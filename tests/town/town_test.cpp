@@ -22,6 +22,7 @@
 #include "shell/wallet.h"
 #include "shops/previews.h"
 #include "shops/s3_7.h"
+#include "support/game_test.h"
 #include "town/furniture_catalogue.h"
 #include "town/s3_2.h"
 #include "town/s3_3.h"
@@ -31,25 +32,14 @@ namespace {
 using L = LocalDataManager;
 constexpr float kFrame = 1 / 60.0f;
 
-class TownTest : public ::testing::Test {
+class TownTest : public game_test::GameTest {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rented-town-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        app = std::make_unique<pf::App>(folder, true);
-        L::GameDifficulty = 0;
-        L::SetInt("Tutorial_Int", 1);
-        TutorialCont::Tutorial_Int = 1;
+        OpenGame();
         RoomCont::Room_N = 1;
         FurnCont::Bed_N = FurnCont::Kitchen_N = FurnCont::Toilet_N = 0;
         s3_7::Lv1_bed = s3_7::Lv1_living = s3_7::Lv1_toilet = 0;
         s3_7::ClotheBuyOK = 0;
-    }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
     }
     // The town scene, opened on the panel the home menu asks for (2 the street, 8 the house agent).
     void Open(int loadNum) {
@@ -84,8 +74,6 @@ class TownTest : public ::testing::Test {
         for (int line = 0; line < 3; ++line)
             for (int t = 0; t < 3; ++t) L::SetInt(s3_3::FlagKey(line, t), 1);
     }
-    std::filesystem::path folder;
-    std::unique_ptr<pf::App> app;
 };
 
 TEST_F(TownTest, AFurnitureTierIsBoughtForExactlyItsPriceAndRecordedOnce) {
