@@ -333,6 +333,28 @@ void PetPosition::SetPetexpInfor() {
     if (auto* bar = petexpbar.get()) bar->SetFillAmount(PetMaxexp > 0 ? PetExp / PetMaxexp : 0);
 }
 
+void PetPosition::CopyCardTo(pf::Object* card) const {
+    const pf::Object* from = Card.get();
+    if (!card || !from) return;
+    // The parts of the card's layout, as the pet card template names them.
+    for (const char* part : {"name", "level/value", "yield/value"}) {
+        const pf::Object* a = from->FindChild(part);
+        pf::Object* b = card->FindChild(part);
+        const auto* label = a ? a->Get<pf::Label>() : nullptr;
+        if (auto* to = b ? b->Get<pf::Label>() : nullptr; label && to) to->SetText(label->text());
+    }
+    for (const char* part : {"yield/icon", "picture/pet", "exp/fill"}) {
+        const pf::Object* a = from->FindChild(part);
+        pf::Object* b = card->FindChild(part);
+        const auto* image = a ? a->Get<pf::Image>() : nullptr;
+        auto* to = b ? b->Get<pf::Image>() : nullptr;
+        if (!image || !to) continue;
+        to->SetSprite(image->sprite());
+        to->SetColor(image->color);
+        to->SetFillAmount(image->fillAmount());
+    }
+}
+
 void PetPosition::Set1_4() {
     for (int n = 0; n < kGemPet; ++n) Pet_money[n] = GetPetMoney(n);
     Pet_money[kGemPet] = 1;

@@ -83,6 +83,8 @@ class PetPosition : public pf::Component {
     void SetPetInfor();
     void Setmoney();
     void SetPetexpInfor();
+    // Shows what the pet card shows on another card of the same layout (the all-scores screen's).
+    void CopyCardTo(pf::Object* card) const;
     void Set1_4();
     void SetPosition();
 

@@ -25,6 +25,12 @@ class TextUP : public pf::Component {
     void PlusINT();
     void PlusHAPPY();
     void PlusST();
+    // A need's gain rising from a piece of furniture (local position 0 under `at`); 0 shows what the
+    // furniture gives.
+    void PlusHP(pf::Object* at, float num);
+    void PlusMP(pf::Object* at, float num);
+    void PlusINT(pf::Object* at, float num);
+    void PlusHAPPY(pf::Object* at, float num);
     void PlusSTUDY();
     void PlusMONEY();
     void PlusJnaghakMONEY();
@@ -49,6 +55,9 @@ class TextUP : public pf::Component {
   private:
     pf::Object* Rise(pf::Object* original, const std::string& text, pf::Object* under = nullptr);
     void RiseChange(pf::Object* original, float& change, bool furnitureWhenZero = true);
+    void RiseAt(pf::Object* original, pf::Object* at, float num);
+    // How much higher a need or time text starts once the banner strip is gone and the bars moved up.
+    float Lift(const pf::Object* original) const;
     static std::string Signed(float value, const char* plus, const char* minus);
 };
 

@@ -67,6 +67,8 @@ class TimeCont : public pf::Component {
     void Vacation();
     void ShowVacaSignImage();
     void VacaImageFalse();
+    // The trip offer was answered: a trip taken or the offer closed; it is not shown again at a start.
+    static void OfferAnswered();
     void AbroadPhil();
     void SuddenRebirth();
     void suddenRebithfalse();
