@@ -1,6 +1,7 @@
 #include "life/text_up.h"
 
 #include "endings/sudden_death_cont.h"
+#include "home/clicker.h"
 #include "home/furn_btn.h"
 #include "life/event_cont.h"
 #include "life/life_ui.h"
@@ -112,6 +113,11 @@ void TextUP::PlusDeathMONEY() {
     EventCont::Plus_MONEY = 0;
 }
 
+void TextUP::PlusClickMoney() {
+    if (MoneyText) MoneyText->SetColor({0, 0, 0, 1});
+    Rise(MoneyUp.get(), StringExtensions::Format("+{0:n0}G", Clicker::Clickmoney));
+}
+
 void TextUP::AfterRebirth() {
     BackFromAlba = L::GetInt("BackFromAlba");
     PlusDeathMONEY();
@@ -200,6 +206,7 @@ const pf::Register<TextUP> reg("TextUP", [](pf::Binder<TextUP>& b) {
                             {"PlusMONEY", &T::PlusMONEY},
                             {"PlusJnaghakMONEY", &T::PlusJnaghakMONEY},
                             {"PlusDeathMONEY", &T::PlusDeathMONEY},
+                            {"PlusClickMoney", &T::PlusClickMoney},
                             {"AfterRebirth", &T::AfterRebirth},
                             {"PlusMONTH", &T::PlusMONTH},
                             {"PlusFriendly", &T::PlusFriendly},

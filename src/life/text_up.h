@@ -35,6 +35,7 @@ class TextUP : public pf::Component {
     void PlusMONEY();
     void PlusJnaghakMONEY();
     void PlusDeathMONEY();
+    void PlusClickMoney();  // the room clicker's last take
     void AfterRebirth();
     void PlusMONTH();
     void PlusFriendly();

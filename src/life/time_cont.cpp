@@ -322,6 +322,11 @@ void TimeCont::GraduateEnding() {
 
 void TimeCont::YesQUite() { pf::device::RequestQuit(); }
 
+void TimeCont::NoPlaymore() {
+    life::CallOn(world(), "BackBtn", "backbtnclick");
+    Show(ReallyQuite.get(), false);
+}
+
 int TimeCont::GetDay() {
     _month = L::GetInt("OneMonth");
     _Grade = L::GetInt("Grade");
@@ -345,6 +350,7 @@ void BindCalendar(pf::Binder<TimeCont>& b) {
     b.Field("_FeeCont", &T::_FeeCont).Field("_ReportCont", &T::_ReportCont);
     b.Field("VacaImage", &T::VacaImage).Field("VacaImage_obj", &T::VacaImage_obj);
     b.Field("VacaImage_Sprites", &T::VacaImage_Sprites).Field("VacaText", &T::VacaText);
+    b.Field("ReallyQuite", &T::ReallyQuite);
     b.Field("GoABroad", &T::GoABroad).Field("GoAbroad_Win", &T::GoAbroad_Win);
     b.Field("suddenRebith_obj", &T::suddenRebith_obj);
     b.Field("Heart_T", &T::Heart_T).Field("EventTimer", &T::EventTimer).Field("Love_T", &T::Love_T);
@@ -370,6 +376,7 @@ void BindHandlers(pf::Binder<TimeCont>& b) {
                             {"suddenRebithfalse", &T::suddenRebithfalse},
                             {"GraduateEnding", &T::GraduateEnding},
                             {"YesQUite", &T::YesQUite},
+                            {"NoPlaymore", &T::NoPlaymore},
                             {"PlusHeart", &T::PlusHeart},
                             {"SetHeart", &T::SetHeart},
                             {"CountGo_", &T::CountGo_},
