@@ -31,7 +31,13 @@ namespace fs = std::filesystem;
 
 // Names that are known to resolve to nothing today, each with the reason it may stay for now. Keep it short:
 // an entry here is a fault a player can meet.
-const std::set<std::string> kKnownMissing = {};
+const std::set<std::string> kKnownMissing = {
+    // The idol career's window: the home's idol button opens it from the third school year; the career itself
+    // is being written now and brings this template with it.
+    "template \"newui/rail/idol\" (shell/home_hub.cpp)",
+    // The popup of the gift-code pet. No button calls the handler that shows it, so no player meets it yet.
+    "template \"GetPinix\" (shell/home_hub.cpp)",
+};
 
 // One complaint per line, so a failure reads as the list of what is missing.
 std::string Lines(const std::vector<std::string>& items) {
@@ -152,6 +158,8 @@ bool TextKeyExists(const std::string& key) {
 const Family kCodeFamilies[] = {
     {"scene", R"re(LoadScene\("([^"]+)"\))re", SceneExists},
     {"template", R"re((?:Get|Find)Template\("([^"]*[^"/_])"\))re", TemplateExists},
+    // The screens' own helpers that copy a template by its name.
+    {"template", R"re(\b(?:Popup|Put|TemplateCopy|Spawn|Place)\("([^"]*[^"/_])")re", TemplateExists},
     {"picture", R"re((?:Get|Find)Sprite\("([^"]*[^"/_])"\))re", SpriteExists},
     {"picture", R"re("(emoji/[^"]+)")re", SpriteExists},
     {"sheet", R"re(GetSheet\("([^"]*[^"/_])"\))re", SheetExists},
