@@ -232,7 +232,7 @@ TEST_F(AssetsTest, EveryNumberedPictureAndTemplateExists) {
 }
 
 // The rows the screens walk through by number: every look of the dressing room and the shops for both sexes,
-// every car, the title of every graduation ending's picture.
+// every car, the title of every graduation ending's picture, and the tables drawn from by chance or by page.
 TEST_F(AssetsTest, EveryTableRowTheScreensListExists) {
     constexpr int kClothesTable = 0, kHairTable = 1, kPetTable = 2;  // the item table's kinds
     const TxtManager& t = *TxtManager::Instance;
@@ -256,6 +256,17 @@ TEST_F(AssetsTest, EveryTableRowTheScreensListExists) {
     // The albums show an ending's title by its picture's place.
     for (int picture = 1; picture <= kEndingPictureCount; ++picture)
         need(t.graduationActionById2(picture - 1), "ending title of picture " + std::to_string(picture));
+    // The tables drawn from at random or by page: an empty one is a life event, a lover line or a talent
+    // that can never come, or an achievement page with nothing on it.
+    for (int mode = 0; mode < 3; ++mode) {
+        LocalDataManager::GameDifficulty = mode;
+        need(!t.GetEventList().empty(), "life events of mode " + std::to_string(mode));
+    }
+    LocalDataManager::GameDifficulty = 0;
+    for (int page : {0, 1})
+        need(!t.GetActionByType(page).empty(), "achievement page " + std::to_string(page));
+    need(t.GetRandomTalk() != nullptr, "lover talk");
+    need(!t.kidTalents().empty(), "child talents");
     const auto left = Unexcused(missing);
     EXPECT_TRUE(left.empty()) << "rows missing:\n" << Lines(left);
 }
