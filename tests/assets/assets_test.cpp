@@ -206,6 +206,8 @@ TEST_F(AssetsTest, EveryNumberedPictureAndTemplateExists) {
     for (int k = 1; k <= kPictureCount; ++k) {
         const std::string n = "SadEnding/_" + std::to_string(k);
         need(SpriteExists(n), "picture " + n);
+        // Each death picture has its caption in text file 6 under the same number.
+        need(TextKeyExists("6-" + std::to_string(k)), "caption 6-" + std::to_string(k));
     }
     for (int k = 1; k <= kEndingPictureCount; ++k) {
         const std::string n = "RealEnding/_" + std::to_string(k);
