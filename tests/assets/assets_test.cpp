@@ -54,8 +54,8 @@ std::vector<std::string> Unexcused(const std::vector<std::string>& found) {
     return left;
 }
 
-// The game's own code: every source file outside the platform layer and the local server, as text, with
-// adjacent string literals joined as the compiler joins them.
+// The game's own code: every source file outside the platform layer (the local server included), as text,
+// with adjacent string literals joined as the compiler joins them.
 struct Source {
     std::string file, text;
 };
