@@ -80,17 +80,19 @@ void s3_7::MarkOwnedPet(int pet) {
 }
 
 void s3_7::ShowCurrentPet() {
-    if (catalogue::IsPet(Pet::Pet_N)) {
+    // A player who never had a pet keeps an empty pen, whatever number the save holds.
+    if (catalogue::IsPet(Pet::Pet_N) && PetBuyOK == 1) {
         wardrobe::Dress(pet_load.get(), previews::Pet(Pet::Pet_N));
         return;
     }
     // Both 99 (never had one) and 100 (the room's "none") mean no pet: nothing stays on the preview.
-    if (Pet::Pet_N != 99 && Pet::Pet_N != 100) return;
+    if (PetBuyOK == 1 && Pet::Pet_N != 99 && Pet::Pet_N != 100) return;
     if (auto* a = pet_load.get()) a->SetController(nullptr);
     if (auto* p = pet_picture.get()) p->SetSprite(nullptr);
 }
 
 void s3_7::PickPet(int pet) {
+    wardrobe::ClickSound();
     if (!catalogue::IsPet(pet)) return;
     const catalogue::Price price = catalogue::Pet(pet);
     s3_7::price = price.money;
@@ -106,6 +108,7 @@ void s3_7::PickPet(int pet) {
 }
 
 void s3_7::reset() {
+    wardrobe::ClickSound();
     price = 0;
     price_gem = 0;
     if (shop) wardrobe::Show(shop->pet_load, true);

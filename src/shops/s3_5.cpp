@@ -78,6 +78,7 @@ void s3_5::DressFigure() {
 }
 
 void s3_5::Pick(int outfit) {
+    wardrobe::ClickSound();
     const catalogue::Price price = catalogue::Outfit(outfit);
     s3_7::price = price.money;
     s3_7::price_gem = price.gems;
@@ -96,6 +97,7 @@ void s3_5::nothing() {
 void s3_5::back() { wardrobe::BackToStreet(shop.get()); }
 
 void s3_5::reset() {
+    wardrobe::ClickSound();
     s3_7::price = 0;
     s3_7::price_gem = 0;
     if (shop) wardrobe::RestartFigure(*shop);

@@ -78,6 +78,7 @@ void s3_6::DressFigure() {
 }
 
 void s3_6::Pick(int hairstyle) {
+    wardrobe::ClickSound();
     if (shop) shop->ShowPropTip(PropType::Hair, hairstyle);
     const catalogue::Price price = catalogue::Hairstyle(hairstyle);
     s3_7::price = price.money;
@@ -86,6 +87,7 @@ void s3_6::Pick(int hairstyle) {
 }
 
 void s3_6::reset() {
+    wardrobe::ClickSound();
     s3_7::price = 0;
     s3_7::price_gem = 0;
     if (shop) wardrobe::RestartFigure(*shop);

@@ -22,6 +22,7 @@
 #include "shops/s3_4.h"
 #include "shops/s3_5.h"
 #include "shops/s3_6.h"
+#include "shops/wardrobe.h"
 #include "town/s3_2.h"
 #include "town/s3_3.h"
 
@@ -95,6 +96,7 @@ void s3_7::Refuse(int notice) {
 
 void s3_7::btn_buy() {
     if (!shop) return;
+    wardrobe::ClickSound();
     shop->Notice(Confirm, true);
     shop->ShowPriceIcon(kMoneyIcon);
     if (Open("3-2")) return;  // the house agent makes its own checks

@@ -4,6 +4,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "shell/audio_cont.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -53,6 +54,7 @@ void Refuse(scene_controll& shop, int notice, pf::Component& screen, const char*
 }
 
 void Judge(scene_controll& shop, pf::Label* priceLabel, pf::Component& screen, const char* close) {
+    ClickSound();
     shop.Notice(checkout::Confirm, true);
     if (priceLabel) priceLabel->SetText(StringExtensions::Format("{0:n0}", s3_7::price));
     shop.ShowPriceIcon(kMoneyIcon);
@@ -67,6 +69,10 @@ void Judge(scene_controll& shop, pf::Label* priceLabel, pf::Component& screen, c
         Refuse(shop, checkout::NoGems, screen, close);
 }
 
+void ClickSound() {
+    if (SoundEffect_newone* s = SoundEffect_newone::Instance) s->ButtonSound_1();
+}
+
 void RestartFigure(scene_controll& shop) {
     Show(shop.clothse_load, false);
     Show(shop.head_load, false);
@@ -75,6 +81,7 @@ void RestartFigure(scene_controll& shop) {
 }
 
 void BackToStreet(scene_controll* shop) {
+    ClickSound();
     if (shop) {
         Show(shop->head_load, false);
         Show(shop->clothse_load, false);

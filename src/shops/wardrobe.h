@@ -36,6 +36,9 @@ void Judge(scene_controll& shop, pf::Label* priceLabel, pf::Component& screen, c
 // Hides the confirm panel and shows why, over the backdrop, until `close` runs a second later.
 void Refuse(scene_controll& shop, int notice, pf::Component& screen, const char* close);
 
+// The one sound of the shops: a button's click.
+void ClickSound();
+
 // Hidden and shown again (outfit, then hair), the figure starts its walk afresh.
 void RestartFigure(scene_controll& shop);
 // Back to the street from the clothes shop or the salon: the figure hidden, nothing pending, the tour on.

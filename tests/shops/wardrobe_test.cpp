@@ -58,17 +58,7 @@ class WardrobeTest : public game_test::GameTest {
         Tap(std::string("3-1/btn_") + handler);
         app->Step(kFrame);
     }
-    pf::Object* Find(const std::string& path) {
-        pf::Object* at = app->world().Find("Canvas");
-        size_t from = 0;
-        for (size_t slash = 0; at && slash != std::string::npos; from = slash + 1) {
-            slash = path.find('/', from);
-            std::string part =
-                path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-            at = from == 0 ? at->FindDescendant(part) : at->FindChild(part);
-        }
-        return at;
-    }
+    pf::Object* Find(const std::string& path) { return FindPath(path); }
     void Tap(const std::string& path) {
         pf::Object* o = Find(path);
         ASSERT_NE(o, nullptr) << path;
@@ -116,6 +106,7 @@ TEST(Catalogue, EveryPriceIsTheItemTablesPriceInItsCurrency) {
 
 TEST_F(WardrobeTest, NoPetIsNinetyNineOrAHundredAndResetShowsNothingThen) {
     L::SetInt("Death_Count", 12);
+    L::SetInt("PetBuyOK", 1);  // a pet was owned once: 100 is what the room leaves when it is gone
     for (int none : {99, 100}) {
         L::SetInt("Pet_N", none);
         OpenShop("pet_shop", 1, 1'000'000);
