@@ -230,4 +230,53 @@ TEST_F(WardrobeTest, AWomansHairstyleIsRecordedWithHerOwnRowAndTheWornStyleIsNot
     EXPECT_TRUE(Shown("notice7")) << "an owned style that is not worn is for sale";
 }
 
+// Every look and pet on sale, by either sex: each card's price, taken once in its own currency, and the item
+// owned and worn afterwards.
+TEST_F(WardrobeTest, EveryItemOnSaleIsBoughtAtItsPriceInItsCurrencyByEitherSex) {
+    constexpr int64_t kRich = 2'000'000'000;
+    constexpr int kGems = 100'000;
+    auto buy = [&](const std::string& card, const std::string& buyButton, catalogue::Price price,
+                   const std::string& what) {
+        const int64_t money = Wallet::LoadMoney();
+        const int gems = Wallet::LoadGems();
+        Tap(card);
+        EXPECT_EQ(s3_7::price, price.money) << what;
+        EXPECT_EQ(s3_7::price_gem, price.gems) << what;
+        BuyAndConfirm(buyButton);
+        EXPECT_EQ(Wallet::LoadMoney(), money - price.money) << what;
+        EXPECT_EQ(Wallet::LoadGems(), gems - price.gems) << what;
+        EXPECT_FALSE(Tappable(card)) << what;
+    };
+    for (int sex : {0, 1}) {
+        const std::string who = sex ? "woman " : "man ";
+        OpenShop("clothes_shop", sex, kRich, kGems);
+        for (int n = 1; n < catalogue::kOutfits; ++n) {
+            const std::string list = sex ? "3-5/clo_woman/list/" : "3-5/clo_man/list/";
+            buy(list + std::to_string(n), "3-5/btn_buy", catalogue::Outfit(n),
+                who + "outfit " + std::to_string(n));
+            EXPECT_EQ(L::GetInt((sex ? "cont_w_clothse[" : "cont_m_clothse[") + std::to_string(n) + "]"), 1);
+            EXPECT_EQ(L::GetInt("Clothes_N"), n);
+        }
+        L::SetInt("Hair_N", 41);  // worn, so it is bought last, once another style is on
+        OpenShop("hair_shop", sex, kRich, kGems);
+        for (int step = 0; step < catalogue::kHairstyles; ++step) {
+            const int i = step == catalogue::kHairstyles - 1 ? 41 : step;
+            const std::string list = sex ? "3-6/panel_woman/list/" : "3-6/panel_man/list/";
+            buy(list + std::to_string(i), "3-6/btn_buy", catalogue::Hairstyle(i),
+                who + "hairstyle " + std::to_string(i));
+            EXPECT_EQ(L::GetInt((sex ? "cash_hair_Woman_N" : "cash_hair_Man_N") + std::to_string(i)), 1);
+            EXPECT_EQ(L::GetInt("Hair_N"), i);
+        }
+    }
+    L::SetInt("Death_Count", 76);
+    OpenShop("pet_shop", 0, kRich, kGems);
+    for (int p = 0; p < catalogue::kPets; ++p) {
+        const catalogue::Price price = catalogue::Pet(p);
+        if (!price.money && !price.gems) continue;
+        buy("3-7/pets/list/" + std::to_string(p), "3-7/btn_buy", price, "pet " + std::to_string(p));
+        EXPECT_EQ(L::GetInt("pet_" + std::to_string(p)), 1);
+        EXPECT_EQ(L::GetInt("Pet_N"), p);
+    }
+}
+
 }  // namespace
