@@ -241,6 +241,39 @@ KINDS = {
 # Narrower footprints where a doorway's target stands close by.
 FOOTPRINTS = {(8, "bath"): ((0, 24), (50, 30)), (12, "kitchen"): ((0, 62), (110, 100))}
 
+# The mishaps hidden in pieces: (event, house, line, line level, prop). Each sits on the tier of that house
+# whose template shows the level, as a small prop that hints at what is about to go wrong.
+HOTSPOTS = [
+    (1, 1, "Bed", 1, "🪳"), (7, 1, "Kitchen", 2, "💧"), (4, 2, "Kitchen", 3, "🍜"), (50, 2, "Toilet", 3, "🐀"),
+    (33, 2, "Kitchen", 4, "🔥"), (26, 3, "Toilet", 6, "♨️"), (31, 3, "Bed", 8, "🪜"), (13, 4, "Bed", 9, "🪣"),
+    (22, 4, "Kitchen", 10, "🥚"), (5, 4, "Kitchen", 11, "🥛"), (47, 5, "Toilet", 12, "🧼"), (3, 5, "Bed", 13, "💡"),
+    (27, 5, "Bed", 14, "💆"), (17, 6, "Toilet", 15, "🪠"), (29, 6, "Kitchen", 16, "🌭"), (25, 6, "Kitchen", 17, "🧊"),
+    (58, 7, "Bed", 18, "💨"), (52, 7, "Bed", 19, "⛈️"), (54, 7, "Kitchen", 19, "🍲"), (51, 7, "Toilet", 20, "🫧"),
+    (30, 8, "Bed", 21, "💦"), (32, 8, "Kitchen", 22, "🎂"), (55, 8, "Bed", 23, "🛋️"), (56, 8, "Toilet", 23, "🚿"),
+    (46, 9, "Kitchen", 25, "🍳"), (43, 9, "Bed", 26, "🤖"), (59, 10, "Bed", 27, "💤"), (57, 10, "Bed", 28, "📱"),
+    (53, 10, "Kitchen", 29, "🍦"), (40, 13, "Bed", 36, "🌬️"),
+]
+HOTSPOT_SIZE = 20  # pose units: about a person's head and shoulders, easy to hit
+
+
+def tier_of_level(house, level):
+    return level + 1 if house == 1 else level - (3 * house - 5)
+
+
+def hotspot_objects(house, tier, line, main):
+    """The mishap props of one template, on the top corner of its main piece away from the wall."""
+    out = []
+    w, h = piece_size(house, tier, main)
+    for event, hh, ll, level, prop in HOTSPOTS:
+        if hh != house or ll != line or tier_of_level(house, level) != tier:
+            continue
+        pos = (w / POSE_SCALE / 2 - HOTSPOT_SIZE / 2, h / POSE_SCALE / 2 - HOTSPOT_SIZE * 0.3)
+        out.append(f'    <object name="Death_{event}" pos="{xy(pos)}" size="{HOTSPOT_SIZE},{HOTSPOT_SIZE}">'
+                   f'<Image sprite="emoji/{prop}"/><Button onclick="SubFurnbtn::Death_{event}"/>'
+                   '<Animator controller="bob"/></object>')
+    return out
+
+
 LINES = {"Bed": ["bed", "desk", "pool", "bed2"], "Kitchen": ["kitchen", "table", "tv"], "Toilet": ["toilet", "bath"]}
 ROUTINE_HOUSES = {"toilet": range(1, 18), "kitchen": range(1, 17), "bed": range(1, 18), "bed2": [17],
                   "desk": range(1, 17), "pool": [17], "table": [*range(1, 11), 16, 17], "bath": range(3, 18),
@@ -887,6 +920,7 @@ def line_template(house, tier, line, placed):
     for kind in LINES[line][1:]:
         if kind in placed and tier in shown_tiers(house, kind):
             children.append(piece_object(house, tier, kind, placed[kind][tier], origin, child_name(house, tier, kind)))
+    children += hotspot_objects(house, tier, line, main)
     inner = "\n".join(children)
     return (f"<template>\n  <!-- {line} line of house {house}, tier {tier}: made by tools/houses.py from the house's plan. -->\n"
             f"  {head}{body}\n{inner}\n  </object>\n</template>\n")
