@@ -45,6 +45,10 @@ STARTS = {1: (-170, -78), 2: (-129, -17), 3: (-26.4, -35.3), 4: (32, -39), 5: (3
 CHILD_STARTS = {1: (-170, -64), 2: (-129, 0), 3: (-26.4, -21), 4: (32, -25), 5: (32, -25), 6: (-24, -30),
                 7: (-51, -213), 8: (-51, -213), 9: (-221, 61), 10: (0, 47), 11: (-199, 134), 12: (0, -253),
                 13: (-82, 102), 14: (114, 191), 15: (8, 298), 16: (-87, 56), 17: (31, -24)}
+# The lover starts a step beside the child's spot, so that it does not stand on the player's feet.
+LOVER_STARTS = {1: (-240, -64), 2: (-59, 0), 3: (-26.4, -81), 4: (102, -25), 5: (102, -25), 6: (-24, -90),
+                7: (19, -213), 8: (-121, -213), 9: (-151, 61), 10: (-70, 47), 11: (-129, 134), 12: (70, -253),
+                13: (-152, 102), 14: (174, 151), 15: (-52, 258), 16: (-157, 56), 17: (101, -24)}
 
 # Where the pet appears in each house (the companions' spawn points).
 PET_SPAWNS = {1: (-196, -118), 2: (-336, 101), 3: (-67.5, -26.7), 4: (-72.3, -55.6), 5: (-72.3, -55.6),
@@ -402,7 +406,8 @@ def band(rect, side, near):
 
 def keep_out(house):
     """Points that must stay on free floor: starts and every doorway target, with the body's reach."""
-    pts = [(STARTS[house], PERSON), (CHILD_STARTS[house], PERSON), (PET_SPAWNS[house], PET)]
+    pts = [(STARTS[house], PERSON), (CHILD_STARTS[house], PERSON), (LOVER_STARTS[house], PERSON),
+           (PET_SPAWNS[house], PET)]
     if house == 1:
         pts.append((PET_SPAWN_UNSET, PET))  # a save without a house level places the pet here
     for h, _, a, b, pa, pb in DOORS:
