@@ -1000,13 +1000,18 @@ def line_template(house, tier, line, placed):
             f"  {head}{body}\n{inner}\n  </object>\n</template>\n")
 
 
+def ground_attr(house):
+    out = THEMES[house]["out"]
+    return f' ground="{OUTSIDE[out][1]}"' if out else ""
+
+
 def background_template(house):
     fx0, fy0, fx1, fy1 = house_frame(house)
     cx, cy = (fx0 + fx1) / 2, (fy0 + fy1) / 2
     lines = ["<template>",
              f"  <!-- House {house}: its picture, walls and doorways, made by tools/houses.py from the house's plan. -->",
              f'  <object name="Room{house}_BG" pos="{xy((POSE_ORIGIN[0] / POSE_SCALE, 0))}" size="10,10">',
-             f'    <HouseFrame min="{xy((fx0, fy0))}" max="{xy((fx1, fy1))}"/>',
+             f'    <HouseFrame min="{xy((fx0, fy0))}" max="{xy((fx1, fy1))}"{ground_attr(house)}/>',
              f'    <object name="picture" pos="{xy(pose_units((cx, cy)))}" size="337,400"><Image sprite="home/room/{house}" raycast="false"/></object>']
     for i, wall in enumerate(walls(house)):
         c = pose_units(((wall[0] + wall[2]) / 2, (wall[1] + wall[3]) / 2))
