@@ -849,7 +849,7 @@ def furniture_parts(house, tier, kind):
                  (7, "kitchen#knives", {})]
         return out + [(g, c) for at, g, c in steps if n >= at]
     if kind == "table":
-        n = ladder(house, tier, 5)
+        n = ladder(house, tier, 6)
         out = [("table#table", dict(a=wood, b=cloth))]
         if n >= 3:
             out.append(("table#cloth", dict(c=light, a=accent)))
@@ -859,6 +859,8 @@ def furniture_parts(house, tier, kind):
             out.append(("table#flowers", dict(d="#ff8fa8")))
         if n >= 5:
             out.append(("table#candles", {}))
+        if n >= 6:
+            out.append(("table#teapot", {}))
         return out
     if kind == "toilet":
         n = ladder(house, tier, 6) if house > 1 else tier
@@ -889,13 +891,15 @@ def furniture_parts(house, tier, kind):
             out.append(("bath#duck", {}))
         return out
     if kind == "tv":
-        n = ladder(house, tier, 5)
+        n = ladder(house, tier, 6)
         out = [("tv#tv", dict(a="#3a3f4a", b="#8fd3f4", d=wood))] if n <= 2 else [
             ("tv#wide", dict(a="#2c3038" if n < 5 else "#1f2a3a", b="#8fd3f4" if n < 5 else "#a9e4ff", d=wood))]
-        if n in (2, 4, 5):
+        if n in (2, 4) or n >= 5:
             out.append(("tv#console", {}))
         if n >= 5:
             out.append(("tv#plant", {}))
+        if n >= 6:
+            out.append(("tv#soundbar", {}))
         return out
     if kind == "pool":
         out = [("pool#pool", dict(a="#f6e3bf", b="#5ec8e8"))]
@@ -903,6 +907,8 @@ def furniture_parts(house, tier, kind):
             out.append(("pool#ladder", dict(d="#c9d3dd")))
         if tier >= 3:
             out.append(("pool#float", dict(c="#ff8fa8")))
+        if tier >= 4:
+            out.append(("pool#ball", {}))
         return out
     raise KeyError(kind)
 
