@@ -26,7 +26,20 @@ constexpr float kHealthLift = 200, kNeedLift = 150;  // with the banner strip of
 void SaveMoney() { Wallet::SaveMoney(Wallet::LoadMoney()); }
 }  // namespace
 
+void TextUP::PlaceOverHud() {
+    for (auto [original, at] : {std::pair{hpUp.get(), hpAt.get()},
+                                {mpUp.get(), mpAt.get()},
+                                {intUp.get(), intAt.get()},
+                                {happyUp.get(), happyAt.get()},
+                                {stUp.get(), stAt.get()},
+                                {pointUp.get(), pointAt.get()},
+                                {MoneyUp.get(), moneyAt.get()},
+                                {Janghakmoney.get(), janghakAt.get()}})
+        if (original && at) original->SetWorldPosition(at->worldPosition());
+}
+
 void TextUP::Start() {
+    PlaceOverHud();
     BackFromAlba = L::GetInt("BackFromAlba");
     SuddenDeathCont::Rebirth_OK = L::GetInt("Rebirth_OK");
     _BackFromAlba();
@@ -196,6 +209,9 @@ const pf::Register<TextUP> reg("TextUP", [](pf::Binder<TextUP>& b) {
         .Field("Janghakmoney", &T::Janghakmoney)
         .Field("MoneyText", &T::MoneyText);
     b.Field("janghakMoneyText", &T::janghakMoneyText).Field("Parent", &T::Parent);
+    b.Field("hpAt", &T::hpAt).Field("mpAt", &T::mpAt).Field("intAt", &T::intAt).Field("happyAt", &T::happyAt);
+    b.Field("stAt", &T::stAt).Field("pointAt", &T::pointAt).Field("moneyAt", &T::moneyAt);
+    b.Field("janghakAt", &T::janghakAt);
     using Plain = void (T::*)();  // the handlers; the furniture's own variants take arguments
     for (auto [name, fn] : {std::pair<const char*, Plain>{"PlusHP", &T::PlusHP},
                             {"PlusMP", &T::PlusMP},

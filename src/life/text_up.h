@@ -16,6 +16,9 @@ class TextUP : public pf::Component {
     pf::Ref<pf::Object> hpUp, mpUp, intUp, happyUp, stUp, pointUp, MoneyUp, MonthUp, Friendly, Janghakmoney;
     pf::Ref<pf::Label> MoneyText, janghakMoneyText;
     pf::Ref<pf::Object> Parent;
+    // Where on the HUD each template stands: the bar or the wallet whose change it shows. Set, they move the
+    // template there when the screen starts, so the texts follow the HUD's layout.
+    pf::Ref<pf::Object> hpAt, mpAt, intAt, happyAt, stAt, pointAt, moneyAt, janghakAt;
     int BackFromAlba = 0;  // copy of the key "BackFromAlba"
 
     void Start() override;
@@ -60,6 +63,7 @@ class TextUP : public pf::Component {
     // How much higher a need or time text starts once the banner strip is gone and the bars moved up.
     float Lift(const pf::Object* original) const;
     static std::string Signed(float value, const char* plus, const char* minus);
+    void PlaceOverHud();
 };
 
 // The rising behaviour of a floating text: it moves up at `speed` world units a second and goes after 1 s.
