@@ -2,6 +2,7 @@
 
 #include "cashshop/cash_cont.h"
 #include "companions/catch_game.h"
+#include "companions/idol/idol_mgr.h"
 #include "life/event_cont.h"
 #include "life/text_up.h"
 #include "online/network_control.h"
@@ -405,7 +406,17 @@ void ButtonCont::OpenOXTT() {
         return;
     }
     CallOn(world(), "char", "StopMove");
-    Popup("newui/rail/idol");
+    pf::Object* window = Popup("newui/rail/idol");
+    auto* idol = window ? window->Get<IdolMgr>() : nullptr;
+    if (!idol) {
+        CallOn(world(), "char", "ReStart");
+        return;
+    }
+    window->SetLocalPosition({0, 0});
+    window->SetScale({1, 1});
+    // The avatar stood still while the window was open; it walks again once the window is gone.
+    pf::World* w = &world();
+    idol->SetEndCall([w] { CallOn(*w, "char", "ReStart"); });
 }
 
 void ButtonCont::OpenItemBuffWin() {
