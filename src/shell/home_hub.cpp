@@ -400,23 +400,29 @@ void ButtonCont::OpenGame1() {
         win->SetParent(ThisParent.get(), world().FindComponent<TextUP>());
 }
 
+// The player's avatar in the room, found by its tag: its object's name is not the tag.
+namespace {
+void CallOnAvatar(pf::World& world, const char* handler) {
+    if (pf::Object* avatar = world.FindWithTag("char"))
+        for (auto& c : avatar->components())
+            if (c->CallHandler(handler)) return;
+}
+}  // namespace
+
 void ButtonCont::OpenOXTT() {
     if (L::GetInt("idolOpen", 0) == 0) {
         Toast::Show("3年级开启", ThisParent.get());
         return;
     }
-    CallOn(world(), "char", "StopMove");
     pf::Object* window = Popup("newui/rail/idol");
     auto* idol = window ? window->Get<IdolMgr>() : nullptr;
-    if (!idol) {
-        CallOn(world(), "char", "ReStart");
-        return;
-    }
+    if (!idol) return;
+    CallOnAvatar(world(), "StopMove");
     window->SetLocalPosition({0, 0});
     window->SetScale({1, 1});
-    // The avatar stood still while the window was open; it walks again once the window is gone.
+    // The avatar stands still while the window is open and walks again once it is gone.
     pf::World* w = &world();
-    idol->SetEndCall([w] { CallOn(*w, "char", "ReStart"); });
+    idol->SetEndCall([w] { CallOnAvatar(*w, "ReStart"); });
 }
 
 void ButtonCont::OpenItemBuffWin() {

@@ -9,6 +9,7 @@
 #include "home/char_state.h"
 #include "online/network_control.h"
 #include "platform/device.h"
+#include "platform/faults.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
@@ -88,6 +89,7 @@ class IdolTest : public game_test::GameTest {
         return IdolMgr::Instance.get();
     }
     ButtonCont* hub() { return app->world().FindComponent<ButtonCont>(); }
+    Char* avatar() { return app->world().FindComponent<Char>(); }
     static bool Enabled(const pf::Ref<pf::Object>& o) { return o->Get<pf::Button>()->interactable(); }
     // Starts the board's activity and lets it play to its result.
     void Play(IdolMgr* idol) {
@@ -124,12 +126,14 @@ TEST_F(IdolTest, TabsAreDeadOnceAnActivityBeganAndItPaysOnce) {
 TEST_F(IdolTest, TheRestOutlivesTheWindowAndThenANewRollIsOffered) {
     L::SetInt("idolActivityIndex", 3);
     IdolMgr* idol = Open();
+    EXPECT_TRUE(avatar()->_stopMove);
     Play(idol);
     ASSERT_TRUE(app->world().FindComponent<NetWorkControl>()->HaveTime("free_idolActivityTime"));
     idol->CloseWin();
     idol->CloseWin();  // past the merchant, if he came
     Run(0.1f);
     EXPECT_EQ(IdolMgr::Instance.get(), nullptr);
+    EXPECT_FALSE(avatar()->_stopMove);  // the window gave the avatar its legs back
     Run(300);
     idol = Open();
     idol->ClickBtn(2);
@@ -215,6 +219,24 @@ TEST_F(IdolTest, NoEnergyOpensTheRefillWhichCostsTwoGems) {
     EXPECT_EQ(L::GetInt("idolCharHp"), 100);
     EXPECT_EQ(Wallet::LoadGems(), 3);
     EXPECT_FALSE(idol->ResumeHpObj->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The scene of its own opens the window over the hall and goes home when it closes.
+TEST_F(IdolTest, TheIdolSceneHoldsTheWindowAndClosesHome) {
+    pf::ClearFaults();
+    ASSERT_TRUE(app->world().LoadSceneNow("oxtt"));
+    Run(0.2f);
+    EXPECT_EQ(pf::Faults(), std::vector<std::string>{});
+    IdolMgr* idol = IdolMgr::Instance.get();
+    ASSERT_NE(idol, nullptr);
+    EXPECT_EQ(idol->title->text(), "偶像之路");
+    idol->CloseWin();
+    Run(0.2f);
+    EXPECT_EQ(app->world().sceneName(), "newone");
 }
 
 }  // namespace
