@@ -8,6 +8,7 @@
 #include "companions/idol/idol_look.h"
 #include "companions/idol/idol_ui.h"
 #include "companions/idol_rules.h"
+#include "companions/love_common.h"
 #include "home/char_state.h"
 #include "looks/portrait.h"
 #include "online/network_control.h"
@@ -75,6 +76,18 @@ std::vector<std::string> Lines(const std::string& name, size_t most) {
     if (lines.size() > most) lines.resize(most);
     return lines;
 }
+
+// The race dresses its stands only for a date; at the idol's sports meet the fans come in every look too.
+void DressRaceCrowd(pf::Object* stands) {
+    constexpr int kStride = 3;
+    for (size_t i = 0; stands && i < stands->childCount(); ++i)
+        if (auto* fan = stands->child(i)->Get<LookPortrait>()) {
+            const int n = static_cast<int>(i);
+            fan->SetChar(n % 2, (n * kStride + 1) % love::kLooks);
+            fan->Turnround(0);
+        }
+}
+
 }  // namespace
 
 // ---- set-up
@@ -308,6 +321,7 @@ void IdolMgr::ConfirmActivity() {
             race->SetIdolCall([self] {
                 if (IdolMgr* me = self.get()) me->ActivityEnd();
             });
+            DressRaceCrowd(race->viewer.get());
         }
     }
     _viewerRoutine = StartRoutine(ViewerChat());
