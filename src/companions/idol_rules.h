@@ -56,8 +56,7 @@ constexpr int kViewers = 20;       // faces, names and chat lines drawn per step
 constexpr int kShopItems = 13;
 constexpr int kCostumes = 10;  // one per character look of a sex
 
-// A text asset split at line feeds; a final line feed would give an empty last line, as the tables' rule
-// says.
+// A text asset split at line feeds. A final line feed gives an empty last line, so the tables end without.
 std::vector<std::string> SplitLines(const std::string& text);
 
 // A wardrobe line: four bonuses, "vocal,dance,lyrics,composition". A damaged number reads as 0.

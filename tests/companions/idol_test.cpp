@@ -12,6 +12,7 @@
 #include "platform/faults.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
+#include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/home_hub.h"
@@ -237,6 +238,22 @@ TEST_F(IdolTest, TheIdolSceneHoldsTheWindowAndClosesHome) {
     idol->CloseWin();
     Run(0.2f);
     EXPECT_EQ(app->world().sceneName(), "newone");
+}
+
+}  // namespace
+
+namespace {
+
+// The window swaps the home tune for the stage one and gives it back when it closes.
+TEST_F(IdolTest, TheStageMusicPlaysWhileTheWindowIsOpen) {
+    auto* music = app->world().Find("AudioCont")->Get<pf::AudioSource>();
+    ASSERT_NE(music->clip, nullptr);
+    const std::string home = music->clip->name();
+    IdolMgr* idol = Open();
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_EQ(music->clip->name(), "music/idol");
+    idol->CloseWin();
+    EXPECT_EQ(music->clip->name(), home);
 }
 
 }  // namespace
