@@ -281,6 +281,7 @@ void IdolMgr::SelectActivity() {
         return;
     }
     _playing = true;
+    for (const auto& tab : btnTap) Interactable(tab, false);
     SetShown(closeBtn, false);
     Interactable(work_startPlayBtn, false);
     StartRoutine(Shuffle());
