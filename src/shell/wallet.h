@@ -14,6 +14,7 @@ namespace pf {
 class Image;
 class Label;
 }  // namespace pf
+enum class PropType;
 
 // The shop scene's controller ("newone2", one of eight panels at a time) and, in its statics, the wallet.
 class scene_controll : public pf::Component {
@@ -41,6 +42,10 @@ class scene_controll : public pf::Component {
     // The cash shop, which returns to the panel named in CashCont::Scene_String.
     void CashScene();
     void ShowPanel(const std::string& code);
+    // Fills the item tip from the dressing room's row of that outfit, hairstyle or pet and shows it; the
+    // outfit and hair previews start again, the pet preview shows. Null only opens the tip.
+    void ShowPropTip(PropType propType, int propIndex);
+    // Writes the tip's three labels; the name and the rarity take the rarity's colour.
     void SetPropTipValue(const std::string& name, const std::string& level, const std::string& explain);
     void ClosePropTip();
     void SetUpPanlePostion();
