@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
+#include "shell/rarity.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "shops/previews.h"
@@ -165,13 +166,14 @@ void s1_4::BuildList(int kind) {
         if (row) rows[i] = *row;
         pf::Object* button = i < static_cast<int>(buttons.size()) ? buttons[i].get() : nullptr;
         if (button && row) {
-            const pf::Color colour = WholeClass::GetLevelColor(row->ItemLevel);
+            // The badge wears the rarity's colour, the name a legible shade of it.
+            const pf::Color colour = rarity::Ink(row->ItemLevel);
             if (pf::Template* t = pf::Resources::GetTemplate(kBadges[kind])) {
                 pf::Object* badge = world().Instantiate(*t, button);
-                if (auto* l = badge->GetInChildren<pf::Label>()) {
-                    l->SetText(row->ItemLevel);
-                    l->SetColor(colour);
-                }
+                if (auto* img = badge->Get<pf::Image>())
+                    if (const pf::Sprite* s = pf::Resources::FindSprite(rarity::Badge(row->ItemLevel)))
+                        img->SetSprite(s);
+                if (auto* l = badge->GetInChildren<pf::Label>()) l->SetText(row->ItemLevel);
             }
             if (pf::Object* title = button->FindChild("text_title"))
                 if (auto* l = title->Get<pf::Label>()) {

@@ -5,13 +5,13 @@
 #include "cashshop/cash_cont.h"
 #include "life/fee_cont.h"
 #include "looks/s1_4.h"
-#include "online/host_bridge.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
+#include "shell/rarity.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shops/s3_7.h"
@@ -211,17 +211,9 @@ void scene_controll::CashScene() {
     world().LoadScene("Cashshop");
 }
 
-namespace {
-const pf::Color kInk = pf::Color::Hex(0x4a3428);
-constexpr float kTowardInk = 0.35f;
-float Toward(float from, float to) { return from + (to - from) * kTowardInk; }
-}  // namespace
-
 void scene_controll::SetPropTipValue(const std::string& name, const std::string& level,
                                      const std::string& explain) {
-    // The rarity's colour taken a third of the way to ink: pale grey and bright green stay legible on paper.
-    const pf::Color rarity = WholeClass::GetLevelColor(level);
-    const pf::Color colour{Toward(rarity.r, kInk.r), Toward(rarity.g, kInk.g), Toward(rarity.b, kInk.b), 1};
+    const pf::Color colour = rarity::Ink(level);
     for (pf::Label* l : {nameConfirm.get(), itemLevelConfirm.get()})
         if (l) l->SetColor(colour);
     if (auto* l = nameConfirm.get()) l->SetText(name);
