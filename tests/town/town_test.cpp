@@ -376,6 +376,14 @@ TEST_F(TownTest, TheDressingRoomReadsAWomansOwnRowsAndWearsOnlyWhatSheOwns) {
     EXPECT_FLOAT_EQ(L::GetFloat("minushairpoint_W"), 0.02f);
     Wait(1.1f);
     EXPECT_FALSE(Shown("notice4"));
+    // A number the lists do not hold keeps the tip shut rather than naming another item.
+    auto& shop = *Find("SceneController")->Get<scene_controll>();
+    shop.ClosePropTip();
+    for (PropType kind : {PropType::Clothes, PropType::Hair, PropType::Pet}) {
+        shop.ShowPropTip(kind, 999);
+        shop.ShowPropTip(kind, -1);
+    }
+    EXPECT_FALSE(Shown("ConfirmWindow"));
     TxtManager::Instance = nullptr;
 }
 
