@@ -44,6 +44,12 @@ void ClubDance::Turn() {
         if (pf::Object* dancer = d.get()) Dress(*dancer, kDance[step_]);
 }
 
+void ClubDance::Hop() {
+    for (auto& d : dancers)
+        if (pf::Object* dancer = d.get())
+            if (auto* body = dancer->Get<pf::Animator>()) Play(body, "hop");
+}
+
 void ClubDance::Dress(pf::Object& dancer, const Move& move) {
     pf::Animator* hair = Layer(dancer, "hair");
     Play(Layer(dancer, "clothes"), move.state);
@@ -62,5 +68,6 @@ namespace {
 const pf::Register<ClubDance> reg("ClubDance", [](pf::Binder<ClubDance>& b) {
     b.Field("dancers", &ClubDance::dancers);
     b.Handler("Turn", &ClubDance::Turn);
+    b.Handler("Hop", &ClubDance::Hop);
 });
 }  // namespace

@@ -24,6 +24,8 @@ class ClubDance : public pf::Component {
     void Update() override;
     // The next move, for every dancer.
     void Turn();
+    // Every dancer hops once, then goes back to the beat.
+    void Hop();
     int step() const { return step_; }
 
   private:

@@ -297,6 +297,10 @@ TEST_F(ActivitySceneTest, AtTheClubTheDancerTurnsOutfitHairAndTheHairBehindToget
         Run(ClubDance::kBeat);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"D", "L", "R", "U"}));
+    scene().uni_tap();
+    EXPECT_EQ(dancer->Get<pf::Animator>()->currentState(), "hop") << "a tap makes the dancers hop";
+    Run(0.5f);
+    EXPECT_EQ(dancer->Get<pf::Animator>()->currentState(), "bounce");
 }
 
 TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {
