@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kGemPet = 26;  // pays a gem a minute instead of coins
+// The tip stands beside the figure, never over it: the dressing room's figure stands left in front of its
+// mirror, the shops' figures right of the middle.
+constexpr float kBesideLeftFigure = 262, kBesideRightFigure = -262;
 
 std::string Percent(const ItemMenu& row) { return LocalDataManager::FloatText(ItemPercent(row) * 100) + "%"; }
 
@@ -44,7 +47,10 @@ void scene_controll::ShowPropTip(PropType propType, int propIndex) {
                 if (row) explain = "房租消耗 -" + Percent(*row);
             } else {
                 row = Row(room->itemMenuHair, propIndex);
-                if (row) explain = "属性消耗-" + Percent(*row);
+                // A game mode without a column of its own names the effect without a number.
+                const bool known =
+                    LocalDataManager::GameDifficulty >= 0 && LocalDataManager::GameDifficulty <= 2;
+                if (row) explain = known ? "属性消耗-" + Percent(*row) : "属性消耗-";
             }
             break;
         case PropType::Pet:
@@ -62,5 +68,10 @@ void scene_controll::ShowPropTip(PropType propType, int propIndex) {
     // An item the lists do not hold keeps the tip shut rather than naming another one.
     if (propType != PropType::Null && !row) return;
     if (row) SetPropTipValue(row->ItemName, row->ItemLevel, explain);
-    if (pf::Object* tip = ConfirmWindow.get()) tip->SetActive(true);
+    pf::Object* tip = ConfirmWindow.get();
+    if (!tip) return;
+    const bool inDressingRoom = scene_1_4 && scene_1_4->activeSelf();
+    tip->SetAnchoredPosition(
+        {inDressingRoom ? kBesideLeftFigure : kBesideRightFigure, tip->anchoredPosition().y});
+    tip->SetActive(true);
 }

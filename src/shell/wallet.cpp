@@ -3,8 +3,10 @@
 #include <charconv>
 
 #include "cashshop/cash_cont.h"
+#include "companions/pet_income.h"
 #include "life/fee_cont.h"
 #include "looks/s1_4.h"
+#include "online/host_bridge.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
