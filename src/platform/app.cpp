@@ -41,10 +41,6 @@ App::App(const std::filesystem::path& dataFolder, bool headless) : headless_(hea
     world_ = std::make_unique<World>();
     world_->onEndOfFrame = [this] { CommitSave(); };
     world_->onInput = [this] { Input::Process(*world_); };
-    // Leaving a scene may drop the rasterised pictures and texts; the next screen rasterises what it shows.
-    Resources::onUnloadUnused = [this] {
-        if (renderer_) renderer_->DropCache();
-    };
     if (headless) {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = SDL_CreateSoftwareRenderer(target_);
@@ -65,7 +61,6 @@ App::~App() {
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
-    Resources::onUnloadUnused = nullptr;
     if (gApp == this) gApp = nullptr;
 }
 
@@ -114,7 +109,11 @@ void App::OpenWindow() {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    renderer_ = std::make_unique<Renderer>(sdl_);
+    // A software renderer draws into the window's own pixels, which persist, so only what changed is sent.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    renderer_ = std::make_unique<Renderer>(sdl_, nullptr, software ? window_ : nullptr);
     int pw, ph;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     renderer_->SetOutputSize(pw, ph);
@@ -137,7 +136,7 @@ void App::PumpEvents(bool& quit) {
                     e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
                     renderer_->SetOutputSize(pw, ph);
-                    MarkDirty();
+                    renderer_->Invalidate();
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -207,7 +206,7 @@ int App::Run() {
                        static_cast<int>((br.x - tl.x) * k), static_cast<int>((br.y - tl.y) * k)};
             SDL_SetTextInputRect(&r);
         }
-        if (renderer_->Draw(*world_)) SDL_RenderPresent(sdl_);
+        if (renderer_->Draw(*world_)) renderer_->Present();
         // Sleep out the rest of the frame: an idle game costs next to nothing.
         double used = (SDL_GetPerformanceCounter() - start) / freq;
         if (used < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - used) * 1000));
