@@ -311,6 +311,8 @@ std::vector<Figure> Measure(const Counts& n) {
         {"home logic a frame", "us", 50},
         {"home drawing a frame (540 x 960, software)", "ms", 2},
         {"home drawn whole", "ms", 0},
+        {"rasterised pictures and texts kept, at home", "MiB", 0},
+        {"resident memory at home", "MiB", 100},
         {"scene change, first time", "ms", 200},
         {"scene change", "ms", 50},
         {"resident memory growth over " + std::to_string(n.changes) + " scene changes", "MiB", 2},
@@ -329,6 +331,7 @@ std::vector<Figure> Measure(const Counts& n) {
     auto t = Clock::now();
     for (int i = 0; i < n.fullDraws; ++i) home.app().Render(true);
     figures[2].measured = Millis(Clock::now() - t) / n.fullDraws;
+    figures[3].measured = static_cast<double>(home.app().renderer().cacheBytes()) / (1 << 20);
 
     double first = 0, again = 0;
     for (const char* scene : kTour) first = std::max({first, home.ChangeTo(scene), home.ChangeTo("newone")});
@@ -337,15 +340,16 @@ std::vector<Figure> Measure(const Counts& n) {
         for (int i = 0; i < n.tours; ++i) sum += home.ChangeTo(scene) + home.ChangeTo("newone");
         again = std::max(again, sum / (2 * n.tours));
     }
-    figures[3].measured = first;
-    figures[4].measured = again;
+    figures[4].measured = static_cast<double>(ResidentKiB()) / 1024;
+    figures[5].measured = first;
+    figures[6].measured = again;
 
     const long before = ResidentKiB();
     for (int i = 0; i < n.changes / 2; ++i) {
         home.ChangeTo(kTour[i % std::size(kTour)]);
         home.ChangeTo("newone");
     }
-    figures[5].measured = static_cast<double>(ResidentKiB() - before) / 1024;
+    figures[7].measured = static_cast<double>(ResidentKiB() - before) / 1024;
     return figures;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include "platform/audio/mixer.h"
 #include "platform/device.h"
@@ -73,6 +74,11 @@ void App::Shutdown() {
 
 void App::Boot(const std::string& firstScene) {
     booted_ = true;
+    if (!headless_ && !window_) {
+        // The window shows its ground at once; loading the first scene (fonts, the picture library) follows.
+        OpenWindow();
+        if (renderer_->Draw(*world_, true)) renderer_->Present();
+    }
     world_->LoadSceneNow(firstScene);
     // The save's own trouble (damaged and restored, or in use by another game) is told once the game can show
     // it.
@@ -89,6 +95,12 @@ void App::CommitSave() {
 void App::Step(float seconds) {
     world_->Frame(seconds);
     device::AdvanceVirtualClock(seconds);
+    if (world_->sceneName() != steppedScene_) {
+        // A scene change frees much at once: hand the pages back, so the game's size stays that of one
+        // screen however long it is played.
+        steppedScene_ = world_->sceneName();
+        malloc_trim(0);
+    }
 }
 
 bool App::Render(bool force) { return renderer_ && renderer_->Draw(*world_, force); }
@@ -181,8 +193,8 @@ void App::PumpEvents(bool& quit) {
 }
 
 int App::Run() {
-    OpenWindow();
     if (!booted_) return 1;
+    if (!window_) OpenWindow();
     bool quit = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

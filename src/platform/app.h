@@ -58,6 +58,7 @@ class App {
     bool booted_ = false;
     bool shutDown_ = false;
     bool saveFailing_ = false;
+    std::string steppedScene_;
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<World> world_;
     SDL_Window* window_ = nullptr;

@@ -49,7 +49,8 @@ class Renderer : public Painter {
     size_t cacheBytes() const { return cacheBytes_; }
     // Pixels drawn by the last Draw, for the benchmarks.
     long paintedPixels() const { return painted_; }
-    static constexpr size_t kCacheBudget = 48u << 20;
+    // Enough for the screens a player moves between (the busiest home keeps about 7 MiB at 540 x 960).
+    static constexpr size_t kCacheBudget = 24u << 20;
 
   private:
     // What a cached raster is filed under: a sprite's serial and pixel size, or a text with its whole look.
