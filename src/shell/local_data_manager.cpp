@@ -341,6 +341,8 @@ void LocalDataManager::Create() {
     Instance = this;
     GetGameDifficulty();
     Migrate(settings::kVersion);
+    // Gems are never below zero: a damaged count is repaired before anything reads, shows or ranks it.
+    if (GetInt("gem2", 0) < 0) SetInt("gem2", 0);
 }
 
 namespace {

@@ -162,8 +162,7 @@ void StartScene::ToStartScene(int mode) {
 
 void StartScene::real_start() {
     Wallet::LoadMoney();
-    // A damaged count below zero is repaired in the save too, so nothing reads or ranks it negative.
-    Wallet::SaveGems(Wallet::LoadGems());
+    scene_controll::gem = LocalDataManager::GetInt("gem2");
     if (black_panel) black_panel->SetActive(true);
     if (auto* s = object().Get<pf::AudioSource>(); s && click) s->PlayOneShot(click);
     if (TutorialCont::Tutorial_Int == 0) WriteFirstRunValues();
