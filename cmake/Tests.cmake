@@ -41,4 +41,8 @@ if(Python3_Interpreter_FOUND)
                     --scenario ${scenario}
             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     endforeach()
+    add_test(NAME whole_tapper
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/whole/tapper.py --drive $<TARGET_FILE:drive>
+                --seed 7 --actions 2000 --kills 4
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endif()
