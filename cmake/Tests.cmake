@@ -12,6 +12,7 @@ foreach(dir ${TEST_DIRS})
     endif()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE rented GTest::gtest GTest::gtest_main GTest::gmock)
+    reuse_game_header(test_${name})
     # What the scene tests share lives in tests/support.
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     add_dependencies(test_${name} tunes)

@@ -1,0 +1,276 @@
+// Every scene and template loads, and every picture, tune, text, template, scene and table row that the game
+// names loads too: a name that resolves to nothing is a blank sprite, a silent button or an empty label that
+// no other test happens to reach. The code is read as text, so a name typed into a new call is checked the
+// day it is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "endings/death_table.h"
+#include "endings/ending_table.h"
+#include "home/house_tables.h"
+#include "looks/s1_4.h"
+#include "platform/assets.h"
+#include "platform/faults.h"
+#include "platform/scene/loader.h"
+#include "platform/scene/object.h"
+#include "platform/scene/resources.h"
+#include "shops/car_rules.h"
+#include "shops/previews.h"
+#include "support/game_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names that are known to resolve to nothing today, each with the reason it may stay for now. Keep it short:
+// an entry here is a fault a player can meet.
+const std::set<std::string> kKnownMissing = {
+    // The idol career's window: the home's idol button opens it from the third school year; the career itself
+    // is being written now and brings this template with it.
+    "template \"newui/rail/idol\" (shell/home_hub.cpp)",
+    // The popup of the gift-code pet. No button calls the handler that shows it, so no player meets it yet.
+    "template \"GetPinix\" (shell/home_hub.cpp)",
+};
+
+// One complaint per line, so a failure reads as the list of what is missing.
+std::string Lines(const std::vector<std::string>& items) {
+    std::string out;
+    for (auto& s : items) out += "  " + s + "\n";
+    return out;
+}
+
+// Drops what the allow-list excuses; what is left is a fault.
+std::vector<std::string> Unexcused(const std::vector<std::string>& found) {
+    std::vector<std::string> left;
+    for (auto& f : found)
+        if (!kKnownMissing.count(f)) left.push_back(f);
+    return left;
+}
+
+// The game's own code: every source file outside the platform layer (the local server included), as text,
+// with adjacent string literals joined as the compiler joins them.
+struct Source {
+    std::string file, text;
+};
+std::vector<Source> GameSources() {
+    const fs::path src = pf::assets::Roots().front().parent_path() / "src";
+    std::vector<Source> out;
+    for (auto& e : fs::recursive_directory_iterator(src)) {
+        const auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string rel = fs::relative(e.path(), src).generic_string();
+        if (rel.starts_with("platform/")) continue;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        static const std::regex joined(R"re("\s*\n\s*")re");
+        out.push_back({rel, std::regex_replace(text.str(), joined, "")});
+    }
+    return out;
+}
+
+// Every first capture of `pattern` over the texts, with where it was seen.
+struct Named {
+    std::string name, where;
+};
+template <class Texts>
+std::vector<Named> Captures(const Texts& texts, const std::regex& pattern) {
+    std::vector<Named> out;
+    for (auto& t : texts)
+        for (std::sregex_iterator m(t.text.begin(), t.text.end(), pattern), end; m != end; ++m)
+            out.push_back({(*m)[1].str(), t.file});
+    return out;
+}
+
+// The scene and template files, as text, for the names that the loader takes as plain text.
+std::vector<Source> DataFiles() {
+    std::vector<Source> out;
+    for (const char* folder : {"scenes", "templates"})
+        for (auto& rel : pf::assets::List(folder, ".xml"))
+            out.push_back({rel, pf::assets::ReadText(rel).value_or("")});
+    return out;
+}
+
+class AssetsTest : public game_test::GameTest {
+  protected:
+    void SetUp() override {
+        OpenGame();
+        TxtManager::Instance = game_test::Tables();
+        pf::ClearFaults();
+    }
+    // What the loader and the resources complained of since `from`.
+    static std::vector<std::string> NewComplaints(size_t loadFrom) {
+        std::vector<std::string> out(pf::LoadErrors().begin() + static_cast<long>(loadFrom),
+                                     pf::LoadErrors().end());
+        for (auto& f : pf::Faults())
+            if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+        return out;
+    }
+};
+
+TEST_F(AssetsTest, EverySceneAndTemplateLoads) {
+    const size_t before = pf::LoadErrors().size();
+    std::vector<std::string> unloadable;
+    // Files in subfolders of scenes/ are pieces included by a scene, not scenes of their own.
+    for (auto& rel : pf::assets::List("scenes", ".xml")) {
+        const fs::path p(rel.substr(std::string("scenes/").size()));
+        if (p.has_parent_path()) continue;
+        pf::LoadedScene scene;
+        if (!pf::LoadSceneFile(p.stem().string(), scene)) unloadable.push_back("scene " + rel);
+    }
+    for (auto& rel : pf::assets::List("templates", ".xml")) {
+        const std::string name = rel.substr(std::string("templates/").size(), rel.size() - 14);
+        if (!pf::LoadTemplateFile(name)) unloadable.push_back("template " + name);
+    }
+    auto complaints = NewComplaints(before);
+    complaints.insert(complaints.end(), unloadable.begin(), unloadable.end());
+    const auto left = Unexcused(complaints);
+    EXPECT_TRUE(left.empty()) << "what does not load:\n" << Lines(left);
+}
+
+// One family of names the code gives by literal: how to find them and how to check one.
+struct Family {
+    const char* what;
+    const char* pattern;  // the first capture is the name
+    bool (*exists)(const std::string& name);
+};
+
+bool SceneExists(const std::string& n) { return pf::assets::Find("scenes/" + n + ".xml").has_value(); }
+bool TemplateExists(const std::string& n) { return pf::Resources::FindTemplate(n) != nullptr; }
+bool SpriteExists(const std::string& n) { return pf::Resources::FindSprite(n) != nullptr; }
+bool SheetExists(const std::string& n) { return !pf::Resources::GetSheet(n).empty(); }
+bool ClipExists(const std::string& n) { return pf::Resources::FindClip(n) != nullptr; }
+bool TextFileExists(const std::string& n) { return pf::Resources::FindText(n) != nullptr; }
+bool TextKeyExists(const std::string& key) {
+    pf::ClearFaults();
+    TxtManager::Instance->GetTxt(key);
+    return pf::Faults().empty();
+}
+
+// A literal that ends in a separator is the stem of a name built at run time and is not checked here.
+const Family kCodeFamilies[] = {
+    {"scene", R"re(LoadScene\("([^"]+)"\))re", SceneExists},
+    {"template", R"re((?:Get|Find)Template\("([^"]*[^"/_])"\))re", TemplateExists},
+    // The screens' own helpers that copy a template by its name.
+    {"template", R"re(\b(?:Popup|Put|TemplateCopy|Spawn|Place)\("([^"]*[^"/_])")re", TemplateExists},
+    {"picture", R"re((?:Get|Find)Sprite\("([^"]*[^"/_])"\))re", SpriteExists},
+    {"picture", R"re("(emoji/[^"]+)")re", SpriteExists},
+    {"sheet", R"re(GetSheet\("([^"]*[^"/_])"\))re", SheetExists},
+    {"sound", R"re("((?:sound|music)/[A-Za-z0-9_]+)")re", ClipExists},
+    {"clip", R"re((?:Get|Find)Clip\("([^"]*[^"/_])"\))re", ClipExists},
+    {"text file", R"re((?:Get|Find)Text\("([^"]*[^"/_])"\))re", TextFileExists},
+    {"text", R"re(GetTxt\("([^"]+)"\))re", TextKeyExists},
+};
+
+// The same for scene data: keyed labels are plain text to the loader, so their keys are checked here.
+const Family kDataFamilies[] = {
+    {"text", R"re(<TxtKey[^>]*\skey="([^"]+)")re", TextKeyExists},
+};
+
+template <class Texts, size_t N>
+std::vector<std::string> MissingNames(const Texts& texts, const Family (&families)[N]) {
+    std::vector<std::string> missing;
+    std::set<std::string> seen;
+    for (auto& f : families)
+        for (auto& n : Captures(texts, std::regex(f.pattern))) {
+            const std::string entry = std::string(f.what) + " \"" + n.name + "\"";
+            if (!seen.insert(entry).second) continue;
+            if (!f.exists(n.name)) missing.push_back(entry + " (" + n.where + ")");
+        }
+    return missing;
+}
+
+TEST_F(AssetsTest, EveryNameInTheCodeExists) {
+    const auto sources = GameSources();
+    ASSERT_GT(sources.size(), 100u) << "the game's sources were not found beside the assets";
+    std::vector<std::string> missing = MissingNames(sources, kCodeFamilies);
+    const auto data = MissingNames(DataFiles(), kDataFamilies);
+    missing.insert(missing.end(), data.begin(), data.end());
+    const auto left = Unexcused(missing);
+    EXPECT_TRUE(left.empty()) << "named and missing:\n" << Lines(left);
+}
+
+// The names the code builds from a number, over every number it can build them from.
+TEST_F(AssetsTest, EveryNumberedPictureAndTemplateExists) {
+    std::vector<std::string> missing;
+    auto need = [&](bool found, const std::string& what) {
+        if (!found) missing.push_back(what);
+    };
+    for (int k = 1; k <= kPictureCount; ++k) {
+        const std::string n = "SadEnding/_" + std::to_string(k);
+        need(SpriteExists(n), "picture " + n);
+        // Each death picture has its caption in text file 6 under the same number.
+        need(TextKeyExists("6-" + std::to_string(k)), "caption 6-" + std::to_string(k));
+    }
+    for (int k = 1; k <= kEndingPictureCount; ++k) {
+        const std::string n = "RealEnding/_" + std::to_string(k);
+        need(SpriteExists(n), "picture " + n);
+    }
+    for (int pet = 0; pet < s1_4::kPets; ++pet)
+        need(pf::Resources::GetAnim("pets/" + std::to_string(pet)) != nullptr,
+             "pet walk " + std::to_string(pet));
+    for (int car = 0; car < cars::kCars; ++car)
+        need(TemplateExists("Car/" + std::to_string(car)), "car template " + std::to_string(car));
+    for (int house = 1; house <= HouseTables::kHouses; ++house) {
+        const std::string bg = "Room" + std::to_string(house) + "_BG";
+        need(TemplateExists(bg), "template " + bg);
+        // The first house has three tiers of each line, the others four.
+        const int tiers = house == 1 ? 3 : 4;
+        for (auto line : {HouseTables::Line::Bed, HouseTables::Line::Kitchen, HouseTables::Line::Toilet})
+            for (int tier = 1; tier <= tiers; ++tier) {
+                const std::string n = HouseTables::LinePath(line, house, tier);
+                need(TemplateExists(n), "template " + n);
+            }
+    }
+    const auto left = Unexcused(missing);
+    EXPECT_TRUE(left.empty()) << "missing:\n" << Lines(left);
+}
+
+// The rows the screens walk through by number: every look of the dressing room and the shops for both sexes,
+// every car, the title of every graduation ending's picture, and the tables drawn from by chance or by page.
+TEST_F(AssetsTest, EveryTableRowTheScreensListExists) {
+    constexpr int kClothesTable = 0, kHairTable = 1, kPetTable = 2;  // the item table's kinds
+    const TxtManager& t = *TxtManager::Instance;
+    std::vector<std::string> missing;
+    auto need = [&](bool found, const std::string& what) {
+        if (!found) missing.push_back(what);
+    };
+    for (int sex : {0, 1}) {
+        for (int i = 0; i < s1_4::kOutfits; ++i)
+            need(t.GetItemByType(kClothesTable, previews::OutfitRow(i, sex)),
+                 "outfit " + std::to_string(i) + " sex " + std::to_string(sex));
+        for (int i = 0; i < s1_4::kHairstyles; ++i)
+            need(t.GetItemByType(kHairTable, previews::HairstyleRow(i, sex)),
+                 "hairstyle " + std::to_string(i) + " sex " + std::to_string(sex));
+    }
+    for (int i = 0; i < s1_4::kPets; ++i) need(t.GetItemByType(kPetTable, i), "pet " + std::to_string(i));
+    for (int i = 0; i < cars::kCars; ++i) {
+        need(t.GetItemByType(cars::kCarItemKind, i), "car item " + std::to_string(i));
+        need(t.GetCarById(cars::kFirstCarRow + i), "car row " + std::to_string(i));
+    }
+    // The albums show an ending's title by its picture's place.
+    for (int picture = 1; picture <= kEndingPictureCount; ++picture)
+        need(t.graduationActionById2(picture - 1), "ending title of picture " + std::to_string(picture));
+    // The tables drawn from at random or by page: an empty one is a life event, a lover line or a talent
+    // that can never come, or an achievement page with nothing on it.
+    for (int mode = 0; mode < 3; ++mode) {
+        LocalDataManager::GameDifficulty = mode;
+        need(!t.GetEventList().empty(), "life events of mode " + std::to_string(mode));
+    }
+    LocalDataManager::GameDifficulty = 0;
+    for (int page : {0, 1})
+        need(!t.GetActionByType(page).empty(), "achievement page " + std::to_string(page));
+    need(t.GetRandomTalk() != nullptr, "lover talk");
+    need(!t.kidTalents().empty(), "child talents");
+    const auto left = Unexcused(missing);
+    EXPECT_TRUE(left.empty()) << "rows missing:\n" << Lines(left);
+}
+
+}  // namespace
