@@ -14,6 +14,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # the source folder stays clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from game import DriveDied, Game  # noqa: E402
 
@@ -55,6 +56,8 @@ MONTH_END = [
     "ReportCont::ScoreExit",
     "Deleteself::Momshelp_OK",
 ]
+# Interruptions worth counting in the report of a life.
+COUNTED = {"SuddenDeathCont::CloseAds": "sudden death", "CutMoneyEventMgr::ClickBtn": "life event"}
 DISMISS = [
     "SuddenDeathCont::CloseAds",
     "GoAbroadCont::ResltwinOnlyClose",
@@ -87,6 +90,7 @@ class Player:
         self.mode = 0
         self.playing = None  # the mode chosen on the title
         self.lives = []
+        self.ads = True  # a sensible player watches the ads that pay
         self.home_texts = set()
         self.shifts = {}
         self.reborn_after_broke = True
@@ -142,6 +146,8 @@ class Player:
         self.watch(s)
         for label in DISMISS:
             if s.has(label):
+                if label in COUNTED:
+                    self.count(COUNTED[label])
                 self.press(s.find(label))
                 return
         scene = {"logo": lambda s: self.g.wait(0.5), "Start": self.title, "char_select": self.new_character, "newone": self.home, "ptj": self.activity,
@@ -236,7 +242,7 @@ class Player:
 
     def trip(self, s):
         """The vacation's trip offer: a sensible player watches the ad that pays for the big city."""
-        if self.policy == "sensible" and s.has("Ads_Reward::ShowRewardedAd_5"):
+        if self.policy == "sensible" and self.ads and s.has("Ads_Reward::ShowRewardedAd_5"):
             self.count("trip")
             self.press("Ads_Reward::ShowRewardedAd_5", AD_SECONDS)
         else:
@@ -495,6 +501,7 @@ def run(args):
     log = open(args.log, "w") if args.log else None
     game = Game(args.drive, data, log=log)
     player = Player(game, "sensible", log)
+    player.ads = not args.no_ads
     started = time.time()
     ok = True
     try:
@@ -527,6 +534,7 @@ def main():
     ap.add_argument("--scenario", choices=sorted(SCENARIOS), default="modes")
     ap.add_argument("--steps", type=int, default=100000, help="looks at the screen allowed for one life")
     ap.add_argument("--log", help="write every command here")
+    ap.add_argument("--no-ads", action="store_true", help="a sensible player who never watches an ad")
     return run(ap.parse_args())
 
 
