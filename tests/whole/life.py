@@ -41,16 +41,15 @@ REBIRTH_SECONDS = 9  # the rebirth's wait before the new character
 GAME_OVERS = {"交不起房租，被房东连人带行李请出了门。": "broke"}
 EXAM_MONTHS = (6, 12)
 SEMESTER_MONTHS = (3, 4, 5, 6, 9, 10, 11, 12)
-VACATION_MONTHS = (1, 2, 7, 8)
-ENTRY_NEED = 20  # a need of 20 or less keeps the player home
 RUN_SECONDS = 17  # five workdays
 CLASS_SECONDS = 33  # ten class steps
 AD_SECONDS = 3.5  # the stand-in's rewarded ad
 REST_BELOW = 36  # rests until a shift leaves every need above the entry bar
-CLASS_MONEY_SPARE = 20000
+CLASS_MONEY_SPARE = 20_000  # kept beyond the class fee (house level x 10,000) by a sensible player
+SENSIBLE_TOP_HOUSE = 3  # the dearest house a sensible player rents
 STUCK_LIMIT = 40  # looks at one unchanged screen before giving up
 
-# Windows that interrupt the day, and the button a sensible player answers each with, in order of preference.
+# The month's end: the bill, the report card, the mother's help.
 MONTH_END = [
     "FeeCont::FeeDeath",
     "ReportCont::ScoreExit",
@@ -58,6 +57,7 @@ MONTH_END = [
 ]
 # Interruptions worth counting in the report of a life.
 COUNTED = {"SuddenDeathCont::CloseAds": "sudden death", "CutMoneyEventMgr::ClickBtn": "life event"}
+# Windows that interrupt the day, each with the button that closes it, in order of preference.
 DISMISS = [
     "SuddenDeathCont::CloseAds",
     "GoAbroadCont::ResltwinOnlyClose",
@@ -66,7 +66,6 @@ DISMISS = [
     "EventCont::SpecUpClose",
     "Deleteself::DeleteSelf",
     "NoticeMgr::Close",
-    "CloseTipSlef::Close",
     "Alert::No",
 ]
 
@@ -93,14 +92,12 @@ class Player:
         self.ads = True  # a sensible player watches the ads that pay
         self.home_texts = set()
         self.shifts = {}
-        self.reborn_after_broke = True
         self.result = None
         self.broke = False
         self.low = None
-        self.goal_points = (30, 65)
+        self.goal_points = (30, 65)  # study points aimed at by the exams of months 6 and 12
         self.tiers = {}  # (house, line): furniture tiers owned
         self.shopped = None  # the month of the last look at the shops
-        self.top_house = 3
 
     # --- reading -----------------------------------------------------------------------------------
     def hud(self):
@@ -150,9 +147,10 @@ class Player:
                     self.count(COUNTED[label])
                 self.press(s.find(label))
                 return
-        scene = {"logo": lambda s: self.g.wait(0.5), "Start": self.title, "char_select": self.new_character, "newone": self.home, "ptj": self.activity,
-                 "newone2": self.town, "ending": self.leave, "Cashshop": self.leave,
-                 "rebirth": self.rebirth}.get(s.scene, self.unknown)
+        scenes = {"logo": lambda s: self.g.wait(0.5), "Start": self.title, "char_select": self.new_character,
+                  "newone": self.home, "ptj": self.activity, "newone2": self.town, "ending": self.leave,
+                  "Cashshop": self.leave, "rebirth": self.rebirth}
+        scene = scenes.get(s.scene, self.unknown)
         scene(s)
 
     def unknown(self, s):
@@ -337,7 +335,7 @@ class Player:
         for line in LINES:
             if self.tiers.get((h["room"], line), 1) < 3 and self.buy_furniture(line, h, reserve):
                 return True
-        top = 17 if self.policy == "careless" else self.top_house
+        top = len(RENT) - 1 if self.policy == "careless" else SENSIBLE_TOP_HOUSE
         if h["room"] < top and all(self.tiers.get((h["room"], line)) == 3 for line in LINES):
             next_rent = RENT[h["room"] + 1]
             if self.policy == "careless" or h["money"] > next_rent * SAFE_MONTHS * 2 + TUITION:
@@ -417,7 +415,7 @@ class Player:
         self.note("game over: " + (GAME_OVERS.get(cause) or "?"))
         if GAME_OVERS.get(cause) == "broke":
             self.broke = True
-        if self.reborn_after_broke and self.broke:
+        if self.broke:
             for label in ("SuddenDeathCont::OpenRebirthWin", "SuddenDeathCont::Reallyrebirth",
                           "SuddenDeathCont::BtnRebirth"):
                 if not self.press_first(label, 1):

@@ -23,7 +23,8 @@ from game import DriveDied, Game  # noqa: E402
 
 # Saves to start from: the values written before the first start (mode 0's slot unless a key says more).
 PLAYER = '{"channel":17,"gameId":1,"id":1,"nick":"小租","openId":"tapper","sex":1}'
-FINISHED_TOUR = [("record", "user", PLAYER), ("int", "Sex", "1"), ("int", "s1_1", "1"), ("int", "Tutorial_Int", "1"), ("int", "present", "1"), ("int", "Lv1_bed", "1"),
+FINISHED_TOUR = [("record", "user", PLAYER), ("int", "Sex", "1"), ("int", "s1_1", "1"), ("int", "Tutorial_Int", "1"),
+                 ("int", "present", "1"), ("int", "Lv1_bed", "1"),
                  ("int", "Lv1_living", "1"), ("int", "Lv1_toilet", "1")]
 SAVES = {
     "new": [],
