@@ -45,6 +45,10 @@ STARTS = {1: (-170, -78), 2: (-129, -17), 3: (-26.4, -35.3), 4: (32, -39), 5: (3
 CHILD_STARTS = {1: (-170, -64), 2: (-129, 0), 3: (-26.4, -21), 4: (32, -25), 5: (32, -25), 6: (-24, -30),
                 7: (-51, -213), 8: (-51, -213), 9: (-221, 61), 10: (0, 47), 11: (-199, 134), 12: (0, -253),
                 13: (-82, 102), 14: (114, 191), 15: (8, 298), 16: (-87, 56), 17: (31, -24)}
+# The lover starts a step beside the child's spot, so that it does not stand on the player's feet.
+LOVER_STARTS = {1: (-240, -64), 2: (-59, 0), 3: (-26.4, -81), 4: (102, -25), 5: (102, -25), 6: (-24, -90),
+                7: (19, -213), 8: (-121, -213), 9: (-151, 61), 10: (-70, 47), 11: (-129, 134), 12: (70, -253),
+                13: (-152, 102), 14: (174, 151), 15: (-52, 258), 16: (-157, 56), 17: (101, -24)}
 
 # Where the pet appears in each house (the companions' spawn points).
 PET_SPAWNS = {1: (-196, -118), 2: (-336, 101), 3: (-67.5, -26.7), 4: (-72.3, -55.6), 5: (-72.3, -55.6),
@@ -241,6 +245,39 @@ KINDS = {
 # Narrower footprints where a doorway's target stands close by.
 FOOTPRINTS = {(8, "bath"): ((0, 24), (50, 30)), (12, "kitchen"): ((0, 62), (110, 100))}
 
+# The mishaps hidden in pieces: (event, house, line, line level, prop). Each sits on the tier of that house
+# whose template shows the level, as a small prop that hints at what is about to go wrong.
+HOTSPOTS = [
+    (1, 1, "Bed", 1, "🪳"), (7, 1, "Kitchen", 2, "💧"), (4, 2, "Kitchen", 3, "🍜"), (50, 2, "Toilet", 3, "🐀"),
+    (33, 2, "Kitchen", 4, "🔥"), (26, 3, "Toilet", 6, "♨️"), (31, 3, "Bed", 8, "🪜"), (13, 4, "Bed", 9, "🪣"),
+    (22, 4, "Kitchen", 10, "🥚"), (5, 4, "Kitchen", 11, "🥛"), (47, 5, "Toilet", 12, "🧼"), (3, 5, "Bed", 13, "💡"),
+    (27, 5, "Bed", 14, "💆"), (17, 6, "Toilet", 15, "🪠"), (29, 6, "Kitchen", 16, "🌭"), (25, 6, "Kitchen", 17, "🧊"),
+    (58, 7, "Bed", 18, "💨"), (52, 7, "Bed", 19, "⛈️"), (54, 7, "Kitchen", 19, "🍲"), (51, 7, "Toilet", 20, "🫧"),
+    (30, 8, "Bed", 21, "💦"), (32, 8, "Kitchen", 22, "🎂"), (55, 8, "Bed", 23, "🛋️"), (56, 8, "Toilet", 23, "🚿"),
+    (46, 9, "Kitchen", 25, "🍳"), (43, 9, "Bed", 26, "🤖"), (59, 10, "Bed", 27, "💤"), (57, 10, "Bed", 28, "📱"),
+    (53, 10, "Kitchen", 29, "🍦"), (40, 13, "Bed", 36, "🌬️"),
+]
+HOTSPOT_SIZE = 20  # pose units: about a person's head and shoulders, easy to hit
+
+
+def tier_of_level(house, level):
+    return level + 1 if house == 1 else level - (3 * house - 5)
+
+
+def hotspot_objects(house, tier, line, main):
+    """The mishap props of one template, on the top corner of its main piece away from the wall."""
+    out = []
+    w, h = piece_size(house, tier, main)
+    for event, hh, ll, level, prop in HOTSPOTS:
+        if hh != house or ll != line or tier_of_level(house, level) != tier:
+            continue
+        pos = (w / POSE_SCALE / 2 - HOTSPOT_SIZE / 2, h / POSE_SCALE / 2 - HOTSPOT_SIZE * 0.3)
+        out.append(f'    <object name="Death_{event}" pos="{xy(pos)}" size="{HOTSPOT_SIZE},{HOTSPOT_SIZE}">'
+                   f'<Image sprite="emoji/{prop}"/><Button onclick="SubFurnbtn::Death_{event}"/>'
+                   '<Animator controller="bob"/></object>')
+    return out
+
+
 LINES = {"Bed": ["bed", "desk", "pool", "bed2"], "Kitchen": ["kitchen", "table", "tv"], "Toilet": ["toilet", "bath"]}
 ROUTINE_HOUSES = {"toilet": range(1, 18), "kitchen": range(1, 17), "bed": range(1, 18), "bed2": [17],
                   "desk": range(1, 17), "pool": [17], "table": [*range(1, 11), 16, 17], "bath": range(3, 18),
@@ -369,7 +406,8 @@ def band(rect, side, near):
 
 def keep_out(house):
     """Points that must stay on free floor: starts and every doorway target, with the body's reach."""
-    pts = [(STARTS[house], PERSON), (CHILD_STARTS[house], PERSON), (PET_SPAWNS[house], PET)]
+    pts = [(STARTS[house], PERSON), (CHILD_STARTS[house], PERSON), (LOVER_STARTS[house], PERSON),
+           (PET_SPAWNS[house], PET)]
     if house == 1:
         pts.append((PET_SPAWN_UNSET, PET))  # a save without a house level places the pet here
     for h, _, a, b, pa, pb in DOORS:
@@ -550,7 +588,7 @@ def check(house, placed):
 
 THEMES = {
     1: dict(out=None, floor=("concrete", "#cdbfa8", "#b3a48c"), wall=("plain", "#e8dcc4", "#b3a48c"),
-            wood="#a9825e", cloth="#8fa6b8", accent="#c9b79c", decor=["cobweb", "boxes"]),
+            wood="#a9825e", cloth="#8fa6b8", accent="#c9b79c", decor=["window", "cobweb", "boxes", "door", "roll"]),
     2: dict(out=None, floor=("concrete", "#d9c9ae", "#bca98d"), wall=("plain", "#efe2c9", "#c7b08f"),
             wood="#b78a5e", cloth="#9cb8cf", accent="#d9c27a", decor=["window", "boxes"]),
     3: dict(out=None, floor=("tiles", "#e6d6b8", "#cbb896"), wall=("plain", "#f3e6cc", "#caa27a"),
@@ -618,9 +656,27 @@ def darker(hex_colour, k=0.3):
 
 def house_frame(house):
     x0, y0, x1, y1 = bounds(house)
-    if THEMES[house]["out"]:
-        x0, y0, x1, y1 = x0 - 40, y0 - 40, x1 + 40, y1 + 30
+    # A piece that stands out past a wall stays in view.
+    for kind, poses in place(house).items():
+        for tier, pose in poses.items():
+            ax0, ay0, ax1, ay1 = art_box(house, kind, pose, tier)
+            x0, y0, x1, y1 = min(x0, ax0 - 6), min(y0, ay0 - 6), max(x1, ax1 + 6), max(y1, ay1 + 6)
+    out = THEMES[house]["out"]
+    if out:
+        # The island gets open water all round, on the sides as wide as the picture allows.
+        side = min(100, (PICTURE[0] - (x1 - x0)) / 2 - 4) if out == "sea" else 40
+        top, bottom = (60, 60) if out == "sea" else (30, 40)
+        x0, y0, x1, y1 = x0 - side, y0 - bottom, x1 + side, y1 + top
     return (x0, y0, x1, y1)
+
+
+def sea(pic, x0, y0, x1, y1, a, b):
+    """Open water in tiles about 350 wide, so that the waves keep their size on any stretch of sea."""
+    nx, ny = max(1, round((x1 - x0) / 350)), max(1, round((y1 - y0) / 260))
+    w, h = (x1 - x0) / nx, (y1 - y0) / ny
+    for i in range(nx):
+        for j in range(ny):
+            pic.part("home/structure#sea", x0 + i * w, y0 + j * h, x0 + (i + 1) * w, y0 + (j + 1) * h, a=a, c=b)
 
 
 def background(house, placed):
@@ -630,10 +686,14 @@ def background(house, placed):
     pic = Picture(f"home/room/{house}", PICTURE, cx - PICTURE[0] / 2, cy + PICTURE[1] / 2)
     if theme["out"]:
         kind, a, b = OUTSIDE[theme["out"]]
-        pic.part(f"home/structure#{kind}", fx0, fy0, fx1, fy1, a=a, b=b)
         if theme["out"] == "sea":
+            # Water all round, a strip of beach, and a garden of its own between the villa's wings.
+            sea(pic, fx0, fy0, fx1, fy1, a, b)
             bx0, by0, bx1, by1 = bounds(house)
-            pic.part("home/structure#sand", bx0 - 20, by0 - 20, bx1 + 20, by1 + 10, a="#f4e0b5", b="#e0c793")
+            pic.part("home/structure#sand", bx0 - 26, by0 - 26, bx1 + 26, by1 + 22, a="#f4e0b5", b="#e0c793")
+            pic.part("home/structure#lawn", bx0 - 4, by0 - 4, bx1 + 4, by1 + 2, a="#9fd884", b="#7cbf64")
+        else:
+            pic.part(f"home/structure#{kind}", fx0, fy0, fx1, fy1, a=a, b=b)
         if theme["out"] == "sky":
             for x, y in ((fx0 + 60, fy1 - 80), (fx1 - 200, fy0 + 90)):
                 pic.part("scenery/cloud", x, y - 50, x + 140, y + 30)
@@ -717,6 +777,17 @@ def decorate(pic, house, placed, segments):
         box_rect = (x1 - 110, y0 + 4, x1 - 4, y0 + 120)
         if not any(overlap(box_rect, t) for t in taken):
             pic.part("home/decor#boxes", *box_rect, a="#d9b48a")
+    if "door" in theme["decor"]:
+        # The front door in the back wall's free stretch, or the house's only way out otherwise.
+        y1, a, b, _ = longest[0]
+        x = a + (b - a) * 0.88
+        pic.part("home/decor#door", x - 34, y1 - 2, x + 34, y1 + BACK_WALL - 8, a=theme["wood"])
+    if "roll" in theme["decor"]:
+        # What the last tenant left: a rolled-up mattress in the front corner, on the floor, clear of every piece.
+        x0, y0, x1, y1 = HOUSES[house]["rooms"]["main"][0]
+        roll = (x0 + 10, y0 + 10, x0 + 130, y0 + 120)
+        if not any(overlap(roll, t) for t in taken):
+            pic.part("home/decor#roll", *roll, a="#c9b08a", b="#6f8fa6")
     if "plant" in theme["decor"]:
         for rects in HOUSES[house]["rooms"].values():
             x0, y0, x1, y1 = rects[0]
@@ -729,73 +800,115 @@ def grade(house, tier):
     return min(5, 1 + (house - 1) // 3 + (tier - 1))
 
 
+def ladder(house, tier, steps):
+    """The rung of a piece on its kind's ladder: each tier of a house one rung above the last, and bigger
+    houses starting higher, so that no two tiers of one house look alike."""
+    band = min((house - 1) // 3, steps - 4)
+    return min(steps, tier + band)
+
+
 def furniture_parts(house, tier, kind):
-    """[(group, colours)] of a piece's picture, richer with each grade."""
+    """[(group, colours)] of a piece's picture: each rung of its ladder adds something to the last."""
     t = THEMES[house]
-    g = grade(house, tier)
     wood, cloth, accent = t["wood"], t["cloth"], t["accent"]
     light = "#fffaf0"
     if kind in ("bed", "bed2"):
-        if g == 1:
-            return [("bed#mat", dict(a=cloth, b=darker(cloth, 0.5), c=light))]
+        n = ladder(house, tier, 8)
+        if n <= 2:
+            out = [("bed#mat", dict(a=cloth, b=darker(cloth, 0.5), c=light))]
+            out.append(("bed#patch", {}) if n == 1 else ("bed#throw", dict(d=accent)))
+            return out
         out = [("bed#frame", dict(a=cloth, b=wood, c=light))]
-        if g >= 3:
+        if n >= 4:
             out.append(("bed#quilt", dict(a=cloth, d=accent)))
-        if g >= 5:
+        if n >= 5:
+            out.append(("bed#pillows", dict(c=light)))
+        if n >= 6:
+            out.append(("bed#throw", dict(d=accent)))
+        if n >= 7:
             out.insert(0, ("bed#posts", dict(d=wood)))
+        if n >= 8:
+            out.append(("bed#teddy", {}))
         return out
     if kind == "desk":
-        out = [("desk#low" if g == 1 else "desk#desk", dict(a=wood, b="#6d7b8c", c="#8fd3f4"))]
-        if g >= 3:
-            out.append(("desk#lamp", dict(d=accent)))
-        if g >= 4:
-            out.append(("desk#screen", dict(b="#3a3f4a", c="#8fd3f4")))
-        if g >= 5:
-            out.append(("desk#books", dict(a=cloth, b=accent, c="#9fd3b5")))
-        return out
+        n = ladder(house, tier, 8)
+        out = [("desk#low" if n <= 2 else "desk#desk", dict(a=wood, b="#6d7b8c", c="#8fd3f4"))]
+        steps = [(2, "desk#mug", dict(c=accent)), (3, "desk#chair", dict(b=cloth)), (4, "desk#lamp", dict(d=accent)),
+                 (5, "desk#screen", dict(b="#3a3f4a", c="#8fd3f4")), (6, "desk#books", dict(a=cloth, b=accent, c="#9fd3b5")),
+                 (7, "desk#plant", {}), (8, "desk#mug", dict(c=accent))]
+        return out + [(g, c) for at, g, c in steps if n >= at and not (g == "desk#mug" and at == 2 and n > 2)]
     if kind == "kitchen":
-        if g == 1:
+        n = ladder(house, tier, 7)
+        if n == 1:
             return [("kitchen#hotplate", dict(a=wood, b=light, c="#b8c6d4"))]
         out = []
-        if g >= 3:
+        if n >= 3:
             out.append(("kitchen#tiles", dict(d=t["wall"][2])))
-        out.append(("kitchen#counter", dict(a=cloth if g >= 4 else wood, b=light, c="#b8c6d4")))
-        if g >= 4:
-            out.append(("kitchen#hood", dict(c="#c9d3dd")))
-        return out
+        out.append(("kitchen#counter", dict(a=cloth if n >= 6 else wood, b=light, c="#b8c6d4")))
+        steps = [(4, "kitchen#pot", {}), (5, "kitchen#hood", dict(c="#c9d3dd")), (6, "kitchen#herbs", {}),
+                 (7, "kitchen#knives", {})]
+        return out + [(g, c) for at, g, c in steps if n >= at]
     if kind == "table":
+        n = ladder(house, tier, 6)
         out = [("table#table", dict(a=wood, b=cloth))]
-        if g >= 3:
+        if n >= 3:
             out.append(("table#cloth", dict(c=light, a=accent)))
-        if g >= 4:
+        if n in (2, 3) or n >= 5:
+            out.append(("table#dishes", {}))
+        if n >= 4:
             out.append(("table#flowers", dict(d="#ff8fa8")))
+        if n >= 5:
+            out.append(("table#candles", {}))
+        if n >= 6:
+            out.append(("table#teapot", {}))
         return out
     if kind == "toilet":
-        if house == 1 and tier == 1:
+        n = ladder(house, tier, 6) if house > 1 else tier
+        if n == 1:
             return [("toilet#squat", dict(a=light, b="#b8c6d4"))]
         out = [("toilet#bowl", dict(a=light, b="#b8c6d4"))]
-        if g >= 5:
+        if n >= 5:
             out.append(("toilet#smart", dict(c=accent, b="#c9d3dd")))
+        if n >= 3:
+            out.append(("toilet#roll", {}))
+        if n in (4, 6):
+            out.append(("toilet#rug", {}))
         return out
     if kind == "bath":
-        if house >= 15:
-            return [("bath#spa", dict(a=light, b="#8fd3f4")), ("bath#taps", dict(d="#f5c542"))]
-        if g <= 2:
-            return [("bath#shower", dict(a=light, b="#8fd3f4", c="#b8c6d4", d="#b8c6d4"))]
+        n = ladder(house, tier, 8)
+        if n >= 7:
+            out = [("bath#spa", dict(a=light, b="#8fd3f4")), ("bath#taps", dict(d="#f5c542"))]
+            return out + ([("bath#bubbles", {}), ("bath#duck", {})] if n == 8 else [])
+        if n <= 2:
+            out = [("bath#shower", dict(a=light, b="#8fd3f4", c="#b8c6d4", d="#b8c6d4"))]
+            return out + ([("bath#duck", {})] if n == 2 else [])
         out = [("bath#tub", dict(a=light, b="#8fd3f4", c="#b8c6d4", d="#c9d3dd"))]
-        if g >= 5:
+        if n >= 6:
             out.append(("bath#taps", dict(d="#f5c542")))
+        if n >= 5:
+            out.append(("bath#bubbles", {}))
+        if n >= 4:
+            out.append(("bath#duck", {}))
         return out
     if kind == "tv":
-        if g <= 3:
-            return [("tv#tv", dict(a="#3a3f4a", b="#8fd3f4", d=wood))]
-        return [("tv#wide", dict(a="#2c3038" if g == 4 else "#1f2a3a", b="#8fd3f4" if g == 4 else "#a9e4ff", c=wood))]
+        n = ladder(house, tier, 6)
+        out = [("tv#tv", dict(a="#3a3f4a", b="#8fd3f4", d=wood))] if n <= 2 else [
+            ("tv#wide", dict(a="#2c3038" if n < 5 else "#1f2a3a", b="#8fd3f4" if n < 5 else "#a9e4ff", d=wood))]
+        if n in (2, 4) or n >= 5:
+            out.append(("tv#console", {}))
+        if n >= 5:
+            out.append(("tv#plant", {}))
+        if n >= 6:
+            out.append(("tv#soundbar", {}))
+        return out
     if kind == "pool":
         out = [("pool#pool", dict(a="#f6e3bf", b="#5ec8e8"))]
         if tier >= 2:
             out.append(("pool#ladder", dict(d="#c9d3dd")))
         if tier >= 3:
             out.append(("pool#float", dict(c="#ff8fa8")))
+        if tier >= 4:
+            out.append(("pool#ball", {}))
         return out
     raise KeyError(kind)
 
@@ -887,9 +1000,15 @@ def line_template(house, tier, line, placed):
     for kind in LINES[line][1:]:
         if kind in placed and tier in shown_tiers(house, kind):
             children.append(piece_object(house, tier, kind, placed[kind][tier], origin, child_name(house, tier, kind)))
+    children += hotspot_objects(house, tier, line, main)
     inner = "\n".join(children)
     return (f"<template>\n  <!-- {line} line of house {house}, tier {tier}: made by tools/houses.py from the house's plan. -->\n"
             f"  {head}{body}\n{inner}\n  </object>\n</template>\n")
+
+
+def ground_attr(house):
+    out = THEMES[house]["out"]
+    return f' ground="{OUTSIDE[out][1]}"' if out else ""
 
 
 def background_template(house):
@@ -898,7 +1017,7 @@ def background_template(house):
     lines = ["<template>",
              f"  <!-- House {house}: its picture, walls and doorways, made by tools/houses.py from the house's plan. -->",
              f'  <object name="Room{house}_BG" pos="{xy((POSE_ORIGIN[0] / POSE_SCALE, 0))}" size="10,10">',
-             f'    <HouseFrame min="{xy((fx0, fy0))}" max="{xy((fx1, fy1))}"/>',
+             f'    <HouseFrame min="{xy((fx0, fy0))}" max="{xy((fx1, fy1))}"{ground_attr(house)}/>',
              f'    <object name="picture" pos="{xy(pose_units((cx, cy)))}" size="337,400"><Image sprite="home/room/{house}" raycast="false"/></object>']
     for i, wall in enumerate(walls(house)):
         c = pose_units(((wall[0] + wall[2]) / 2, (wall[1] + wall[3]) / 2))

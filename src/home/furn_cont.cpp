@@ -91,6 +91,9 @@ void FurnCont::SetFirstfurn() {
     bed_.Reset(MakePiece(Line::Bed, Bed_N, s3_7::Lv1_bed, bed_Resource));
     kitchen_.Reset(MakePiece(Line::Kitchen, Kitchen_N, s3_7::Lv1_living, kitchen_Resource));
     toilet_.Reset(MakePiece(Line::Toilet, Toilet_N, s3_7::Lv1_toilet, toilet_Resource));
+    // The death controller hid the seen mishaps before these pieces existed; the new pieces hide theirs now.
+    if (pf::Object* deaths = world().Find("SuddenDeathCont"))
+        for (auto& c : deaths->components()) c->CallHandler("SetFalseButton");
     if (RoomCont::Room_N != 1 || LocalDataManager::GameDifficulty != 0) return;
     if (L::GetInt(clickFurnNun, 0) > kTipsWhileUsesAtMost) return;
     for (const TipPlace& tip : kTips) {

@@ -138,6 +138,16 @@ constexpr std::array<pf::Vec2, kHouses + 1> kChildStarts = {{
     {-87, 56},
     {31, -24},
 }};
+// The lover starts a step beside the child's spot, where the child's spot would put it on the player's feet:
+// a free patch of floor next to the player in every house (checked by tools/houses.py).
+// House by house in rows of six, house 0 (no level yet) first, like the tables above.
+// clang-format off
+constexpr std::array<pf::Vec2, kHouses + 1> kLoverStarts = {{
+    {-240, -64}, {-240, -64}, {-59, 0}, {-26.4f, -81}, {102, -25}, {102, -25},
+    {-24, -90}, {19, -213}, {-121, -213}, {-151, 61}, {-70, 47}, {-129, 134},
+    {70, -253}, {-152, 102}, {174, 151}, {-52, 258}, {-157, 56}, {101, -24},
+}};
+// clang-format on
 
 // The sudden-death lines of houses 1 to 9, by line index.
 struct TalkLineEvent {
@@ -182,6 +192,11 @@ std::optional<pf::Vec2> PlayerStart(int house) {
 std::optional<pf::Vec2> ChildStart(int house) {
     if (house < 0 || house > kHouses) return std::nullopt;
     return kChildStarts[house];
+}
+
+std::optional<pf::Vec2> LoverStart(int house) {
+    if (house < 0 || house > kHouses) return std::nullopt;
+    return kLoverStarts[house];
 }
 
 std::optional<pf::Vec2> PortalTarget(std::string_view triggerName) {

@@ -16,6 +16,8 @@ inline constexpr int kHouses = 17;
 std::optional<pf::Vec2> PlayerStart(int house);
 // The child's and the lover's start, a little higher than the player's.
 std::optional<pf::Vec2> ChildStart(int house);
+// The lover's start, beside the player rather than on the same spot.
+std::optional<pf::Vec2> LoverStart(int house);
 
 // Where a doorway trigger puts a person (player, child or lover), by the trigger's exact name.
 std::optional<pf::Vec2> PortalTarget(std::string_view triggerName);

@@ -8,6 +8,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
 #include "shops/s3_7.h"
 
@@ -103,6 +104,7 @@ void RoomCont::FitHouse() {
     pf::Vec2 centre = (frame->min + frame->max) * 0.5f;
     House->SetScale({scale, scale});
     House->SetLocalPosition(pf::Vec2{-centre.x, -centre.y} * scale);
+    if (auto* ground = RoomArea->Get<pf::Image>()) ground->SetColor(frame->ground);
 }
 
 void RoomCont::SetLevel(int level) {
@@ -127,5 +129,6 @@ const pf::Register<RoomCont> reg("RoomCont", [](pf::Binder<RoomCont>& b) {
 const pf::Register<HouseFrame> frameReg("HouseFrame", [](pf::Binder<HouseFrame>& b) {
     b.Field("min", &HouseFrame::min);
     b.Field("max", &HouseFrame::max);
+    b.Field("ground", &HouseFrame::ground);
 });
 }  // namespace

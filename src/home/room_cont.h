@@ -45,4 +45,7 @@ class RoomCont : public pf::Component {
 class HouseFrame : public pf::Component {
   public:
     pf::Vec2 min{-400, -300}, max{400, 300};
+    // What lies around the house (lawn, sky, sea), shown round the frame where the window is wider; clear
+    // for a flat with nothing outside.
+    pf::Color ground{0, 0, 0, 0};
 };

@@ -1,5 +1,9 @@
 #include "home/sub_furnbtn.h"
 
+#include <string>
+
+#include "endings/death_table.h"
+#include "endings/sudden_death_cont.h"
 #include "home/furn_btn.h"
 #include "home/room_cont.h"
 #include "platform/scene/registry.h"
@@ -26,6 +30,10 @@ void SubFurnbtn::Piece(HouseTables::Kind use, PoseKind pose) {
         poses->Pose(RoomCont::Room_N, pose);
 }
 
+void SubFurnbtn::Death(int event) {
+    if (auto* deaths = suddendeath ? suddendeath->Get<SuddenDeathCont>() : nullptr) deaths->StartEvent(event);
+}
+
 namespace {
 const pf::Register<SubFurnbtn> reg("SubFurnbtn", [](pf::Binder<SubFurnbtn>& b) {
     b.Handler("HP", &SubFurnbtn::HP);
@@ -44,5 +52,8 @@ const pf::Register<SubFurnbtn> reg("SubFurnbtn", [](pf::Binder<SubFurnbtn>& b) {
     b.Handler("Desk", &SubFurnbtn::Desk);
     b.Handler("Water_pool", &SubFurnbtn::Water_pool);
     b.Handler("TV", &SubFurnbtn::TV);
+    for (int event : DeathTable::HotspotOrder())
+        b.Handler("Death_" + std::to_string(event), pf::ArgKind::None,
+                  [event](SubFurnbtn& s, const std::string&) { s.Death(event); });
 });
 }  // namespace

@@ -1,5 +1,6 @@
 // A furniture hotspot: a tap on a piece starts its use and then poses the player on it, the pose of the
-// current house. It finds its collaborators by name, so it works on pieces made at run time.
+// current house; a tap on a mishap hidden in a piece starts that sudden death. It finds its collaborators
+// by name, so it works on pieces made at run time.
 #pragma once
 
 #include "home/furnanim.h"
@@ -32,6 +33,9 @@ class SubFurnbtn : public pf::Component {
     void Desk() { Piece(HouseTables::Kind::Desk, PoseKind::Desk); }
     void Water_pool() { Piece(HouseTables::Kind::Desk, PoseKind::Waterpool); }
     void TV() { Piece(HouseTables::Kind::TV, PoseKind::TV); }
+    // A mishap hidden in a piece (the hotspots "Death_1" and their siblings, bound as `Death_1` ...): the tap
+    // hands the event to the sudden-death controller, which decides whether it still shows.
+    void Death(int event);
 
   private:
     FurnBtn* Uses() const;

@@ -190,6 +190,8 @@ void LoverChar::Start() {
     ChangeStart();
 }
 
+pf::Vec2 LoverChar::Start(int house) const { return HouseTables::LoverStart(house).value_or(pf::Vec2{}); }
+
 void LoverChar::Face(int state) { _L_CharD = static_cast<L_CharD>(state - 1); }
 
 bool LoverChar::StopsFor(const std::string& tag) const {

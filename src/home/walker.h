@@ -34,7 +34,7 @@ class RoomWalker : public pf::Component, public pf::ContactListener {
     virtual int& State() = 0;          // the walking state: 1 up, 2 down, 3 left, 4 right, 5 standing
     virtual void Face(int state) = 0;  // publishes the facing for the looks
     virtual bool StopsFor(const std::string& tag) const = 0;
-    virtual pf::Vec2 Start(int house) const;  // the child's and lover's start
+    virtual pf::Vec2 Start(int house) const;  // the child's start
     virtual bool Frozen() const { return false; }
     virtual void Picked(int /*state*/) {}
     virtual void Stood() {}
@@ -109,6 +109,7 @@ class LoverChar : public RoomWalker {
     void Start() override;
 
   protected:
+    pf::Vec2 Start(int house) const override;
     int& State() override { return L_CharD_N; }
     void Face(int state) override;
     bool StopsFor(const std::string& tag) const override;

@@ -14,6 +14,7 @@ namespace pf {
 class Image;
 class Label;
 }  // namespace pf
+enum class PropType;
 
 // The shop scene's controller ("newone2", one of eight panels at a time) and, in its statics, the wallet.
 class scene_controll : public pf::Component {
@@ -42,6 +43,9 @@ class scene_controll : public pf::Component {
     void CashScene();
     void ShowPanel(const std::string& code);
     void SetPropTipValue(const std::string& name, const std::string& level, const std::string& explain);
+    // The item tip of an outfit or hairstyle (from the dressing room's rows of the player's sex) or of a pet
+    // (its income); an index outside the rows opens nothing.
+    void ShowPropTip(PropType kind, int index);
     void ClosePropTip();
     void SetUpPanlePostion();
     pf::Object* Panel(const std::string& code) const;

@@ -1,8 +1,11 @@
 #include "shops/s3_7.h"
 
+#include "companions/pet.h"
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
 #include "life/fee_cont.h"
+#include "looks/clothes.h"
+#include "looks/head.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -15,7 +18,11 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/car_cont.h"
+#include "shops/catalogue.h"
 #include "shops/s3_4.h"
+#include "shops/s3_5.h"
+#include "shops/s3_6.h"
+#include "shops/wardrobe.h"
 #include "town/s3_2.h"
 #include "town/s3_3.h"
 
@@ -89,6 +96,7 @@ void s3_7::Refuse(int notice) {
 
 void s3_7::btn_buy() {
     if (!shop) return;
+    wardrobe::ClickSound();
     shop->Notice(Confirm, true);
     shop->ShowPriceIcon(kMoneyIcon);
     if (Open("3-2")) return;  // the house agent makes its own checks
@@ -180,7 +188,9 @@ void s3_7::thing() {
     if (Open("3-2")) RecordHouse();
     if (Open("3-3")) RecordFurniture();
     if (Open("3-4") && s3_4::instance) s3_4::instance->RecordCars();
-    // The car, outfit, hairstyle and pet screens record their purchases here as they open for business.
+    if (Open("3-5") && clothes) clothes->RecordPurchase();
+    if (Open("3-6") && salon) salon->RecordPurchase();
+    if (Open("3-7")) RecordPet();
     SaveShopping();
     price = 0;
     price_gem = 0;
@@ -207,6 +217,11 @@ void s3_7::SaveShopping() {
         L::SetInt("Kitchen_N", FurnCont::Kitchen_N);
         L::SetInt("Bed_N", FurnCont::Bed_N);
     }
+    if (Open("3-5") || Open("3-6")) {
+        L::SetInt("Hair_N", Head::Hair_N);
+        L::SetInt("Clothes_N", Clothes::Clothes_N);
+    }
+    if (Open("3-7")) L::SetInt("Pet_N", Pet::Pet_N);
     if (TutorialCont::Tutorial_Int != 0) return;
     if (Tuto_1::Tutorial_Scene == kFurnitureStep) {
         if (Lv1_bed != 1 || Lv1_living != 1 || Lv1_toilet != 1) return;
@@ -223,12 +238,15 @@ void s3_7::AdvanceTutorial(const char* backButton) {
 }
 
 void s3_7::back() {
+    if (shop) {
+        for (auto* o : {&shop->head_load, &shop->clothse_load, &shop->pet_load})
+            if (*o) (*o)->SetActive(false);
+        shop->ShowPanel("3-1");
+    }
+    pf::Resources::UnloadUnused();
+    TutorialNext();
     price = 0;
     price_gem = 0;
-    if (!shop) return;
-    for (auto* o : {&shop->head_load, &shop->clothse_load, &shop->pet_load})
-        if (*o) (*o)->SetActive(false);
-    shop->ShowPanel("3-1");
 }
 
 void Real_Buy_Yes::btn_real_buy_yes() {
@@ -256,7 +274,14 @@ const pf::Register<s3_7> checkoutReg("s3_7", [](pf::Binder<s3_7>& b) {
     b.Field("scene_controll", &s3_7::shop);
     b.Field("s3_2", &s3_7::agent);
     b.Field("s3_3", &s3_7::furniture);
+    b.Field("s3_5", &s3_7::clothes);
+    b.Field("s3_6", &s3_7::salon);
     b.Field("pet_load", &s3_7::pet_load);
+    b.Field("pet_picture", &s3_7::pet_picture);
+    b.Field("pet_ending_lock", &s3_7::pet_ending_lock);
+    b.Field("already_buy_lock", &s3_7::already_buy_lock);
+    b.Field("pet_stamp", &s3_7::pet_stamp);
+    b.Field("pet_stamp_text", &s3_7::pet_stamp_text);
     b.Field("real_buy_price", &s3_7::real_buy_price);
     b.Field("money_window", &s3_7::money_window);
     b.Handler("btn_buy", &s3_7::btn_buy);
@@ -266,6 +291,11 @@ const pf::Register<s3_7> checkoutReg("s3_7", [](pf::Binder<s3_7>& b) {
     b.Handler("Change", &s3_7::Change);
     b.Handler("thing", &s3_7::thing);
     b.Handler("back", &s3_7::back);
+    b.Handler("reset", &s3_7::reset);
+    // One handler a pet, under the names its cards call.
+    for (int p = 0; p < s3_7::kPets; ++p)
+        b.Handler(catalogue::kPetShop[p].button, pf::ArgKind::None,
+                  [p](s3_7& s, const std::string&) { s.PickPet(p); });
 });
 
 const pf::Register<Real_Buy_Yes> moneyYesReg("Real_Buy_Yes", [](pf::Binder<Real_Buy_Yes>& b) {

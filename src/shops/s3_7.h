@@ -9,11 +9,14 @@
 
 namespace pf {
 class Animator;
+class Image;
 class Label;
 }  // namespace pf
 class scene_controll;
 class s3_2;
 class s3_3;
+class s3_5;
+class s3_6;
 
 class s3_7 : public pf::Component {
   public:
@@ -48,8 +51,22 @@ class s3_7 : public pf::Component {
     pf::Ref<scene_controll> shop;
     pf::Ref<::s3_2> agent;
     pf::Ref<::s3_3> furniture;
-    pf::Ref<pf::Animator> pet_load;
+    pf::Ref<::s3_5> clothes;
+    pf::Ref<::s3_6> salon;
     pf::Ref<pf::Label> real_buy_price, money_window;
+
+    // The pet shop: the preview, whose animation is the selection, and its picture; the buttons of pets 0 to
+    // 19 that sudden deaths unlock; the buttons that owning a pet disables and the stamps that mark it, by
+    // the pets' lock and stamp entries; the lock texts of pets 1 to 19.
+    pf::Ref<pf::Animator> pet_load;
+    pf::Ref<pf::Image> pet_picture;
+    std::vector<pf::Ref<pf::Object>> pet_ending_lock, already_buy_lock, pet_stamp;
+    std::vector<pf::Ref<pf::Label>> pet_stamp_text;
+
+    void Create() override;
+    // A pet's card: its price pending, its tip and its preview (pet 20 is taken at once, for nothing).
+    void PickPet(int pet);
+    void reset();
 
     void btn_buy();
     void btn_real_buy_yes();
@@ -62,6 +79,11 @@ class s3_7 : public pf::Component {
     void back();
 
   private:
+    void SetUpPetShop();
+    // The current pet on the preview; none (99 or 100) clears it, any other number leaves it.
+    void ShowCurrentPet();
+    void MarkOwnedPet(int pet);
+    void RecordPet();
     // The wallet does not cover what Yes would take: shows why and keeps the purchase pending.
     bool Refused(int64_t money, int64_t cost, int gems, int gemCost);
     void RaiseCounters();

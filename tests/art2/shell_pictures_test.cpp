@@ -39,7 +39,7 @@ constexpr Expected kPictures[] = {
     {"charsel/train_woman", 360, 300},
     {"charsel/suitcase", 220, 220},
     {"home/hud_top", 1080, 400},
-    {"home/menu_back", 1080, 420},
+    {"home/menu_row", 1080, 148},
     {"home/settings_sound_on", 200, 120},
     {"home/settings_sound_off", 200, 120},
     {"home/settings_vibrate_on", 200, 120},

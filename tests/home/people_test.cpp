@@ -67,6 +67,20 @@ TEST_F(HomeScene, EveryoneWalksTenMinutesInEveryHouseWithoutLeavingOrSticking) {
     EXPECT_GT(doorways, 10);
 }
 
+// The lover moves in beside the player, never onto the player's feet, in every house.
+TEST_F(HomeScene, TheLoverStartsBesideThePlayer) {
+    for (int house = 1; house <= HouseTables::kHouses; ++house) {
+        Home(house, 2);
+        pf::Object* lover = Find("room_window/RoomArea/House")->FindChild("LoverFigure");
+        lover->SetActive(true);
+        Run(0.02f);
+        const pf::Vec2 d = lover->localPosition() - Find("Char")->localPosition();
+        EXPECT_GT(std::hypot(d.x, d.y), 40.f) << "house " << house;
+        const pf::Vec2 off = lover->localPosition() - *HouseTables::LoverStart(house);
+        EXPECT_LT(std::hypot(off.x, off.y), 5.f) << "house " << house << ": the lover starts at its own spot";
+    }
+}
+
 TEST_F(HomeScene, ADoorwayPutsThePersonAtItsSpotWhateverTheHouse) {
     Home(8);
     pf::Object* player = Find("Char");
@@ -121,5 +135,5 @@ TEST_F(HomeScene, TheWalkersWearTheirLooksAtTheirOwnSize) {
     const auto* lover = Find("LoverFigure/look/LoverFigure/L_Clothes")->Get<pf::Animator>()->controller();
     ASSERT_TRUE(lover);
     EXPECT_EQ(lover->name(), "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
-    EXPECT_EQ(Find("ChildFigure/look")->size(), pf::Vec2(60, 76));
+    EXPECT_EQ(Find("ChildFigure/look")->size(), pf::Vec2(75, 95));
 }

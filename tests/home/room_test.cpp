@@ -1,6 +1,7 @@
 // The room itself: the reset to the first house, the bonus creature's reward, and the talk bubble's prompt
 // and portrait.
 #include "companions/pet_income.h"
+#include "endings/death_table.h"
 #include "home/clicker.h"
 #include "home/talking_text.h"
 #include "home/walker.h"
@@ -105,4 +106,36 @@ TEST_F(HomeScene, ThePortraitWearsTheHairstyleThatIsWorn) {
     auto* hair = Find("window_talk/portrait/head_m")->Get<pf::Image>();
     ASSERT_TRUE(hair->sprite());
     EXPECT_EQ(hair->sprite()->name(), "home/portrait/man/hair/5");
+}
+
+// Each of the thirty mishaps hidden in a piece is on show in its own house and tier, starts its event once
+// tapped, and is gone for good once seen; while the tour runs the tap shows nothing and the prop stays.
+TEST_F(HomeScene, EveryMishapHiddenInAPieceStartsItsEventAndThenHides) {
+    L::SetInt("Tutorial_Int", 1);
+    for (int event : DeathTable::HotspotOrder()) {
+        const DeathEvent& e = DeathTable::Event(event);
+        const std::string name = "Death_" + std::to_string(event);
+        Home(e.house, e.house == 1 ? e.level + 1 : e.level - (3 * e.house - 5));
+        pf::Object* spot = Find(name);
+        ASSERT_TRUE(spot) << name << " in house " << e.house;
+        auto* button = spot->Get<pf::Button>();
+        ASSERT_TRUE(button) << name;
+        button->Click();
+        Run(0.1f);
+        EXPECT_EQ(L::GetInt(name), 1) << name;
+        EXPECT_TRUE(Find("SuddenDeathScreen")) << name;
+        EXPECT_FALSE(Find(name)) << name << " hides once seen";
+        Home(e.house, e.house == 1 ? e.level + 1 : e.level - (3 * e.house - 5));
+        EXPECT_FALSE(Find(name)) << name << " stays hidden in the next visit";
+    }
+}
+
+TEST_F(HomeScene, AMishapTappedDuringTheTourShowsNothingAndStays) {
+    L::SetInt("Tutorial_Int", 0);
+    Home(1, 2);
+    ASSERT_TRUE(Find("Death_1"));
+    Find("Death_1")->Get<pf::Button>()->Click();
+    Run(0.1f);
+    EXPECT_EQ(L::GetInt("Death_1"), 0);
+    EXPECT_TRUE(Find("Death_1"));
 }

@@ -553,7 +553,7 @@ TEST_F(FigureTest, TheDressingRoomFigureWearsThePreviewAndThePetTabShowsThePet) 
     room.Preview(s1_4::PetKind, 4);
     Step();
     ASSERT_TRUE(at("stage/pet")->activeInHierarchy());
-    EXPECT_EQ(picture("stage/pet"), pf::Resources::GetSprite("emoji/🦊"));
+    EXPECT_EQ(picture("stage/pet"), pf::Resources::GetSprite("pet/look_4"));
     room.btn_clo();
     EXPECT_TRUE(at("stage/figure")->activeInHierarchy());
     EXPECT_FALSE(at("stage/pet")->activeSelf());

@@ -13,6 +13,7 @@
 #include "online/host_bridge.h"
 #include "platform/app.h"
 #include "platform/device.h"
+#include "platform/scene/world.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -70,6 +71,20 @@ class GameTest : public ::testing::Test {
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 1 / 60.0f) app->Step(1 / 60.0f);
+    }
+
+    // A scene object by its path under "Canvas", hidden ones too: the first name anywhere below the canvas,
+    // each further one a child of the one before.
+    pf::Object* FindPath(const std::string& path) {
+        pf::Object* at = app->world().Find("Canvas");
+        size_t from = 0;
+        for (size_t slash = 0; at && slash != std::string::npos; from = slash + 1) {
+            slash = path.find('/', from);
+            std::string part =
+                path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+            at = from == 0 ? at->FindDescendant(part) : at->FindChild(part);
+        }
+        return at;
     }
 
     std::filesystem::path folder;

@@ -51,17 +51,7 @@ class TownTest : public game_test::GameTest {
         for (float t = 0; t < seconds; t += kFrame) app->Step(kFrame);
     }
     // Hidden objects too: the checkout's own panel stays hidden while it serves the other shops.
-    pf::Object* Find(const std::string& path) {
-        pf::Object* at = app->world().Find("Canvas");
-        size_t from = 0;
-        for (size_t slash = 0; at && slash != std::string::npos; from = slash + 1) {
-            slash = path.find('/', from);
-            std::string part =
-                path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-            at = from == 0 ? at->FindDescendant(part) : at->FindChild(part);
-        }
-        return at;
-    }
+    pf::Object* Find(const std::string& path) { return FindPath(path); }
     bool Shown(const char* path) {
         pf::Object* o = Find(path);
         return o && o->activeSelf();

@@ -1,0 +1,64 @@
+// The home screen's layout: the room is the heart of the screen, and every window that hangs off the home is
+// one tap away on a button a thumb can hit, none of them covering another.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "home_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+constexpr float kCanvasHeight = 1920;
+constexpr float kThumb = 90;  // the smallest button
+constexpr float kSmallestText = 26;
+
+// The rectangle an object covers on the canvas.
+pf::Rect OnCanvas(const pf::Object& o) {
+    const pf::Rect r = o.localRect();
+    const pf::Affine& m = o.toCanvas();
+    pf::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const pf::Rect& a, const pf::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The eight menu buttons and the round buttons of the windows that later parts of the game hang on the home:
+// quests, achievements, rankings, lottery, activity panel, online reward, albums, photo album, time buff,
+// rebirth bonuses, phone, idol, catch game, treasure bowl, cash shop and settings (the items are a menu
+// button).
+const std::vector<std::string> kButtons = {
+    "menu_study",      "menu_parttime", "menu_special",  "menu_shopping", "menu_street",
+    "menu_RentHouse",  "Btn_item",      "Btn_parking",   "Btn_Awards",    "Btn_achievement",
+    "Btn_leaderboard", "Btn_lottery",   "Btn_activity",  "Btn_online",    "Btn_ending",
+    "Btn_photo",       "btn",           "Btn_GraduBuff", "Btn_phone",     "Btn_idol",
+    "Btn_catch",       "Btn_bowl",      "Btn_cash_shop", "Btn_Setting"};
+
+}  // namespace
+
+TEST_F(HomeScene, TheRoomFillsMoreThanHalfTheScreenAndEveryButtonIsBigAndApart) {
+    Home(1);
+    pf::Object* room = Find("room_window");
+    ASSERT_TRUE(room);
+    EXPECT_GE(OnCanvas(*room).h, 0.55f * kCanvasHeight) << "with the banner strip on show";
+
+    std::vector<std::pair<std::string, pf::Rect>> placed;
+    for (const std::string& name : kButtons) {
+        // Shown or not yet: some go live with the part of the game they open.
+        pf::Object* button = Find("menu")->FindChild(name);
+        if (!button) button = Find("icons")->FindChild(name);
+        ASSERT_TRUE(button && button->Get<pf::Button>()) << name;
+        const pf::Rect r = OnCanvas(*button);
+        EXPECT_GE(std::min(r.w, r.h), kThumb) << name;
+        EXPECT_FALSE(Overlap(r, OnCanvas(*room))) << name << " lies on the room";
+        for (const auto& [other, rect] : placed)
+            EXPECT_FALSE(Overlap(r, rect)) << name << " covers " << other;
+        placed.emplace_back(name, r);
+        pf::Object* label = button->FindChild("label");
+        ASSERT_TRUE(label && label->Get<pf::Label>()) << name;
+        EXPECT_GE(label->Get<pf::Label>()->size, kSmallestText) << name;
+    }
+}

@@ -1,0 +1,282 @@
+// The pet shop, the clothes shop and the hair salon against a real save: what a card puts on preview and
+// pending, what Buy lets through, and what the checkout records.
+#include <gtest/gtest.h>
+
+#include "companions/pet.h"
+#include "home/char_state.h"
+#include "life/fee_cont.h"
+#include "looks/clothes.h"
+#include "looks/head.h"
+#include "looks/s1_4.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/world.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "shell/home_menu.h"
+#include "shell/local_data_manager.h"
+#include "shell/wallet.h"
+#include "shops/catalogue.h"
+#include "shops/previews.h"
+#include "shops/s3_5.h"
+#include "shops/s3_6.h"
+#include "shops/s3_7.h"
+#include "support/game_test.h"
+
+namespace {
+
+using L = LocalDataManager;
+constexpr float kFrame = 1 / 60.0f;
+
+float Percent(int kind, int index) {
+    const ItemMenu* row = game_test::Tables()->GetItemByType(kind, index);
+    return row ? ItemPercent(*row) : -1;
+}
+
+class WardrobeTest : public game_test::GameTest {
+  protected:
+    void SetUp() override {
+        OpenGame();
+        TxtManager::Instance = game_test::Tables();
+        s3_7::price = s3_7::price_gem = 0;
+        FeeCont::SaleMonthLife_M = FeeCont::SaleMonthLife_W = 0;
+    }
+    void TearDown() override {
+        TxtManager::Instance = nullptr;
+        GameTest::TearDown();
+    }
+    // The street, then one shop by its shopfront, on a save with this sex and wallet.
+    void OpenShop(const char* handler, int sex, int64_t money, int gems = 0) {
+        L::SetInt("Sex", sex);
+        Char::Sex = sex;
+        L::SetString("final_money2", std::to_string(money));
+        L::SetInt("gem2", gems);
+        scene_controll_2::load_num = 2;
+        ASSERT_TRUE(app->world().LoadSceneNow("newone2"));
+        app->Step(kFrame);
+        Tap(std::string("3-1/btn_") + handler);
+        app->Step(kFrame);
+    }
+    pf::Object* Find(const std::string& path) { return FindPath(path); }
+    void Tap(const std::string& path) {
+        pf::Object* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->Get<pf::Button>()->Click();
+    }
+    bool Shown(const std::string& path) {
+        pf::Object* o = Find(path);
+        return o && o->activeSelf();
+    }
+    bool Tappable(const std::string& path) { return Find(path)->Get<pf::Button>()->interactable(); }
+    const pf::AnimController* Playing(const std::string& path) {
+        return Find(path)->Get<pf::Animator>()->controller();
+    }
+    // Buy, then Yes when the confirm panel asks.
+    void BuyAndConfirm(const std::string& buy) {
+        Tap(buy);
+        ASSERT_TRUE(Shown("notice7")) << "the confirm panel";
+        Tap("notice7/window/yes");
+        app->Step(kFrame);
+    }
+};
+
+TEST(Catalogue, EveryPriceIsTheItemTablesPriceInItsCurrency) {
+    const TxtManager& t = *game_test::Tables();
+    auto check = [](const ItemMenu* row, catalogue::Price p, const std::string& what) {
+        ASSERT_NE(row, nullptr) << what;
+        const bool gems = row->moneyType == 1;
+        EXPECT_EQ(std::stoll(row->money), gems ? p.gems : p.money) << what;
+        EXPECT_EQ(gems ? p.money : p.gems, 0) << what << ": one currency only";
+    };
+    for (int sex : {0, 1}) {
+        for (int n = 1; n < catalogue::kOutfits; ++n)
+            check(t.GetItemByType(0, previews::OutfitRow(n, sex)), catalogue::Outfit(n),
+                  "outfit " + std::to_string(n) + " sex " + std::to_string(sex));
+        for (int i = 0; i < catalogue::kHairstyles; ++i)
+            check(t.GetItemByType(1, previews::HairstyleRow(i, sex)), catalogue::Hairstyle(i),
+                  "hairstyle " + std::to_string(i) + " sex " + std::to_string(sex));
+    }
+    for (int p = 0; p < catalogue::kPets; ++p)
+        if (catalogue::Pet(p).money || catalogue::Pet(p).gems)
+            check(t.GetItemByType(2, p), catalogue::Pet(p), "pet " + std::to_string(p));
+    EXPECT_EQ(previews::HairstyleRow(36, 1), 77) << "a woman's hairstyle reads her own row, 2041 + i";
+    EXPECT_EQ(previews::HairstyleRow(41, 1), 2201);
+}
+
+TEST_F(WardrobeTest, NoPetIsNinetyNineOrAHundredAndResetShowsNothingThen) {
+    L::SetInt("Death_Count", 12);
+    L::SetInt("PetBuyOK", 1);  // a pet was owned once: 100 is what the room leaves when it is gone
+    for (int none : {99, 100}) {
+        L::SetInt("Pet_N", none);
+        OpenShop("pet_shop", 1, 1'000'000);
+        Tap("3-7/pets/list/3");
+        EXPECT_EQ(Playing("3-7/pet_load"), pf::Resources::GetAnim("pet_rabbit"));
+        EXPECT_EQ(s3_7::price, 70'000);
+        Tap("3-7/btn_reset");
+        EXPECT_EQ(Playing("3-7/pet_load"), nullptr) << "current pet " << none;
+        EXPECT_EQ(Find("3-7/pet_load")->Get<pf::Image>()->sprite(), nullptr) << "current pet " << none;
+        EXPECT_EQ(s3_7::price, 0);
+    }
+}
+
+TEST_F(WardrobeTest, DeathsUnlockPetsAndABoughtPetIsOwnedStampedAndCurrent) {
+    L::SetInt("Death_Count", 75);
+    OpenShop("pet_shop", 0, 200'000'000);
+    EXPECT_TRUE(Tappable("3-7/pets/list/18"));
+    EXPECT_FALSE(Tappable("3-7/pets/list/19")) << "75 deaths leave the kangaroo locked";
+    EXPECT_FALSE(Tappable("3-7/pets/list/20")) << "the phoenix is not sold here";
+    L::SetInt("Death_Count", 76);
+    OpenShop("pet_shop", 0, 200'000'000);
+    ASSERT_TRUE(Tappable("3-7/pets/list/19"));
+    Tap("3-7/pets/list/19");
+    EXPECT_EQ(Find("ConfirmWindow/nameConfirm")->Get<pf::Label>()->text(), "袋鼠");
+    BuyAndConfirm("3-7/btn_buy");
+    EXPECT_EQ(L::GetString("final_money2"), "0") << "exactly the price";
+    EXPECT_EQ(L::GetInt("pet_19"), 1);
+    EXPECT_EQ(L::GetInt("Pet_N"), 19);
+    EXPECT_EQ(L::GetInt("PetBuyOK"), 1);
+    EXPECT_FALSE(Tappable("3-7/pets/list/19"));
+    EXPECT_EQ(Find("3-7/pets/list/19/stamp")->Get<pf::Image>()->sprite(), pf::Resources::GetSprite("hold_2"));
+    EXPECT_EQ(Find("3-7/pets/list/19/stamp/text")->Get<pf::Label>()->text(), "已拥有");
+    Tap("3-7/btn_buy");
+    EXPECT_TRUE(Shown("notice2")) << "nothing is pending after a purchase";
+}
+
+TEST_F(WardrobeTest, GemPetsAskForGemsAndTheFreePetIsTakenByItsButtonAlone) {
+    OpenShop("pet_shop", 0, 0, 299);
+    Tap("3-7/pets/list/21");
+    EXPECT_EQ(s3_7::price_gem, 300);
+    Tap("3-7/btn_buy");
+    EXPECT_TRUE(Shown("notice9"));
+    EXPECT_FALSE(Shown("notice7"));
+    L::SetInt("gem2", 1'000);
+    OpenShop("pet_shop", 0, 0, 1'000);
+    Tap("3-7/pets/list/22");
+    BuyAndConfirm("3-7/btn_buy");
+    EXPECT_EQ(L::GetInt("gem2"), 0);
+    EXPECT_EQ(L::GetInt("pet_22"), 1);
+    EXPECT_EQ(Pet::Pet_N, 22);
+    EXPECT_TRUE(Shown("3-7/pets/list/22/stamp"));
+
+    // The phoenix's card is authored disabled; its handler alone makes it the current pet for nothing.
+    Find("3-7")->Get<s3_7>()->PickPet(20);
+    EXPECT_EQ(L::GetInt("Pet_N"), 20);
+    EXPECT_EQ(L::GetInt("pet_20"), 0);
+    Tap("3-7/btn_buy");
+    EXPECT_TRUE(Shown("notice2"));
+}
+
+TEST_F(WardrobeTest, AnOutfitIsBoughtForItsSexRecordedAndItsDiscountAdded) {
+    struct Case {
+        int sex;
+        int outfit;
+        const char* list;
+        const char* ownedKey;
+        const char* saleKey;
+        int gems;
+    };
+    const Case cases[] = {
+        {1, 7, "clo_woman", "cont_w_clothse[7]", "SaleMonthLife_W", 0},
+        {0, 49, "clo_man", "cont_m_clothse[49]", "SaleMonthLife_M", 60},
+    };
+    for (const Case& c : cases) {
+        OpenShop("clothes_shop", c.sex, catalogue::Outfit(c.outfit).money, c.gems);
+        const std::string card = std::string("3-5/") + c.list + "/list/" + std::to_string(c.outfit);
+        Tap(card);
+        EXPECT_EQ(Playing("3-5/clothse_load/clothes"),
+                  pf::Resources::GetAnim(previews::Outfit(c.outfit, c.sex)));
+        BuyAndConfirm("3-5/btn_buy");
+        EXPECT_EQ(L::GetInt(c.ownedKey), 1) << c.outfit;
+        EXPECT_EQ(L::GetInt("Clothes_N"), c.outfit);
+        EXPECT_FALSE(Tappable(card));
+        EXPECT_TRUE(Shown(card + "/owned"));
+        // The town rebuilds the total from the outfits owned, so it is this outfit's discount alone.
+        EXPECT_FLOAT_EQ(L::GetFloat(c.saleKey), Percent(0, previews::OutfitRow(c.outfit, c.sex)));
+        EXPECT_FLOAT_EQ(c.sex == 1 ? FeeCont::SaleMonthLife_W : FeeCont::SaleMonthLife_M,
+                        L::GetFloat(c.saleKey));
+    }
+    OpenShop("clothes_shop", 1, 0);
+    EXPECT_FALSE(Tappable("3-5/clo_woman/list/7")) << "still owned when the shop opens again";
+    EXPECT_EQ(Find("3-5/clo_woman/list/7/img_down")->child(1)->Get<pf::Label>()->text(),
+              LocalDataManager::FloatText(Percent(0, 56) * 100) + "%");
+}
+
+TEST_F(WardrobeTest, AWomansHairstyleIsRecordedWithHerOwnRowAndTheWornStyleIsNotSoldAgain) {
+    L::SetInt("Hair_N", 0);
+    OpenShop("hair_shop", 1, 0, 120);
+    EXPECT_EQ(Find("3-6/panel_woman/list/0/text_title")->Get<pf::Label>()->text(),
+              game_test::Tables()->GetItemByType(1, 41)->ItemName);
+    Tap("3-6/panel_woman/list/36");
+    EXPECT_EQ(Playing("3-6/head_load/hair"), pf::Resources::GetAnim("Load_hair 77"));
+    BuyAndConfirm("3-6/btn_buy");
+    EXPECT_EQ(L::GetInt("Hair_N"), 36);
+    EXPECT_EQ(L::GetInt("cash_hair_Woman_N36"), 1);
+    EXPECT_EQ(L::GetInt("cash_hair_Man_N36"), 0);
+    EXPECT_EQ(L::GetInt("gem2"), 0);
+    EXPECT_FLOAT_EQ(L::GetFloat("minushairpoint_W"), Percent(1, 77));
+    EXPECT_FLOAT_EQ(s3_7::minushairpoint_W, Percent(1, 77));
+
+    // The reset puts the worn style back; Buy then turns it away, even with a price pending.
+    L::SetString("final_money2", "10000000");
+    OpenShop("hair_shop", 1, 10'000'000);
+    Tap("3-6/panel_woman/list/36");
+    Tap("3-6/btn_buy");
+    EXPECT_TRUE(Shown("notice2"));
+    EXPECT_FALSE(Shown("notice7"));
+    Tap("3-6/btn_reset");
+    Tap("3-6/panel_woman/list/2");
+    Tap("3-6/btn_buy");
+    EXPECT_TRUE(Shown("notice7")) << "an owned style that is not worn is for sale";
+}
+
+// Every look and pet on sale, by either sex: each card's price, taken once in its own currency, and the item
+// owned and worn afterwards.
+TEST_F(WardrobeTest, EveryItemOnSaleIsBoughtAtItsPriceInItsCurrencyByEitherSex) {
+    constexpr int64_t kRich = 2'000'000'000;
+    constexpr int kGems = 100'000;
+    auto buy = [&](const std::string& card, const std::string& buyButton, catalogue::Price price,
+                   const std::string& what) {
+        const int64_t money = Wallet::LoadMoney();
+        const int gems = Wallet::LoadGems();
+        Tap(card);
+        EXPECT_EQ(s3_7::price, price.money) << what;
+        EXPECT_EQ(s3_7::price_gem, price.gems) << what;
+        BuyAndConfirm(buyButton);
+        EXPECT_EQ(Wallet::LoadMoney(), money - price.money) << what;
+        EXPECT_EQ(Wallet::LoadGems(), gems - price.gems) << what;
+        EXPECT_FALSE(Tappable(card)) << what;
+    };
+    for (int sex : {0, 1}) {
+        const std::string who = sex ? "woman " : "man ";
+        OpenShop("clothes_shop", sex, kRich, kGems);
+        for (int n = 1; n < catalogue::kOutfits; ++n) {
+            const std::string list = sex ? "3-5/clo_woman/list/" : "3-5/clo_man/list/";
+            buy(list + std::to_string(n), "3-5/btn_buy", catalogue::Outfit(n),
+                who + "outfit " + std::to_string(n));
+            EXPECT_EQ(L::GetInt((sex ? "cont_w_clothse[" : "cont_m_clothse[") + std::to_string(n) + "]"), 1);
+            EXPECT_EQ(L::GetInt("Clothes_N"), n);
+        }
+        L::SetInt("Hair_N", 41);  // worn, so it is bought last, once another style is on
+        OpenShop("hair_shop", sex, kRich, kGems);
+        for (int step = 0; step < catalogue::kHairstyles; ++step) {
+            const int i = step == catalogue::kHairstyles - 1 ? 41 : step;
+            const std::string list = sex ? "3-6/panel_woman/list/" : "3-6/panel_man/list/";
+            buy(list + std::to_string(i), "3-6/btn_buy", catalogue::Hairstyle(i),
+                who + "hairstyle " + std::to_string(i));
+            EXPECT_EQ(L::GetInt((sex ? "cash_hair_Woman_N" : "cash_hair_Man_N") + std::to_string(i)), 1);
+            EXPECT_EQ(L::GetInt("Hair_N"), i);
+        }
+    }
+    L::SetInt("Death_Count", 76);
+    OpenShop("pet_shop", 0, kRich, kGems);
+    for (int p = 0; p < catalogue::kPets; ++p) {
+        const catalogue::Price price = catalogue::Pet(p);
+        if (!price.money && !price.gems) continue;
+        buy("3-7/pets/list/" + std::to_string(p), "3-7/btn_buy", price, "pet " + std::to_string(p));
+        EXPECT_EQ(L::GetInt("pet_" + std::to_string(p)), 1);
+        EXPECT_EQ(L::GetInt("Pet_N"), p);
+    }
+}
+
+}  // namespace
