@@ -48,29 +48,12 @@ SAVES = {
                                  ("int", "Rebirth", "-1"), ("int", "EveryPoint", "-400"),
                                  ("string", "LastTime", "yesterday-ish")],
 }
-# Faults of windows that are still being built elsewhere: reported under "known", not failed on.
-KNOWN = {
-    'missing template "newui/rail/idol"': "the idol window",
-}
 WAY_OUT_WAIT = 30  # seconds a screen without buttons may take to offer one
 CHECK_EVERY = 25  # actions between the slower checks
 
 
 class Failure(Exception):
     """Something a player must never meet."""
-
-
-SEEN_KNOWN = set()
-
-
-def unknown_faults(g):
-    faults = []
-    for f in g.faults():
-        if f in KNOWN:
-            SEEN_KNOWN.add(f)
-        else:
-            faults.append(f)
-    return faults
 
 
 class Tapper:
@@ -144,7 +127,7 @@ class Tapper:
             raise Failure("a label shows an escape: %r" % [t for t in s.texts if "\\n" in t])
         if not deep:
             return
-        faults = unknown_faults(g)
+        faults = g.faults()
         if faults:
             raise Failure("faults: " + json.dumps(faults, ensure_ascii=False))
         if s.scene not in ("", "logo") and g.get("int", "gem2") < 0:
@@ -193,7 +176,7 @@ def kill_round(args, rng, env, data, log):
     s = t.g.screen()
     if s.scene not in ("logo", "Start"):
         raise Failure("a start after a kill came to %r: %s" % (s.scene, t.g.stderr_tail(5)))
-    faults = unknown_faults(t.g)
+    faults = t.g.faults()
     if faults:
         raise Failure("faults after a kill: " + json.dumps(faults, ensure_ascii=False))
     if purchase:
@@ -314,7 +297,6 @@ def main():
                 if any("ERROR" in line or "runtime error" in line for line in tail):
                     print("\n".join(tail))
     report["ok"] = ok
-    report["known"] = sorted(SEEN_KNOWN)
     report["seconds"] = round(time.time() - started, 1)
     print(json.dumps(report, ensure_ascii=False))
     if not args.keep:
