@@ -19,7 +19,7 @@ namespace {
 App* gApp = nullptr;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr size_t kTrimAfterBytes = 4u << 20;
+constexpr size_t kTrimAfterBytes = 1u << 20;
 }  // namespace
 
 PrefStore& Prefs() { return gApp->store(); }
