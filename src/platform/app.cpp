@@ -19,6 +19,7 @@ namespace {
 App* gApp = nullptr;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr size_t kTrimAfterBytes = 1u << 20;
 }  // namespace
 
 PrefStore& Prefs() { return gApp->store(); }
@@ -218,7 +219,13 @@ int App::Run() {
                        static_cast<int>((br.x - tl.x) * k), static_cast<int>((br.y - tl.y) * k)};
             SDL_SetTextInputRect(&r);
         }
-        if (renderer_->Draw(*world_)) renderer_->Present();
+        if (renderer_->Draw(*world_)) {
+            renderer_->Present();
+        } else if (renderer_->rasterisedBytes() - trimmedAt_ > kTrimAfterBytes) {
+            // Idle after new rasters: hand back the working memory that making them left behind.
+            trimmedAt_ = renderer_->rasterisedBytes();
+            malloc_trim(0);
+        }
         // Sleep out the rest of the frame: an idle game costs next to nothing.
         double used = (SDL_GetPerformanceCounter() - start) / freq;
         if (used < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - used) * 1000));

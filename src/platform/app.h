@@ -59,6 +59,7 @@ class App {
     bool shutDown_ = false;
     bool saveFailing_ = false;
     std::string steppedScene_;
+    size_t trimmedAt_ = 0;
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<World> world_;
     SDL_Window* window_ = nullptr;

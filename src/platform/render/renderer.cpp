@@ -375,6 +375,7 @@ Renderer::Entry* Renderer::Cached(const Key& key, const std::function<SDL_Surfac
         e.opaque = Opaque(surface);
         e.serial = ++lastSerial_;
         e.bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+        rasterised_ += e.bytes;
         SDL_FreeSurface(surface);
     }
     auto [it, added] = cache_.emplace(key, e);

@@ -49,6 +49,8 @@ class Renderer : public Painter {
     size_t cacheBytes() const { return cacheBytes_; }
     // Pixels drawn by the last Draw, for the benchmarks.
     long paintedPixels() const { return painted_; }
+    // Bytes of rasters made since the start: each leaves freed working memory behind.
+    size_t rasterisedBytes() const { return rasterised_; }
     // Enough for the screens a player moves between (the busiest home keeps about 7 MiB at 540 x 960).
     static constexpr size_t kCacheBudget = 24u << 20;
 
@@ -127,6 +129,7 @@ class Renderer : public Painter {
     std::unordered_map<Key, Entry, KeyHash> cache_;
     std::list<const Key*> ages_;  // most recent first
     size_t cacheBytes_ = 0;
+    size_t rasterised_ = 0;
     uint64_t lastSerial_ = 0;
     Key probe_;  // reused for look-ups, so that finding a cached text does not allocate
     std::vector<SDL_Rect> clips_;

@@ -38,7 +38,7 @@ constexpr std::string_view kSimplifiedFamily = "Noto Sans CJK SC";
 constexpr float kFallbackIdeographTop = 0.88f;
 constexpr char32_t kEmojiSelector = 0xFE0F;
 // Text sizes kept open at once; a label uses one or two, a screen a handful.
-constexpr size_t kOpenSizes = 6;
+constexpr size_t kOpenSizes = 4;
 
 template <size_t N>
 std::optional<Candidate> FindFile(const Candidate (&files)[N], std::string& path) {
