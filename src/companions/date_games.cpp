@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "companions/idol/idol_look.h"
 #include "companions/love_common.h"
 #include "home/char_state.h"
 #include "looks/head.h"
@@ -115,7 +116,14 @@ void RaceMgr::InitPlay() {
         int idol = LocalDataManager::GetInt("idolCharIndex", -1);
         SetShown(man1_0, idol == -1);
         SetShown(man1_1, idol != -1);
-        if (idol != -1) ShowLook(man1_1.get(), Char::Sex, idol, 2, kFigureScale);
+        // The idol runs in the worn stage costume.
+        if (pf::Object* runner = idol != -1 ? man1_1.get() : nullptr) {
+            runner->SetScale({kFigureScale, kFigureScale});
+            if (auto* look = runner->Get<IdolLook>()) {
+                look->SetChar(idol);
+                look->Turnround(2);
+            }
+        }
         return;
     }
     pf::Object* crowd = viewer.get();

@@ -1,6 +1,7 @@
 #include "companions/idol_rules.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace idol {
 
@@ -24,6 +25,53 @@ int64_t Pay(const Activity& activity, int stats, int fansGained) {
     float base = static_cast<float>(p) / kPayScale;
     float growth = static_cast<float>(fans) / kFansScale + 1.0f;
     return static_cast<int64_t>(base * growth);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+        lines.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    lines.push_back(text.substr(from));
+    // A table written on Windows keeps its carriage returns out of the numbers.
+    for (auto& l : lines)
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+    return lines;
+}
+
+namespace {
+std::vector<int> Numbers(const std::string& line) {
+    std::vector<int> out;
+    size_t from = 0;
+    for (;;) {
+        size_t at = line.find(',', from);
+        std::string cell = line.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        cell.erase(0, cell.find_first_not_of(' '));
+        int v = 0;
+        std::from_chars(cell.data(), cell.data() + cell.size(), v);
+        out.push_back(v);
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    return out;
+}
+Bonus FirstFour(const std::vector<int>& n) {
+    Bonus b{};
+    for (size_t i = 0; i < b.size() && i < n.size(); ++i) b[i] = n[i];
+    return b;
+}
+}  // namespace
+
+Bonus CostumeBonus(const std::string& line) { return FirstFour(Numbers(line)); }
+
+ShopItem ShopItemOf(const std::string& line) {
+    std::vector<int> n = Numbers(line);
+    ShopItem item;
+    item.bonus = FirstFour(n);
+    if (n.size() > 4) item.price = n[4];
+    return item;
 }
 
 }  // namespace idol

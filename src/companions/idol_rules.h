@@ -2,7 +2,10 @@
 // fans grow. The window that plays them builds on these.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace idol {
 
@@ -37,5 +40,35 @@ int64_t Pay(const Activity& activity, int stats, int fansGained);
 
 // What an activity leaves once its two costs are paid.
 constexpr int64_t Net(const Activity& a, int64_t pay) { return pay - a.firstCost - a.secondCost; }
+
+// The four stats' save keys, in the order of `Stat`; each reads 50 before anything has raised it.
+constexpr const char* kStatKeys[] = {"idolCharSY", "idolCharWD", "idolCharZC", "idolCharZQ"};
+constexpr const char* kStatNames[] = {"声乐", "舞蹈", "作词", "作曲"};
+constexpr int kStatStart = 50;
+using Bonus = std::array<int, 4>;  // by `Stat`
+
+constexpr int kFullEnergy = 100;
+constexpr int kEnergyCost = 2;  // each activity
+constexpr int kRefillGems = 2;  // energy back to full
+constexpr int64_t kCostumePrice = 1'000'000;
+constexpr int kMerchantRoll = 96;  // a first close after an activity rolls 0..99; this or more brings him
+constexpr int kViewers = 20;       // faces, names and chat lines drawn per step
+constexpr int kShopItems = 13;
+constexpr int kCostumes = 10;  // one per character look of a sex
+
+// A text asset split at line feeds. A final line feed gives an empty last line, so the tables end without.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// A wardrobe line: four bonuses, "vocal,dance,lyrics,composition". A damaged number reads as 0.
+Bonus CostumeBonus(const std::string& line);
+// A merchant line: the four bonuses, then the price in gems.
+struct ShopItem {
+    Bonus bonus{};
+    int price = 0;
+};
+ShopItem ShopItemOf(const std::string& line);
+
+// The energy after paying `cost` from `energy`, or -1 when there is not enough.
+constexpr int EnergyAfter(int energy, int cost) { return energy < cost ? -1 : energy - cost; }
 
 }  // namespace idol

@@ -2,6 +2,7 @@
 
 #include "cashshop/cash_cont.h"
 #include "companions/catch_game.h"
+#include "companions/idol/idol_mgr.h"
 #include "life/event_cont.h"
 #include "life/text_up.h"
 #include "online/network_control.h"
@@ -183,7 +184,7 @@ void ButtonCont::FixedUpdate() {
 }
 
 void ButtonCont::tip22() {
-    pf::Object* report = world().Find("MonthReport");
+    pf::Object* report = world().Find("MonthlyReport");
     if (_bTip || report) return;
     _bTip = true;
     NetWorkControl::TipMsg2("本学期结束，准备考试！请点击左下角“考试”按钮。");
@@ -399,13 +400,29 @@ void ButtonCont::OpenGame1() {
         win->SetParent(ThisParent.get(), world().FindComponent<TextUP>());
 }
 
+// The player's avatar in the room, found by its tag: its object's name is not the tag.
+namespace {
+void CallOnAvatar(pf::World& world, const char* handler) {
+    if (pf::Object* avatar = world.FindWithTag("char"))
+        for (auto& c : avatar->components())
+            if (c->CallHandler(handler)) return;
+}
+}  // namespace
+
 void ButtonCont::OpenOXTT() {
     if (L::GetInt("idolOpen", 0) == 0) {
         Toast::Show("3年级开启", ThisParent.get());
         return;
     }
-    CallOn(world(), "char", "StopMove");
-    Popup("newui/rail/idol");
+    pf::Object* window = Popup("newui/rail/idol");
+    auto* idol = window ? window->Get<IdolMgr>() : nullptr;
+    if (!idol) return;
+    CallOnAvatar(world(), "StopMove");
+    window->SetLocalPosition({0, 0});
+    window->SetScale({1, 1});
+    // The avatar stands still while the window is open and walks again once it is gone.
+    pf::World* w = &world();
+    idol->SetEndCall([w] { CallOnAvatar(*w, "ReStart"); });
 }
 
 void ButtonCont::OpenItemBuffWin() {

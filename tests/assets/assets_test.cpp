@@ -32,9 +32,6 @@ namespace fs = std::filesystem;
 // Names that are known to resolve to nothing today, each with the reason it may stay for now. Keep it short:
 // an entry here is a fault a player can meet.
 const std::set<std::string> kKnownMissing = {
-    // The idol career's window: the home's idol button opens it from the third school year; the career itself
-    // is being written now and brings this template with it.
-    "template \"newui/rail/idol\" (shell/home_hub.cpp)",
     // The popup of the gift-code pet. No button calls the handler that shows it, so no player meets it yet.
     "template \"GetPinix\" (shell/home_hub.cpp)",
 };
