@@ -22,6 +22,7 @@ constexpr float kLife = 1;
 constexpr float kWorldUnit = 192;  // canvas units per world unit
 constexpr int kResultsWaiting = 2, kResultsShown = 1;
 constexpr float kHealthLift = 200, kNeedLift = 150;  // with the banner strip off for good
+constexpr float kHudBannerRise = 130;                // how far the HUD rises once the banner strip is gone
 
 void SaveMoney() { Wallet::SaveMoney(Wallet::LoadMoney()); }
 }  // namespace
@@ -35,7 +36,13 @@ void TextUP::PlaceOverHud() {
                                 {pointUp.get(), pointAt.get()},
                                 {MoneyUp.get(), moneyAt.get()},
                                 {Janghakmoney.get(), janghakAt.get()}})
-        if (original && at) original->SetWorldPosition(at->worldPosition());
+        if (original && at) {
+            original->SetWorldPosition(at->worldPosition());
+            // The HUD has already risen into the banner's space; a template with a lift keeps the place it
+            // has under the banner, and its lift makes up for the rise.
+            if (Lift(original) > 0)
+                original->SetAnchoredPosition(original->anchoredPosition() - pf::Vec2{0, kHudBannerRise});
+        }
 }
 
 void TextUP::Start() {
