@@ -800,117 +800,127 @@ def grade(house, tier):
     return min(5, 1 + (house - 1) // 3 + (tier - 1))
 
 
-def ladder(house, tier, steps):
-    """The rung of a piece on its kind's ladder: each tier of a house one rung above the last, and bigger
-    houses starting higher, so that no two tiers of one house look alike."""
-    band = min((house - 1) // 3, steps - 4)
-    return min(steps, tier + band)
+def rung(house, tier):
+    """A piece's rung on its kind's ladder: each tier of a house one rung above the last, and each house one
+    rung above the house before, from 1 (the first room's first tier) to 20 (the island's top tier)."""
+    return house - 1 + tier
+
+
+# Each kind's ladder: stages of one base shape, from a rung to a rung, with the add-ons that join it at
+# later rungs. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a
+# canopy), so that a bigger house shows a better piece and not only a new colour. Colours name the
+# house's palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
+LADDERS = {
+    "bed": [
+        (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (3, "pillows", "c=light"),
+                (4, "throw", "d=accent")]),
+        (5, 7, [(5, "cot", "a=cloth b=steel c=light"), (5, "quilt", "a=cloth d=accent"), (6, "pillows", "c=light"),
+                (7, "throw", "d=accent")]),
+        (8, 11, [(8, "frame", "a=cloth b=wood c=light"), (8, "quilt", "a=cloth d=accent"), (9, "pillows", "c=light"),
+                 (10, "throw", "d=accent"), (11, "teddy", "")]),
+        (12, 15, [(12, "grand", "a=cloth b=wood c=light"), (13, "quilt", "a=cloth d=accent"), (14, "throw", "d=accent"),
+                  (15, "teddy", "")]),
+        (16, 20, [(16, "posts", "d=wood"), (16, "grand", "a=cloth b=wood c=light"), (16, "quilt", "a=cloth d=accent"),
+                  (17, "drapes", "a=accent d=wood"), (18, "throw", "d=accent"), (19, "teddy", ""), (20, "petals", "")]),
+    ],
+    "kitchen": [
+        (1, 4, [(1, "hotplate", "a=wood b=light c=steel"), (2, "kettle", "c=steel"), (3, "knives", ""),
+                (4, "herbs", "")]),
+        (5, 8, [(5, "counter", "a=wood b=light c=steel"), (5, "pot", ""), (6, "tiles", "d=wall"), (7, "knives", ""),
+                (8, "herbs", "")]),
+        (9, 12, [(9, "tiles", "d=wall"), (9, "counter", "a=wood b=light c=steel"), (9, "cooler", "c=steel"),
+                 (9, "hood", "c=steel"), (10, "pot", ""), (11, "herbs", ""), (12, "kettle", "c=steel")]),
+        (13, 16, [(13, "tiles", "d=wall"), (13, "counter", "a=cloth b=light c=steel"), (13, "cooler", "c=steel"),
+                  (13, "hood", "c=steel"), (13, "cupboards", "a=cloth"), (14, "pot", ""), (15, "herbs", ""),
+                  (16, "kettle", "c=steel")]),
+        (17, 20, [(17, "tiles", "d=wall"), (17, "counter", "a=cloth b=light c=steel"), (17, "cooler", "c=steel"),
+                  (17, "hood", "c=steel"), (17, "cupboards", "a=cloth"), (17, "bar", "a=wood b=light d=accent"),
+                  (18, "pot", ""), (19, "herbs", ""), (20, "kettle", "c=steel")]),
+    ],
+    "desk": [
+        (1, 4, [(1, "low", "a=wood b=grey c=glow"), (2, "mug", "c=accent"), (3, "books", "a=cloth b=accent c=mint"),
+                (4, "lamp", "d=accent")]),
+        (5, 8, [(5, "desk", "a=wood b=grey c=glow"), (5, "chair", "b=cloth"), (6, "lamp", "d=accent"),
+                (7, "books", "a=cloth b=accent c=mint"), (8, "mug", "c=accent")]),
+        (9, 12, [(9, "desk", "a=wood b=grey c=glow"), (9, "screen", "b=set c=glow"), (9, "chair", "b=cloth"),
+                 (10, "tower", "b=set c=glow"), (11, "books", "a=cloth b=accent c=mint"), (12, "plant", "")]),
+        (13, 16, [(13, "desk", "a=wood b=grey c=glow"), (13, "screen", "b=set c=glow"), (13, "screen2", "b=set c=glow"),
+                  (13, "throne", "a=accent b=cloth"), (14, "tower", "b=set c=glow"), (15, "books", "a=cloth b=accent c=mint"),
+                  (16, "mug", "c=accent")]),
+        (17, 20, [(17, "exec", "a=wood b=cloth d=accent"), (17, "screen", "b=set c=glow"), (17, "screen2", "b=set c=glow"),
+                  (17, "throne", "a=accent b=cloth"), (18, "lamp", "d=accent"), (19, "books", "a=cloth b=accent c=mint"),
+                  (20, "mug", "c=accent")]),
+    ],
+    "table": [
+        (1, 3, [(1, "folding", "a=wood c=light"), (2, "dishes", ""), (3, "teapot", "")]),
+        (4, 7, [(4, "table", "a=wood b=cloth"), (4, "dishes", ""), (5, "cloth", "c=light a=accent"),
+                (6, "flowers", "d=pink"), (7, "teapot", "")]),
+        (8, 15, [(8, "round", "a=wood b=cloth"), (8, "cloth", "c=light a=accent"), (9, "dishes", ""),
+                 (10, "flowers", "d=pink"), (11, "candles", ""), (12, "teapot", ""), (13, "cake", "")]),
+        (16, 20, [(16, "round", "a=wood b=accent"), (16, "cloth", "c=light a=cloth"), (16, "candles", ""),
+                  (16, "dishes", ""), (17, "cake", ""), (18, "flowers", "d=pink"), (19, "wine", ""), (20, "teapot", "")]),
+    ],
+    "toilet": [
+        (1, 4, [(1, "squat", "a=light b=steel"), (2, "roll", ""), (3, "rug", ""), (4, "sink", "a=light b=steel")]),
+        (5, 8, [(5, "bowl", "a=light b=steel"), (5, "roll", ""), (6, "rug", ""), (7, "sink", "a=light b=steel"),
+                (8, "plant", "")]),
+        (9, 12, [(9, "bowl", "a=light b=steel"), (9, "smart", "c=accent b=chrome"), (9, "roll", ""), (10, "rug", ""),
+                 (11, "sink", "a=light b=steel"), (12, "plant", "")]),
+        (13, 16, [(13, "panel", "d=wall"), (13, "bowl", "a=light b=steel"), (13, "smart", "c=accent b=chrome"),
+                  (13, "roll", ""), (14, "rug", ""), (15, "sink", "a=light b=steel"), (16, "plant", "")]),
+        (17, 20, [(17, "panel", "d=wall"), (17, "bowl", "a=light b=steel"), (17, "throne", "a=light c=gold"),
+                  (17, "smart", "c=gold b=chrome"), (17, "roll", ""), (18, "rug", ""), (19, "sink", "a=light b=steel"),
+                  (20, "plant", "")]),
+    ],
+    "bath": [
+        (1, 5, [(1, "bucket", "a=light b=steel"), (4, "screen", "b=water"), (5, "plant", "")]),
+        (6, 9, [(6, "shower", "a=light b=water c=steel d=steel"), (7, "duck", ""), (8, "plant", ""),
+                (9, "screen", "b=water")]),
+        (10, 13, [(10, "tub", "a=light b=water c=steel d=chrome"), (11, "duck", ""), (12, "bubbles", ""),
+                  (13, "plant", "")]),
+        (14, 17, [(14, "tub", "a=light b=water c=steel d=chrome"), (14, "taps", "d=gold"), (14, "bubbles", ""),
+                  (15, "duck", ""), (16, "plant", ""), (17, "screen", "b=water")]),
+        (18, 20, [(18, "spa", "a=light b=water"), (18, "taps", "d=gold"), (18, "bubbles", ""), (19, "duck", ""),
+                  (20, "plant", "")]),
+    ],
+    "tv": [
+        (1, 10, [(1, "tv", "a=set b=glow d=wood"), (9, "console", ""), (10, "plant", "")]),
+        (11, 15, [(11, "wide", "a=set b=glow d=wood"), (12, "console", ""), (13, "plant", ""), (14, "soundbar", ""),
+                  (15, "towers", "a=set c=accent")]),
+        (16, 20, [(16, "cinema", "a=set b=glow d=wood"), (16, "towers", "a=set c=accent"), (17, "soundbar", ""),
+                  (18, "console", ""), (19, "plant", ""), (20, "popcorn", "")]),
+    ],
+    "pool": [
+        (1, 20, [(1, "pool", "a=ground b=sea"), (18, "ladder", "d=chrome"), (19, "float", "c=pink"), (20, "ball", "")]),
+    ],
+}
+LADDERS["bed2"] = LADDERS["bed"]
+# Colours every house shares.
+FIXED_COLOURS = {"light": "#fffaf0", "steel": "#b8c6d4", "chrome": "#c9d3dd", "gold": "#f5c542", "grey": "#6d7b8c",
+                 "glow": "#8fd3f4", "set": "#3a3f4a", "mint": "#9fd3b5", "water": "#8fd3f4", "pink": "#ff8fa8",
+                 "ground": "#f6e3bf", "sea": "#5ec8e8"}
+
+
+def palette(house):
+    t = THEMES[house]
+    return dict(FIXED_COLOURS, wood=t["wood"], cloth=t["cloth"], accent=t["accent"], dark=darker(t["cloth"], 0.5),
+                wall=t["wall"][2])
 
 
 def furniture_parts(house, tier, kind):
-    """[(group, colours)] of a piece's picture: each rung of its ladder adds something to the last."""
-    t = THEMES[house]
-    wood, cloth, accent = t["wood"], t["cloth"], t["accent"]
-    light = "#fffaf0"
-    if kind in ("bed", "bed2"):
-        n = ladder(house, tier, 8)
-        if n <= 2:
-            out = [("bed#mat", dict(a=cloth, b=darker(cloth, 0.5), c=light))]
-            out.append(("bed#patch", {}) if n == 1 else ("bed#throw", dict(d=accent)))
+    """[(group, colours)] of a piece's picture: the stage of its rung, with every add-on reached so far (an
+    add-on with a last rung, like the first mattress's stain, goes when the piece gets better)."""
+    n = rung(house, tier)
+    colours = palette(house)
+    for first, last, parts in LADDERS[kind]:
+        if first <= n <= last:
+            out = []
+            for at, group, spec, *until in parts:
+                if at <= n and (not until or n <= until[0]):
+                    pairs = (item.split("=") for item in spec.split())
+                    out.append((f"{kind.rstrip('2')}#{group}", {slot: colours[name] for slot, name in pairs}))
             return out
-        out = [("bed#frame", dict(a=cloth, b=wood, c=light))]
-        if n >= 4:
-            out.append(("bed#quilt", dict(a=cloth, d=accent)))
-        if n >= 5:
-            out.append(("bed#pillows", dict(c=light)))
-        if n >= 6:
-            out.append(("bed#throw", dict(d=accent)))
-        if n >= 7:
-            out.insert(0, ("bed#posts", dict(d=wood)))
-        if n >= 8:
-            out.append(("bed#teddy", {}))
-        return out
-    if kind == "desk":
-        n = ladder(house, tier, 8)
-        out = [("desk#low" if n <= 2 else "desk#desk", dict(a=wood, b="#6d7b8c", c="#8fd3f4"))]
-        steps = [(2, "desk#mug", dict(c=accent)), (3, "desk#chair", dict(b=cloth)), (4, "desk#lamp", dict(d=accent)),
-                 (5, "desk#screen", dict(b="#3a3f4a", c="#8fd3f4")), (6, "desk#books", dict(a=cloth, b=accent, c="#9fd3b5")),
-                 (7, "desk#plant", {}), (8, "desk#mug", dict(c=accent))]
-        return out + [(g, c) for at, g, c in steps if n >= at and not (g == "desk#mug" and at == 2 and n > 2)]
-    if kind == "kitchen":
-        n = ladder(house, tier, 7)
-        if n == 1:
-            return [("kitchen#hotplate", dict(a=wood, b=light, c="#b8c6d4"))]
-        out = []
-        if n >= 3:
-            out.append(("kitchen#tiles", dict(d=t["wall"][2])))
-        out.append(("kitchen#counter", dict(a=cloth if n >= 6 else wood, b=light, c="#b8c6d4")))
-        steps = [(4, "kitchen#pot", {}), (5, "kitchen#hood", dict(c="#c9d3dd")), (6, "kitchen#herbs", {}),
-                 (7, "kitchen#knives", {})]
-        return out + [(g, c) for at, g, c in steps if n >= at]
-    if kind == "table":
-        n = ladder(house, tier, 6)
-        out = [("table#table", dict(a=wood, b=cloth))]
-        if n >= 3:
-            out.append(("table#cloth", dict(c=light, a=accent)))
-        if n in (2, 3) or n >= 5:
-            out.append(("table#dishes", {}))
-        if n >= 4:
-            out.append(("table#flowers", dict(d="#ff8fa8")))
-        if n >= 5:
-            out.append(("table#candles", {}))
-        if n >= 6:
-            out.append(("table#teapot", {}))
-        return out
-    if kind == "toilet":
-        n = ladder(house, tier, 6) if house > 1 else tier
-        if n == 1:
-            return [("toilet#squat", dict(a=light, b="#b8c6d4"))]
-        out = [("toilet#bowl", dict(a=light, b="#b8c6d4"))]
-        if n >= 5:
-            out.append(("toilet#smart", dict(c=accent, b="#c9d3dd")))
-        if n >= 3:
-            out.append(("toilet#roll", {}))
-        if n in (4, 6):
-            out.append(("toilet#rug", {}))
-        return out
-    if kind == "bath":
-        n = ladder(house, tier, 8)
-        if n >= 7:
-            out = [("bath#spa", dict(a=light, b="#8fd3f4")), ("bath#taps", dict(d="#f5c542"))]
-            return out + ([("bath#bubbles", {}), ("bath#duck", {})] if n == 8 else [])
-        if n <= 2:
-            out = [("bath#shower", dict(a=light, b="#8fd3f4", c="#b8c6d4", d="#b8c6d4"))]
-            return out + ([("bath#duck", {})] if n == 2 else [])
-        out = [("bath#tub", dict(a=light, b="#8fd3f4", c="#b8c6d4", d="#c9d3dd"))]
-        if n >= 6:
-            out.append(("bath#taps", dict(d="#f5c542")))
-        if n >= 5:
-            out.append(("bath#bubbles", {}))
-        if n >= 4:
-            out.append(("bath#duck", {}))
-        return out
-    if kind == "tv":
-        n = ladder(house, tier, 6)
-        out = [("tv#tv", dict(a="#3a3f4a", b="#8fd3f4", d=wood))] if n <= 2 else [
-            ("tv#wide", dict(a="#2c3038" if n < 5 else "#1f2a3a", b="#8fd3f4" if n < 5 else "#a9e4ff", d=wood))]
-        if n in (2, 4) or n >= 5:
-            out.append(("tv#console", {}))
-        if n >= 5:
-            out.append(("tv#plant", {}))
-        if n >= 6:
-            out.append(("tv#soundbar", {}))
-        return out
-    if kind == "pool":
-        out = [("pool#pool", dict(a="#f6e3bf", b="#5ec8e8"))]
-        if tier >= 2:
-            out.append(("pool#ladder", dict(d="#c9d3dd")))
-        if tier >= 3:
-            out.append(("pool#float", dict(c="#ff8fa8")))
-        if tier >= 4:
-            out.append(("pool#ball", {}))
-        return out
-    raise KeyError(kind)
+    raise KeyError((house, tier, kind))
 
 
 def piece_size(house, tier, kind):

@@ -44,6 +44,9 @@ TEST_F(HomeScene, TheRoomFillsMoreThanHalfTheScreenAndEveryButtonIsBigAndApart) 
     pf::Object* room = Find("room_window");
     ASSERT_TRUE(room);
     EXPECT_GE(OnCanvas(*room).h, 0.55f * kCanvasHeight) << "with the banner strip on show";
+    // With the garage live, as for a player who owns a car: the row is at its fullest.
+    Find("menu")->FindChild("Btn_parking")->SetActive(true);
+    Run(0.05f);
 
     std::vector<std::pair<std::string, pf::Rect>> placed;
     for (const std::string& name : kButtons) {
@@ -60,5 +63,35 @@ TEST_F(HomeScene, TheRoomFillsMoreThanHalfTheScreenAndEveryButtonIsBigAndApart) 
         pf::Object* label = button->FindChild("label");
         ASSERT_TRUE(label && label->Get<pf::Label>()) << name;
         EXPECT_GE(label->Get<pf::Label>()->size, kSmallestText) << name;
+    }
+}
+
+// The bottom row with and without the garage: the buttons on show share the row evenly, end to end, so the
+// row never shows a gap where the hidden one would stand.
+TEST_F(HomeScene, TheMenuRowSharesItsWidthAmongTheButtonsOnShow) {
+    Home(1);
+    pf::Object* menu = Find("menu");
+    ASSERT_TRUE(menu);
+    pf::Object* garage = menu->FindChild("Btn_parking");
+    ASSERT_TRUE(garage);
+    const pf::Rect row = OnCanvas(*menu);
+    for (const bool withGarage : {false, true, false}) {
+        garage->SetActive(withGarage);
+        Run(0.05f);
+        std::vector<pf::Rect> shown;
+        for (size_t i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->activeSelf()) shown.push_back(OnCanvas(*menu->child(i)));
+        ASSERT_EQ(shown.size(), withGarage ? 8u : 7u);
+        std::sort(shown.begin(), shown.end(), [](const pf::Rect& a, const pf::Rect& b) { return a.x < b.x; });
+        const float left = shown.front().x - row.x, right = row.x + row.w - (shown.back().x + shown.back().w);
+        EXPECT_NEAR(left, right, 1.0f) << "the row is balanced, garage " << withGarage;
+        EXPECT_LT(left, 20.0f) << "no gap at the ends, garage " << withGarage;
+        for (size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i].w, shown[0].w, 0.5f);
+            EXPECT_NEAR(shown[i].x - (shown[i - 1].x + shown[i - 1].w),
+                        shown[1].x - (shown[0].x + shown[0].w), 0.5f);
+            EXPECT_GT(shown[i].x, shown[i - 1].x + shown[i - 1].w) << "buttons apart";
+        }
+        EXPECT_GE(shown[0].w, kThumb);
     }
 }

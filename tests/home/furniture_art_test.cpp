@@ -1,0 +1,54 @@
+// The furniture's pictures climb: every tier of a house is drawn from other parts than the tier below, and a
+// piece three houses on (the next size of house) has another shape, not only another palette.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <pugixml.hpp>
+#include <regex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/assets.h"
+
+namespace {
+
+using Piece = std::tuple<int, std::string, int>;  // house, kind, tier
+
+// The part files and groups of every furniture picture, colours left out: what gives a piece its shape.
+std::map<Piece, std::vector<std::string>> FurnitureShapes() {
+    std::map<Piece, std::vector<std::string>> out;
+    const auto text = pf::assets::ReadText("art/pictures/home-furniture.xml");
+    pugi::xml_document doc;
+    if (!text || !doc.load_string(text->c_str())) return out;
+    const std::regex name(R"(home/furn/(\d+)/(\w+)_(\d+))");
+    for (auto picture : doc.document_element().children("picture")) {
+        std::smatch m;
+        const std::string n = picture.attribute("name").value();
+        if (!std::regex_match(n, m, name)) continue;
+        auto& parts = out[{std::stoi(m[1]), m[2], std::stoi(m[3])}];
+        for (auto part : picture.children("part")) parts.push_back(part.attribute("src").value());
+    }
+    return out;
+}
+
+constexpr int kHousesPerSize = 3;  // houses come in sizes of three, as their rents do
+
+}  // namespace
+
+TEST(FurnitureArt, EveryTierAndEverySizeOfHouseHasABetterShapedPiece) {
+    const auto shapes = FurnitureShapes();
+    ASSERT_GT(shapes.size(), 200u);
+    for (const auto& [piece, parts] : shapes) {
+        const auto& [house, kind, tier] = piece;
+        EXPECT_FALSE(parts.empty()) << kind << " of house " << house << " tier " << tier;
+        if (auto below = shapes.find({house, kind, tier - 1}); below != shapes.end()) {
+            EXPECT_NE(parts, below->second)
+                << kind << " of house " << house << ": tier " << tier << " looks like the tier below";
+        }
+        if (auto smaller = shapes.find({house - kHousesPerSize, kind, tier}); smaller != shapes.end()) {
+            EXPECT_NE(parts, smaller->second) << kind << " tier " << tier << ": house " << house
+                                              << " has the same piece as house " << house - kHousesPerSize;
+        }
+    }
+}
