@@ -200,6 +200,7 @@ TEST_F(AssetsTest, EveryNumberedPictureAndTemplateExists) {
     for (int k = 1; k <= kPictureCount; ++k) {
         const std::string n = "SadEnding/_" + std::to_string(k);
         need(SpriteExists(n), "picture " + n);
+        for (const char* who : {"/man", "/woman"}) need(SpriteExists(n + who), "picture " + n + who);
         // Each death picture has its caption in text file 6 under the same number.
         need(TextKeyExists("6-" + std::to_string(k)), "caption 6-" + std::to_string(k));
     }

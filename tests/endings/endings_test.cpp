@@ -219,7 +219,7 @@ TEST_F(HomeEndings, ABlockedStarterLeavesItsEventUnseenAndTheNextScreenMarksOnly
     TutorialCont::Tutorial_Int = 1;
     deaths().StartEvent(38);  // a talk line's named cause, shown at once
     EXPECT_TRUE(ScreenUp());
-    EXPECT_EQ(Picture(), "SadEnding/_7");
+    EXPECT_EQ(Picture(), "SadEnding/_7/man");
     EXPECT_EQ(L::GetInt("Death_38"), 1);
     EXPECT_EQ(L::GetInt("Death_2"), 0) << "the event whose screen was blocked stays to be met";
     EXPECT_EQ(L::GetInt("Death_Count"), 1);
@@ -248,14 +248,14 @@ TEST_F(HomeEndings, NoDeathScreenComesOverTheEndingScreen) {
 TEST_F(HomeEndings, TheRollShowsAnyNumberAndANumberWithoutAPictureShowsTheNeutralOne) {
     Home();
     deaths().SuddenDeath(4);
-    EXPECT_EQ(Picture(), "SadEnding/_13");
+    EXPECT_EQ(Picture(), "SadEnding/_13/man");
     deaths().CloseAds();
     deaths().SuddenDeath(8);
     EXPECT_TRUE(ScreenUp());
-    EXPECT_EQ(Picture(), "SadEnding/_0");
+    EXPECT_EQ(Picture(), "SadEnding/_0/man");
     EXPECT_EQ(L::GetInt("Death_8"), 0);
     deaths().SuddenDeath(14);  // a named cause's number through the roll: its picture, no key
-    EXPECT_EQ(Picture(), "SadEnding/_1");
+    EXPECT_EQ(Picture(), "SadEnding/_1/man");
     EXPECT_EQ(L::GetInt("Death_14"), 0);
     EXPECT_EQ(L::GetInt("Death_Count"), 3);
 }
@@ -324,7 +324,29 @@ TEST_F(HomeEndings, JobMishapsDueTogetherAllCountAndTheGuardsKeepThemWaiting) {
     EXPECT_EQ(L::GetInt("AlbaDeath_15"), 1);
     EXPECT_EQ(L::GetInt("AlbaDeath_22"), 0);
     EXPECT_EQ(L::GetInt("Death_Count"), 2);
-    EXPECT_EQ(Picture(), "SadEnding/_80");
+    EXPECT_EQ(Picture(), "SadEnding/_80/man");
+}
+
+// The picture follows the player, whatever sex its moment was first drawn with: the rent game over (a man's
+// scene) and a rolled mishap each show the player's own figure; a damaged value draws a man.
+TEST_F(HomeEndings, TheDeathPictureShowsThePlayersOwnSex) {
+    struct Case {
+        int sex;
+        const char* suffix;
+    };
+    for (const Case c : {Case{1, "/woman"}, Case{0, "/man"}, Case{7, "/man"}}) {
+        L::SetInt("Sex", c.sex);
+        Home();
+        deaths().Death_23();
+        ASSERT_TRUE(ScreenUp());
+        const std::string rent = Picture();
+        EXPECT_TRUE(rent.starts_with("SadEnding/_") && rent.ends_with(c.suffix))
+            << rent << " for sex " << c.sex;
+        deaths().CloseAds();
+        deaths().SuddenDeath(4);  // the roll's number 4 is picture 13
+        EXPECT_EQ(Picture(), std::string("SadEnding/_13") + c.suffix);
+        deaths().CloseAds();
+    }
 }
 
 TEST_F(HomeEndings, TheRebirthMoneyIsPaidOnceOnTopOfTheNewLifesMoney) {
