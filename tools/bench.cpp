@@ -1,18 +1,27 @@
-// build/bench: what a frame costs. A scene of 2,000 objects of which 300 are shown: the logic of a frame, and
-// drawing it at 540 x 960 with the software renderer (once rasterised; the cache keeps it).
+// build/bench: what a frame costs. First the figures that the game is held to, measured on the busiest home
+// (the largest house with a pet, a lover and a child) and each set against its target; then the finer
+// benchmarks. `bench --check [FACTOR]` measures only the figures, briefly, and fails when one exceeds its
+// target by more than FACTOR (a guard against gross regressions on slower machines).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "companions/treasure_bowl.h"
 #include "online/network_control.h"
 #include "platform/app.h"
+#include "platform/driver/driver.h"
+#include "platform/faults.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/text/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "settings.h"
+#include "shell/boot.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 
@@ -200,4 +209,180 @@ BENCHMARK(HomeBehindBowlDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace bowl_bench
 
-BENCHMARK_MAIN();
+// ---- the figures on the busiest home
+namespace home_figures {
+
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// What the save holds besides a new life: the last house, a pet, a lover who lives here and their child.
+constexpr const char* kBusiestHome[] = {
+    "set int Tutorial_Int 1",
+    "set int Room_N 17",
+    "set int PetBuyOK 1",
+    "set int Pet_N 3",
+    "set int Pet_3_level 1",
+    "set int Firsttime 1",
+    "set int Phone 1",
+    "set string Lovername 小满",
+    "set int LoverLv2 1",
+    "set int LoverLv3 1",
+    "set int love_haveChild 1",
+    "set int love_childId 0",
+    "set string love_childName 小豆",
+    "set string final_money2 20000000",
+};
+
+// The scenes a player moves between, each left for the home again.
+constexpr const char* kTour[] = {"newone2", "Cashshop", "ending"};
+
+struct Figure {
+    std::string what;
+    std::string unit;
+    double target;  // 0: shown for information
+    double measured = 0;
+};
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kib = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> kib;
+            break;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return kib;
+}
+
+// The game played headless, as the driver plays it: a new life from the journey that starts every other,
+// then the busiest home's save, then the title and the first mode.
+class Home {
+  public:
+    Home() : driver_({}, [](pf::App& app) { shell::Boot(app); }) {
+        const auto journey = std::filesystem::path(settings::kSourceAssets).parent_path() / "tests" /
+                             "journeys" / "new_life.play";
+        std::ifstream in(journey);
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] != '#' && line.rfind("expect", 0) != 0) Run(line);
+        for (const char* l : kBusiestHome) Run(l);
+        world().LoadSceneNow("Start");
+        Run("play 0");
+        driver_.Wait(2);
+        if (world().sceneName() != "newone") throw std::runtime_error("the home did not come");
+    }
+    pf::World& world() { return driver_.app().world(); }
+    pf::App& app() { return driver_.app(); }
+    void Frame() { driver_.Frame(); }
+    // From asking for a scene to its first frame on screen.
+    double ChangeTo(const std::string& scene) {
+        const auto start = Clock::now();
+        world().LoadScene(scene);
+        driver_.Frame();
+        app().Render();
+        const double ms = Millis(Clock::now() - start);
+        if (world().sceneName() != scene) throw std::runtime_error("scene " + scene + " did not load");
+        return ms;
+    }
+
+  private:
+    void Run(const std::string& line) {
+        auto reply = driver_.Execute(line);
+        if (!reply["ok"].get<bool>())
+            throw std::runtime_error(line + ": " + reply["error"].get<std::string>());
+    }
+    pf::Driver driver_;
+};
+
+struct Counts {
+    int frames = 600;  // ten seconds of play
+    int fullDraws = 20;
+    int tours = 5;       // warm rounds of the tour
+    int changes = 1000;  // for the memory figure
+};
+
+std::vector<Figure> Measure(const Counts& n) {
+    Home home;
+    std::vector<Figure> figures = {
+        {"home logic a frame", "us", 50},
+        {"home drawing a frame (540 x 960, software)", "ms", 2},
+        {"home drawn whole", "ms", 0},
+        {"rasterised pictures and texts kept, at home", "MiB", 0},
+        {"resident memory at home", "MiB", 100},
+        {"scene change, first time", "ms", 200},
+        {"scene change", "ms", 50},
+        {"resident memory growth over " + std::to_string(n.changes) + " scene changes", "MiB", 2},
+    };
+    Clock::duration logic{}, draw{};
+    for (int i = 0; i < n.frames; ++i) {
+        auto t = Clock::now();
+        home.Frame();
+        logic += Clock::now() - t;
+        t = Clock::now();
+        home.app().Render();
+        draw += Clock::now() - t;
+    }
+    figures[0].measured = Millis(logic) * 1000 / n.frames;
+    figures[1].measured = Millis(draw) / n.frames;
+    auto t = Clock::now();
+    for (int i = 0; i < n.fullDraws; ++i) home.app().Render(true);
+    figures[2].measured = Millis(Clock::now() - t) / n.fullDraws;
+    figures[3].measured = static_cast<double>(home.app().renderer().cacheBytes()) / (1 << 20);
+
+    double first = 0, again = 0;
+    for (const char* scene : kTour) first = std::max({first, home.ChangeTo(scene), home.ChangeTo("newone")});
+    for (const char* scene : kTour) {
+        double sum = 0;
+        for (int i = 0; i < n.tours; ++i) sum += home.ChangeTo(scene) + home.ChangeTo("newone");
+        again = std::max(again, sum / (2 * n.tours));
+    }
+    figures[4].measured = static_cast<double>(ResidentKiB()) / 1024;
+    figures[5].measured = first;
+    figures[6].measured = again;
+
+    const long before = ResidentKiB();
+    for (int i = 0; i < n.changes / 2; ++i) {
+        home.ChangeTo(kTour[i % std::size(kTour)]);
+        home.ChangeTo("newone");
+    }
+    figures[7].measured = static_cast<double>(ResidentKiB() - before) / 1024;
+    return figures;
+}
+
+// Prints each figure beside its target; true when none exceeds target x factor.
+bool Report(const std::vector<Figure>& figures, double factor) {
+    bool ok = true;
+    std::printf("%-52s %10s %10s\n", "figure", "measured", factor == 1 ? "target" : "limit");
+    for (const auto& f : figures) {
+        const double limit = f.target * factor;
+        const bool within = f.target == 0 || f.measured <= limit;
+        ok = ok && within;
+        std::printf("%-52s %7.2f %-3s", f.what.c_str(), f.measured, f.unit.c_str());
+        if (f.target == 0)
+            std::printf("\n");
+        else
+            std::printf("%7.2f %-3s %s\n", limit, f.unit.c_str(), within ? "ok" : "OVER");
+    }
+    std::fflush(stdout);
+    return ok;
+}
+
+}  // namespace home_figures
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) {
+        const double factor = argc >= 3 ? std::atof(argv[2]) : 10;
+        home_figures::Counts brief{120, 5, 2, 100};
+        return home_figures::Report(home_figures::Measure(brief), factor) ? 0 : 1;
+    }
+    home_figures::Report(home_figures::Measure({}), 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,4 +1,5 @@
 // The street outings: pay for a place, tap for 15 seconds, then take a higher stat maximum or money.
+#include "activities/club_dance.h"
 #include "activities/s2_4.h"
 #include "activities/s2_4_shared.h"
 #include "activities/stat_access.h"
@@ -126,7 +127,12 @@ void S2_4::uni_tap() {
     SetText(uni_sco_text, std::to_string(uni_sco));
     if (uni_select_int < 1 || uni_select_int > 4) return;
     const PlaceRow& row = kPlaces[uni_select_int - 1];
-    if (row.frames[0] < 0) return;
+    if (row.frames[0] < 0) {
+        // The club has no frames of its own: its dancers hop to every tap.
+        if (pf::Object* place = At(select_uni, uni_select_int - 1))
+            if (auto* dance = place->Get<ClubDance>()) dance->Hop();
+        return;
+    }
     if (auto frame = PlaceFrame(uni_sco))
         if (auto* img = At(place_sprite, uni_select_int - 1))
             if (const pf::Sprite* s = Pick(uni_sprite, row.frames[*frame])) img->SetSprite(s);

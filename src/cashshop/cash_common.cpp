@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "companions/pet_income.h"
 #include "online/host_bridge.h"
 #include "online/item_keys.h"
 #include "platform/scene/object.h"
@@ -117,6 +118,7 @@ std::optional<bool> GrantItem(const ItemMenu& row) {
     L::SetInt(owned->counter, L::GetInt(owned->counter, 0) + 1);
     L::SetInt(owned->counter + "2", L::GetInt(owned->counter + "2", 0) + 1);
     if (int* mirror = CheckoutCounter(owned->counter)) *mirror = L::GetInt(owned->counter);
+    if (owned->pet) PetPosition::Received(owned->number);
     return true;
 }
 

@@ -49,6 +49,9 @@ class PetPosition : public pf::Component {
     static void LoadLevels();
     // Today's gem count of the gem pet is saved under a key that carries the date.
     static std::string WolfKey();
+    // A pet given by a gift code, a member card, the gift pack or a draw: owned from now on, and the current
+    // pet when the player had none, so that it walks in the room, earns and shows on the cards at once.
+    static void Received(int pet);
 
     pf::Ref<PetMoneyUp> _PetMoneyUp;
     pf::Ref<pf::Object> Textup_parent, Audiocont_;
@@ -83,6 +86,8 @@ class PetPosition : public pf::Component {
     void SetPetInfor();
     void Setmoney();
     void SetPetexpInfor();
+    // Shows what the pet card shows on another card of the same layout (the all-scores screen's).
+    void CopyCardTo(pf::Object* card) const;
     void Set1_4();
     void SetPosition();
 

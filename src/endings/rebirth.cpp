@@ -11,8 +11,10 @@
 #include "life/fee_cont.h"
 #include "life/report_cont.h"
 #include "life/time_cont.h"
+#include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/device.h"
+#include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -23,6 +25,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shell/windows.h"
 
 int RbirthItem::Item_N = 0;
 int RbirthItem::Item_N_F[kBoxCount + 1] = {};
@@ -47,6 +50,8 @@ constexpr int kMoneyBox = 5;
 constexpr float kPickDelay = 2, kLeaveDelay = 8, kParticleRepeat = 1.2f;
 constexpr float kFlashScale = 10, kResultScale = 4;
 constexpr int kGrades = 4, kMonths = 12;
+constexpr int kAdGems = 30;
+constexpr int kGemCurrency = 1;
 
 // A share as the boxes show it: 0.05 -> "5", 0.14 -> "14", never "5.0000001".
 std::string Percent(float share) {
@@ -200,7 +205,24 @@ void Rebirth::Start() {
 void Rebirth::FixedUpdate() {
     const bool picked = world().Find("panel(Clone)") != nullptr;
     if (OK_btn) OK_btn->SetActive(picked);
-    if (Adsbtn) Adsbtn->SetActive(picked);
+    if (Adsbtn) Adsbtn->SetActive(picked && !adTaken_ && !leaving_);
+}
+
+void Rebirth::AdsBtn() {
+    if (adTaken_ || leaving_) return;
+    // The second member card pays ad rewards without the ad.
+    if (WholeClass::MemberLevve_2() == 1) return TakeAdReward();
+    WholeClass* bridge = WholeClass::instance.get();
+    if (!bridge) return pf::Log("rebirth: no host bridge");
+    bridge->ShowRewardAd(*this, [this] { TakeAdReward(); });
+}
+
+void Rebirth::TakeAdReward() {
+    if (adTaken_) return;
+    adTaken_ = true;
+    Wallet::AddGems(kAdGems);
+    Toast::Reward(kGemCurrency, StringExtensions::Format("+{0}", kAdGems));
+    if (Adsbtn) Adsbtn->SetActive(false);
 }
 
 void Rebirth::OKbtn() {
@@ -332,6 +354,7 @@ const pf::Register<Rebirth> regRebirth("Rebirth", [](pf::Binder<Rebirth>& b) {
     b.Field("Adsbtn", &Rebirth::Adsbtn);
     b.Field("ResultParent", &Rebirth::ResultParent);
     b.Handler("OKbtn", &Rebirth::OKbtn);
+    b.Handler("AdsBtn", &Rebirth::AdsBtn);
     b.Handler("ReBirth", &Rebirth::ReBirth);
 });
 

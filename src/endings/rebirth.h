@@ -82,6 +82,8 @@ class Rebirth : public pf::Component {
     void Start() override;
     void FixedUpdate() override;
     void OKbtn();
+    // The ad beside the OK button: a farewell present of gems, which a rebirth keeps; once a screen.
+    void AdsBtn();
     void ReBirth();
     // The rebirth reset of the save; runs once per screen whatever is tapped.
     void Reset();
@@ -90,8 +92,10 @@ class Rebirth : public pf::Component {
     static void ResetSave(int box);
 
   private:
+    void TakeAdReward();
     bool resetDone_ = false;
     bool leaving_ = false;
+    bool adTaken_ = false;
 };
 
 // The home panel of the bonuses kept over rebirths.

@@ -12,6 +12,7 @@
 #include "life/report_cont.h"
 #include "life/time_cont.h"
 #include "looks/clothes.h"
+#include "looks/portrait.h"
 #include "online/host_bridge.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -66,8 +67,7 @@ void FeeCont::Start() {
     MomHelp = L::GetInt("MomHelp");
     FeeReport();
     MonthReport_();
-    if (head)
-        head->SetSprite(pf::Resources::GetSprite(Char::Sex == 1 ? "home/avatar_woman" : "home/avatar_man"));
+    if (head) head->Show();  // the worn look; the portrait also reads it again whenever the bill is shown
     life::SetText(NameHud.get(), life::Nickname());
     DayTick();
 }

@@ -9,6 +9,8 @@ class Image;
 class Label;
 }  // namespace pf
 
+class WornPortrait;
+
 class FeeCont : public pf::Component {
   public:
     static int EduFee;        // a semester's tuition
@@ -21,7 +23,7 @@ class FeeCont : public pf::Component {
 
     pf::Ref<pf::Label> Month_T, MonthHouse_T, HousePrice_T, MonthTotal_T, Nickname, YearNSemes_T, dayText;
     pf::Ref<pf::Label> NameHud;  // the nickname on the home screen's card
-    pf::Ref<pf::Image> head;
+    pf::Ref<WornPortrait> head;  // the player as dressed now
     pf::Ref<pf::Object> MonthReport, _TimeCont, _TextUP;
     int MomHelp = 0;
 

@@ -91,11 +91,13 @@ void GoAbroadCont::setTime() {
 }
 
 void GoAbroadCont::Bool_() {
+    TimeCont::OfferAnswered();
     L::SetInt("bool_Goabroad", 1);
     bool_Goabroad = 1;
 }
 
 void GoAbroadCont::CloseWindow() {
+    TimeCont::OfferAnswered();
     life::Show(_backbtn.get(), false);
     life::Show(GoAbroad.get(), false);
 }

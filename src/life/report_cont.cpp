@@ -11,6 +11,7 @@
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
+#include "looks/portrait.h"
 #include "online/network_control.h"
 #include "online/records.h"
 #include "platform/scene/registry.h"
@@ -42,8 +43,8 @@ const pf::Color kGreyCard{118 / 255.0f, 118 / 255.0f, 118 / 255.0f, 1};
 const pf::Color kWhiteCard{1, 1, 1, 1};
 constexpr float kCloseDelay = 0.1f;
 constexpr int kLastGrade = 4;
-constexpr float kShownPetIncome = 1000;
-constexpr float kShownHomeEffect = 1.5f;
+const std::string kShownPetIncome = "1000";
+const std::string kShownHomeEffect = "1.5";
 
 float Points() { return static_cast<float>(BarCont::st); }
 int Month() { return L::GetInt("OneMonth"); }
@@ -84,6 +85,8 @@ void ReportCont::Start() {
     ShowScores();
     roomprice = FeeCont::Rent();
     if (!life::IsExamMonth(Month())) Grey();
+    life::SetText(petEffect.get(), kShownPetIncome + "C");
+    life::SetText(homeEffect.get(), kShownHomeEffect + "%");
 }
 
 void ReportCont::Destroyed() {
@@ -202,11 +205,26 @@ void ReportCont::GetScoreData() {
     life::Show(AllScoreScreen.get(), true);
     life::SetText(haireffect.get(), StringExtensions::Format("{0}%", s3_7::minushairpoint_W * 100));
     UpdatePlayerValue();
+    ShowPet();
     if (TutorialCont::Tutorial_Int == 0) life::CallOn(world(), "Tuto_1(Clone)", "NEXT");
     pf::Ref<pf::Label> study = TextRankingStudy, gold = TextRankingGold;
     NetWorkControl::GetRand(1, [study](const std::string& text) { life::SetText(study.get(), text); });
     NetWorkControl::GetRand(0, [gold](const std::string& text) { life::SetText(gold.get(), text); });
 }
+
+// The card as the room's pet card has it, refreshed first; the adoption panel while no pet is owned.
+void ReportCont::ShowPet() {
+    const bool owned = L::GetInt("PetBuyOK") == 1 && Pet::IsPet(L::GetInt("Pet_N"));
+    if (PetPosition* pet = Pet.get()) {
+        pet->SetPetInfor();
+        pet->SetPetexpInfor();
+        pet->CopyCardTo(PetCard.get());
+    }
+    life::Show(PetCard.get(), owned);
+    life::Show(Adopt.get(), !owned);
+}
+
+void ReportCont::AdoptSetfalse() { life::Show(Adopt.get(), false); }
 
 void ReportCont::AllscreenExit() { Invoke("AllScreenFalse", kCloseDelay); }
 
@@ -217,9 +235,7 @@ void ReportCont::AllScreenFalse() {
 }
 
 void ReportCont::UpdatePlayerValue() {
-    if (head)
-        head->SetSprite(
-            pf::Resources::GetSprite(L::GetInt("Sex") == 1 ? "home/avatar_woman" : "home/avatar_man"));
+    if (head) head->Show();
     life::SetText(yearText.get(),
                   StringExtensions::Format("{0}年级{1}学期", L::GetInt("Grade"), L::GetInt("OneSemes")));
     life::SetText(rebirthText.get(), std::to_string(L::GetInt("Rebirth")));
@@ -261,7 +277,8 @@ const pf::Register<ReportCont> reg("ReportCont", [](pf::Binder<ReportCont>& b) {
     b.Field("haireffect", &R::haireffect).Field("Nickname", &R::Nickname).Field("yearText", &R::yearText);
     b.Field("rebirthText", &R::rebirthText).Field("dayText", &R::dayText).Field("idText", &R::idText);
     b.Field("TextRankingStudy", &R::TextRankingStudy).Field("TextRankingGold", &R::TextRankingGold);
-    b.Field("head", &R::head);
+    b.Field("head", &R::head).Field("petEffect", &R::petEffect).Field("homeEffect", &R::homeEffect);
+    b.Field("Pet", &R::Pet).Field("PetCard", &R::PetCard).Field("Adopt", &R::Adopt);
     for (auto [name, fn] : {std::pair{"report", &R::report},
                             {"OneSemester", &R::OneSemester},
                             {"ScoreExit", &R::ScoreExit},

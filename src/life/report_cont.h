@@ -11,6 +11,8 @@ namespace pf {
 class Image;
 class Label;
 }  // namespace pf
+class PetPosition;
+class WornPortrait;
 
 class ReportCont : public pf::Component {
   public:
@@ -30,7 +32,12 @@ class ReportCont : public pf::Component {
     std::vector<pf::Ref<pf::Label>> Scroe;  // the eight semester letters, year by year
     pf::Ref<pf::Label> E_T, M_T, Y_T, S_T, monthlyFee, roomprice_T, Salemoney, haireffect;
     pf::Ref<pf::Label> Nickname, yearText, rebirthText, dayText, idText, TextRankingStudy, TextRankingGold;
-    pf::Ref<pf::Image> head;
+    pf::Ref<WornPortrait> head;
+    // Two fixed figures of an older screen, filled but kept hidden.
+    pf::Ref<pf::Label> petEffect, homeEffect;
+    pf::Ref<PetPosition> Pet;     // the room pet's controller, which fills the pet card
+    pf::Ref<pf::Object> PetCard;  // this screen's pet card, shown while a pet is owned
+    pf::Ref<pf::Object> Adopt;    // the pet-adoption panel, shown in the card's place while none is
     int roomprice = 0;
 
     void Start() override;
@@ -44,7 +51,7 @@ class ReportCont : public pf::Component {
     void AllscreenExit();
     void AllScreenFalse();
     void UpdatePlayerValue();
-    void AdoptSetfalse() {}
+    void AdoptSetfalse();
     void setadopt() {}
 
     // The semester scores from the save.
@@ -60,6 +67,7 @@ class ReportCont : public pf::Component {
     void ShowGrade(int index, int scholarship);
     const std::string& Letter(int index) const;
     void ShowScores();
+    void ShowPet();
 };
 
 // The report panel: the four maxima, the rent discount and the pet income, refilled each time it is shown.

@@ -1,10 +1,12 @@
 #include "life/text_up.h"
 
 #include "endings/sudden_death_cont.h"
+#include "home/clicker.h"
 #include "home/furn_btn.h"
 #include "life/event_cont.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
+#include "online/host_bridge.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -19,11 +21,32 @@ using L = LocalDataManager;
 constexpr float kLife = 1;
 constexpr float kWorldUnit = 192;  // canvas units per world unit
 constexpr int kResultsWaiting = 2, kResultsShown = 1;
+constexpr float kHealthLift = 200, kNeedLift = 150;  // with the banner strip off for good
+constexpr float kHudBannerRise = 130;                // how far the HUD rises once the banner strip is gone
 
 void SaveMoney() { Wallet::SaveMoney(Wallet::LoadMoney()); }
 }  // namespace
 
+void TextUP::PlaceOverHud() {
+    for (auto [original, at] : {std::pair{hpUp.get(), hpAt.get()},
+                                {mpUp.get(), mpAt.get()},
+                                {intUp.get(), intAt.get()},
+                                {happyUp.get(), happyAt.get()},
+                                {stUp.get(), stAt.get()},
+                                {pointUp.get(), pointAt.get()},
+                                {MoneyUp.get(), moneyAt.get()},
+                                {Janghakmoney.get(), janghakAt.get()}})
+        if (original && at) {
+            original->SetWorldPosition(at->worldPosition());
+            // The HUD has already risen into the banner's space; a template with a lift keeps the place it
+            // has under the banner, and its lift makes up for the rise.
+            if (Lift(original) > 0)
+                original->SetAnchoredPosition(original->anchoredPosition() - pf::Vec2{0, kHudBannerRise});
+        }
+}
+
 void TextUP::Start() {
+    PlaceOverHud();
     BackFromAlba = L::GetInt("BackFromAlba");
     SuddenDeathCont::Rebirth_OK = L::GetInt("Rebirth_OK");
     _BackFromAlba();
@@ -49,12 +72,31 @@ pf::Object* TextUP::Rise(pf::Object* original, const std::string& text, pf::Obje
     if (!original) return nullptr;
     pf::Object* parent = under ? under : original->parent();
     pf::Object* copy = world().Instantiate(*original, parent);
-    if (!under) copy->SetAnchoredPosition(original->anchoredPosition());
+    if (!under) copy->SetAnchoredPosition(original->anchoredPosition() + pf::Vec2{0, Lift(original)});
     copy->SetScale({1, 1});
     if (auto* label = copy->GetInChildren<pf::Label>()) label->SetText(text);
     copy->SetActive(true);
     return copy;
 }
+
+float TextUP::Lift(const pf::Object* original) const {
+    if (!original || WholeClass::TopBanner() != 1) return 0;
+    if (original == hpUp.get()) return kHealthLift;
+    for (const pf::Object* need : {mpUp.get(), intUp.get(), happyUp.get(), stUp.get()})
+        if (original == need) return kNeedLift;
+    return 0;
+}
+
+void TextUP::RiseAt(pf::Object* original, pf::Object* at, float num) {
+    if (!at) return;
+    const float shown = num == 0 ? FurnBtn::realestateplus : num;
+    if (pf::Object* copy = Rise(original, Signed(shown, "+{0:n2}", "{0:n2}"), at))
+        copy->SetLocalPosition({0, 0});
+}
+void TextUP::PlusHP(pf::Object* at, float num) { RiseAt(hpUp.get(), at, num); }
+void TextUP::PlusMP(pf::Object* at, float num) { RiseAt(mpUp.get(), at, num); }
+void TextUP::PlusINT(pf::Object* at, float num) { RiseAt(intUp.get(), at, num); }
+void TextUP::PlusHAPPY(pf::Object* at, float num) { RiseAt(happyUp.get(), at, num); }
 
 // A need change rises once and is then cleared; no change shows what the furniture gave.
 void TextUP::RiseChange(pf::Object* original, float& change, bool furnitureWhenZero) {
@@ -89,6 +131,11 @@ void TextUP::PlusDeathMONEY() {
     L::SetInt("Rebirth_OK", 0);
     SaveMoney();
     EventCont::Plus_MONEY = 0;
+}
+
+void TextUP::PlusClickMoney() {
+    if (MoneyText) MoneyText->SetColor({0, 0, 0, 1});
+    Rise(MoneyUp.get(), StringExtensions::Format("+{0:n0}G", Clicker::Clickmoney));
 }
 
 void TextUP::AfterRebirth() {
@@ -169,7 +216,11 @@ const pf::Register<TextUP> reg("TextUP", [](pf::Binder<TextUP>& b) {
         .Field("Janghakmoney", &T::Janghakmoney)
         .Field("MoneyText", &T::MoneyText);
     b.Field("janghakMoneyText", &T::janghakMoneyText).Field("Parent", &T::Parent);
-    for (auto [name, fn] : {std::pair{"PlusHP", &T::PlusHP},
+    b.Field("hpAt", &T::hpAt).Field("mpAt", &T::mpAt).Field("intAt", &T::intAt).Field("happyAt", &T::happyAt);
+    b.Field("stAt", &T::stAt).Field("pointAt", &T::pointAt).Field("moneyAt", &T::moneyAt);
+    b.Field("janghakAt", &T::janghakAt);
+    using Plain = void (T::*)();  // the handlers; the furniture's own variants take arguments
+    for (auto [name, fn] : {std::pair<const char*, Plain>{"PlusHP", &T::PlusHP},
                             {"PlusMP", &T::PlusMP},
                             {"PlusINT", &T::PlusINT},
                             {"PlusHAPPY", &T::PlusHAPPY},
@@ -178,6 +229,7 @@ const pf::Register<TextUP> reg("TextUP", [](pf::Binder<TextUP>& b) {
                             {"PlusMONEY", &T::PlusMONEY},
                             {"PlusJnaghakMONEY", &T::PlusJnaghakMONEY},
                             {"PlusDeathMONEY", &T::PlusDeathMONEY},
+                            {"PlusClickMoney", &T::PlusClickMoney},
                             {"AfterRebirth", &T::AfterRebirth},
                             {"PlusMONTH", &T::PlusMONTH},
                             {"PlusFriendly", &T::PlusFriendly},

@@ -16,6 +16,9 @@ class TextUP : public pf::Component {
     pf::Ref<pf::Object> hpUp, mpUp, intUp, happyUp, stUp, pointUp, MoneyUp, MonthUp, Friendly, Janghakmoney;
     pf::Ref<pf::Label> MoneyText, janghakMoneyText;
     pf::Ref<pf::Object> Parent;
+    // Where on the HUD each template stands: the bar or the wallet whose change it shows. Set, they move the
+    // template there when the screen starts, so the texts follow the HUD's layout.
+    pf::Ref<pf::Object> hpAt, mpAt, intAt, happyAt, stAt, pointAt, moneyAt, janghakAt;
     int BackFromAlba = 0;  // copy of the key "BackFromAlba"
 
     void Start() override;
@@ -25,10 +28,17 @@ class TextUP : public pf::Component {
     void PlusINT();
     void PlusHAPPY();
     void PlusST();
+    // A need's gain rising from a piece of furniture (local position 0 under `at`); 0 shows what the
+    // furniture gives.
+    void PlusHP(pf::Object* at, float num);
+    void PlusMP(pf::Object* at, float num);
+    void PlusINT(pf::Object* at, float num);
+    void PlusHAPPY(pf::Object* at, float num);
     void PlusSTUDY();
     void PlusMONEY();
     void PlusJnaghakMONEY();
     void PlusDeathMONEY();
+    void PlusClickMoney();  // the room clicker's last take
     void AfterRebirth();
     void PlusMONTH();
     void PlusFriendly();
@@ -49,7 +59,11 @@ class TextUP : public pf::Component {
   private:
     pf::Object* Rise(pf::Object* original, const std::string& text, pf::Object* under = nullptr);
     void RiseChange(pf::Object* original, float& change, bool furnitureWhenZero = true);
+    void RiseAt(pf::Object* original, pf::Object* at, float num);
+    // How much higher a need or time text starts once the banner strip is gone and the bars moved up.
+    float Lift(const pf::Object* original) const;
     static std::string Signed(float value, const char* plus, const char* minus);
+    void PlaceOverHud();
 };
 
 // The rising behaviour of a floating text: it moves up at `speed` world units a second and goes after 1 s.

@@ -34,6 +34,9 @@ constexpr int kLastGrade = 4;
 constexpr float kSpentPoints = 0.1f;  // the month ends at this many time points or fewer
 constexpr float kWindowDelay = 1;     // the white cover stands this long before the month-end window
 constexpr float kBannerTime = 2;
+// Set with the vacation banner and cleared once the trip offer is answered (a trip or its close), so a quit
+// in the banner's two seconds, or with the offer open, brings the offer back at the next start.
+constexpr const char* kOfferDueKey = "VacaOfferDue";
 constexpr float kRebirthNoticeTime = 4;
 constexpr const char* kScoreKeys[] = {"score1-1", "score1-2", "score2-1", "score2-2",
                                       "score3-1", "score3-2", "score4-1", "score4-2"};
@@ -89,6 +92,7 @@ void TimeCont::ResumeCalendar() {
     PassedTimeCheck();
     LovertimeStart();
     if (Vacationing(_month) || (life::IsExamMonth(_month) && Points() <= kSpentPoints)) Vacation();
+    if (starting_ && L::GetInt(kOfferDueKey) == 1) VacaImageFalse();
     Seconds = std::max(0, Seconds);
     L_Seconds = std::max(0, L_Seconds);
     if (!IsInvoking("SaveTime")) SaveTime();  // one clock-save chain, however often the calendar resumes
@@ -198,7 +202,10 @@ void TimeCont::MonthlyReport() {
     Show(WhiteObj.get(), false);
 }
 
+void TimeCont::OfferAnswered() { L::SetInt(kOfferDueKey, 0); }
+
 void TimeCont::ClearVacationFlags() {
+    OfferAnswered();
     L::SetInt("Vacation", 0);
     Vacation_int = 0;
     VACAOK = Store("VACAOK", 0);
@@ -248,6 +255,7 @@ void TimeCont::ShowVacaSignImage() {
             VacaImage_obj->SetSprite(VacaImage_Sprites[sprite]);
         life::SetText(VacaText.get(), StringExtensions::Format(summer ? "暑假开始! !" : "寒假开始! !"));
         VACAOK = Store("VACAOK", 1);
+        L::SetInt(kOfferDueKey, 1);
         SetSemesterLabel(life::PeriodOf(_month));
     }
     CancelInvoke("VacaImageFalse");
@@ -264,6 +272,8 @@ void TimeCont::VacaImageFalse() {
     if (GoAbroadCont::bool_Goabroad == 0 && (_month == 7 || _month == 1)) {
         Show(GoABroad.get(), true);
         Show(GoAbroad_Win.get(), true);
+    } else {
+        OfferAnswered();
     }
     Show(VacaImage.get(), false);
 }
@@ -312,6 +322,11 @@ void TimeCont::GraduateEnding() {
 
 void TimeCont::YesQUite() { pf::device::RequestQuit(); }
 
+void TimeCont::NoPlaymore() {
+    life::CallOn(world(), "BackBtn", "backbtnclick");
+    Show(ReallyQuite.get(), false);
+}
+
 int TimeCont::GetDay() {
     _month = L::GetInt("OneMonth");
     _Grade = L::GetInt("Grade");
@@ -335,6 +350,7 @@ void BindCalendar(pf::Binder<TimeCont>& b) {
     b.Field("_FeeCont", &T::_FeeCont).Field("_ReportCont", &T::_ReportCont);
     b.Field("VacaImage", &T::VacaImage).Field("VacaImage_obj", &T::VacaImage_obj);
     b.Field("VacaImage_Sprites", &T::VacaImage_Sprites).Field("VacaText", &T::VacaText);
+    b.Field("ReallyQuite", &T::ReallyQuite);
     b.Field("GoABroad", &T::GoABroad).Field("GoAbroad_Win", &T::GoAbroad_Win);
     b.Field("suddenRebith_obj", &T::suddenRebith_obj);
     b.Field("Heart_T", &T::Heart_T).Field("EventTimer", &T::EventTimer).Field("Love_T", &T::Love_T);
@@ -360,6 +376,7 @@ void BindHandlers(pf::Binder<TimeCont>& b) {
                             {"suddenRebithfalse", &T::suddenRebithfalse},
                             {"GraduateEnding", &T::GraduateEnding},
                             {"YesQUite", &T::YesQUite},
+                            {"NoPlaymore", &T::NoPlaymore},
                             {"PlusHeart", &T::PlusHeart},
                             {"SetHeart", &T::SetHeart},
                             {"CountGo_", &T::CountGo_},

@@ -48,6 +48,7 @@ class TimeCont : public pf::Component {
     pf::Ref<pf::Label> VacaText;
     pf::Template* suddenRebith_obj = nullptr;
     pf::Ref<pf::Object> suddenRebith_obj_;
+    pf::Ref<pf::Object> ReallyQuite;  // the quit confirmation
     // Hearts and countdowns.
     pf::Ref<pf::Label> Heart_T, EventTimer, Love_T, Lovercont_Love;
     std::vector<pf::Ref<pf::Object>> Heart_Img;  // entries 1..3
@@ -67,11 +68,14 @@ class TimeCont : public pf::Component {
     void Vacation();
     void ShowVacaSignImage();
     void VacaImageFalse();
+    // The trip offer was answered: a trip taken or the offer closed; it is not shown again at a start.
+    static void OfferAnswered();
     void AbroadPhil();
     void SuddenRebirth();
     void suddenRebithfalse();
     void GraduateEnding();
     void YesQUite();
+    void NoPlaymore();
 
     static int GetDay();
     static int GetMouthDay(int mouth) { return life::MonthDays(mouth); }

@@ -242,6 +242,9 @@ void TimeCont::FixedUpdate() {
     const std::string lover = life::CountdownText({L_Minutes, L_Seconds});
     life::SetText(Love_T.get(), lover);
     life::SetText(Lovercont_Love.get(), lover);
+    // The home's copy shows only while the lover is thinking; the phone's stands on its own page.
+    if (pf::Object* home = Love_T ? Love_T->owner()->parent() : nullptr)
+        Show(home, L_Minutes > 0 || L_Seconds > 0);
     if (_heart > life::kHeartsMax || Heart_N_Q > life::kHeartsMax) _heart = Heart_N_Q = life::kHeartsMax;
     _heart = Heart_N_Q;
     // The icons follow every change of the count, also one made elsewhere (a full refill).

@@ -70,9 +70,8 @@ pf::AnimState Walk(const std::string& name, const std::string& family, const cha
 
 // A hairstyle preview: the style's hair picture for each facing, facing the buyer first.
 std::unique_ptr<pf::AnimController> HairPreview(const std::string& name) {
-    const int style = previews::HairstyleOf(name);
-    if (style < 0) return nullptr;
-    const int sex = previews::Hairstyle(style, 0) == name ? 0 : 1;
+    int sex = 0, style = 0;
+    if (!HairOfPreview(name, sex, style)) return nullptr;
     const std::string family = std::string(style == kHairStyles - 1 ? "looks/hairx/" : "looks/hair/") +
                                SexWord(sex) + "/" + std::to_string(style) + "/";
     auto c = std::make_unique<pf::AnimController>(name);
@@ -144,6 +143,13 @@ void ReadSpriteList(std::vector<const pf::Sprite*>& out, const pf::FieldText& te
         if (!sprite) ctx.Error(text, "no picture \"" + item + "\"");
         out.push_back(sprite);
     }
+}
+
+bool HairOfPreview(const std::string& controller, int& sex, int& style) {
+    style = previews::HairstyleOf(controller);
+    if (style < 0) return false;
+    sex = previews::Hairstyle(style, 0) == controller ? 0 : 1;
+    return true;
 }
 
 std::string WalkFamily(const std::string& controller) {

@@ -21,4 +21,8 @@ void ReadSpriteList(std::vector<const pf::Sprite*>& out, const pf::FieldText& te
 // controller. Standing, each facing walks through the frames "{family}/{facing}_{step}".
 std::string WalkFamily(const std::string& controller);
 
+// The sex and hairstyle of a hair preview controller ("Load_hair 5"); false when the name is none. Style 33's
+// name is both sexes' and reads as the man's, which draws alike.
+bool HairOfPreview(const std::string& controller, int& sex, int& style);
+
 }  // namespace looks

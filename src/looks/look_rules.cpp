@@ -92,19 +92,25 @@ bool HasCostume(const std::vector<int>& channels, int channel) {
     return std::find(channels.begin(), channels.end(), channel) != channels.end();
 }
 
+std::string HairPicture(int sex, int hairstyle, const std::string& view, bool behind) {
+    if ((sex != 0 && sex != 1) || hairstyle < 0 || hairstyle >= kHairStyles) return {};
+    // The crowned style has a sheet of its own.
+    const std::string layer = hairstyle == kHairStyles - 1 ? "looks/hairx" : "looks/hair";
+    return layer + (behind ? "_back/" : "/") + (sex == 0 ? "man/" : "woman/") + std::to_string(hairstyle) +
+           "/" + view;
+}
+
 std::optional<StandingLook> StandingPictures(int sex, int hairstyle, int outfit, int channel) {
     if ((sex != 0 && sex != 1) || hairstyle < 0 || hairstyle >= kHairStyles || outfit < 0 ||
         outfit >= kOutfits)
         return std::nullopt;
     const std::string who = sex == 0 ? "man" : "woman";
-    // The crowned style has a sheet of its own.
-    const std::string layer = hairstyle == kHairStyles - 1 ? "looks/hairx" : "looks/hair";
-    const std::string style = "/" + who + "/" + std::to_string(hairstyle) + "/front";
     std::string family =
         outfit == kUnisexOutfit ? "looks/walk/unisex" : "looks/walk/" + who + "/" + std::to_string(outfit);
     if (outfit == 0 && HasCostume({kCostumeChannels.begin(), kCostumeChannels.end()}, channel))
         family = "looks/walk/" + who + "/ch" + std::to_string(channel);
-    return StandingLook{layer + "_back" + style, family + "/front_0", layer + style};
+    return StandingLook{HairPicture(sex, hairstyle, "front", true), family + "/front_0",
+                        HairPicture(sex, hairstyle, "front", false)};
 }
 
 }  // namespace looks

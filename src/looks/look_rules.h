@@ -57,5 +57,8 @@ struct StandingLook {
     std::string back, body, hair;
 };
 std::optional<StandingLook> StandingPictures(int sex, int hairstyle, int outfit, int channel);
+// The picture of a hairstyle seen from one side ("front", "back", "left", "right"): the hair in front of the
+// face, or with `behind` what hangs behind the body. Empty for a sex or hairstyle that is not worn.
+std::string HairPicture(int sex, int hairstyle, const std::string& view, bool behind);
 
 }  // namespace looks

@@ -1,5 +1,6 @@
 #include "looks/portrait.h"
 
+#include "looks/figure_art.h"
 #include "looks/look_rules.h"
 #include "online/network_control.h"
 #include "platform/scene/registry.h"
@@ -50,9 +51,8 @@ void PreviewHairBack::LateUpdate() {
     const pf::AnimController* playing = hair ? hair->controller() : nullptr;
     if (!playing || playing == shown_) return;
     shown_ = playing;
-    const int style = previews::HairstyleOf(playing->name());
-    if (style < 0) return;
-    const int sex = previews::Hairstyle(style, 0) == playing->name() ? 0 : 1;
+    int sex = 0, style = 0;
+    if (!looks::HairOfPreview(playing->name(), sex, style)) return;
     auto* image = object().Get<pf::Image>();
     if (const auto look = looks::StandingPictures(sex, style, 0, 0); look && image)
         if (const pf::Sprite* sprite = pf::Resources::FindSprite(look->back)) image->SetSprite(sprite);

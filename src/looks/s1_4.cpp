@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
+#include "shell/rarity.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "shops/previews.h"
@@ -26,7 +27,6 @@ using L = LocalDataManager;
 namespace {
 
 constexpr int kClothesKind = 0, kHairKind = 1, kPetKind = 2;  // the item table's kinds
-constexpr int kGemPet = 26;
 constexpr float kArrowLeft = -90, kArrowRight = 90;
 const char* const kBadges[3] = {"Display/RarityClothes", "Display/RarityHair", "Display/RarityPet"};
 
@@ -44,8 +44,6 @@ void SetText(const pf::Ref<pf::Label>& l, const std::string& text) {
 void SetPreview(pf::Animator* preview, const std::string& name) {
     if (preview && !name.empty()) preview->SetController(pf::Resources::GetAnim(name));
 }
-
-std::string Percent(float fraction) { return LocalDataManager::FloatText(fraction * 100) + "%"; }
 
 }  // namespace
 
@@ -168,13 +166,14 @@ void s1_4::BuildList(int kind) {
         if (row) rows[i] = *row;
         pf::Object* button = i < static_cast<int>(buttons.size()) ? buttons[i].get() : nullptr;
         if (button && row) {
-            const pf::Color colour = WholeClass::GetLevelColor(row->ItemLevel);
+            // The badge wears the rarity's colour, the name a legible shade of it.
+            const pf::Color colour = rarity::Ink(row->ItemLevel);
             if (pf::Template* t = pf::Resources::GetTemplate(kBadges[kind])) {
                 pf::Object* badge = world().Instantiate(*t, button);
-                if (auto* l = badge->GetInChildren<pf::Label>()) {
-                    l->SetText(row->ItemLevel);
-                    l->SetColor(colour);
-                }
+                if (auto* img = badge->Get<pf::Image>())
+                    if (const pf::Sprite* s = pf::Resources::FindSprite(rarity::Badge(row->ItemLevel)))
+                        img->SetSprite(s);
+                if (auto* l = badge->GetInChildren<pf::Label>()) l->SetText(row->ItemLevel);
             }
             if (pf::Object* title = button->FindChild("text_title"))
                 if (auto* l = title->Get<pf::Label>()) {
@@ -322,33 +321,16 @@ void s1_4::clo_load() {
 void s1_4::Preview(int kind, int item) {
     if (kind < Outfit || kind > PetKind) return;
     previewed[kind] = item;
-    std::string name, level, explain;
     if (kind == Outfit) {
         SetPreview(clothse_load.get(), previews::Outfit(item, Char::Sex));
-        if (item < static_cast<int>(itemMenuClothes.size())) {
-            const ItemMenu& row = itemMenuClothes[item];
-            name = row.ItemName, level = row.ItemLevel, explain = "房租消耗 -" + Percent(ItemPercent(row));
-        }
     } else if (kind == Hair) {
         SetPreview(hair_preview.get(), previews::Hairstyle(item, Char::Sex));
-        if (item < static_cast<int>(itemMenuHair.size())) {
-            const ItemMenu& row = itemMenuHair[item];
-            name = row.ItemName, level = row.ItemLevel, explain = "属性消耗-" + Percent(ItemPercent(row));
-        }
     } else {
         SetPreview(pet_load.get(), previews::Pet(item));
         ShowPetPreview(true);
-        if (item < static_cast<int>(itemMenuPet.size())) {
-            const ItemMenu& row = itemMenuPet[item];
-            name = row.ItemName, level = row.ItemLevel;
-            explain = item == kGemPet
-                          ? "每分钟获得：1宝石"
-                          : "每10秒获得金币：" + std::to_string(PetPosition::GetPetMoney(item)) + "G";
-        }
     }
-    if (!shop) return;
-    shop->SetPropTipValue(name, level, explain);
-    SetActive(shop->ConfirmWindow, true);
+    // The tip is the shop scene's, the same that the shops open; it reads this room's rows.
+    if (shop) shop->ShowPropTip(static_cast<PropType>(kind), item);
 }
 
 void s1_4::btn_select() {

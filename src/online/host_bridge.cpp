@@ -21,6 +21,7 @@ int WholeClass::memberLevve_3 = 0;
 std::string WholeClass::access_token;
 int WholeClass::uid = 0;
 pf::Ref<Checkversion> Checkversion::instance;
+WholeClass::ShowRewardAdCallBack WholeClass::showRewardAdCallBack;
 
 namespace {
 using L = LocalDataManager;

@@ -75,8 +75,8 @@ class WholeClass : public pf::Component {
     static int MemberLevve_3();
     static void SetMemberLevve_3(int value);
 
-    // Shows a rewarded ad; `reward` runs once when the host reports it watched, and only while `owner`
-    // lives. A later call drops an earlier reward that has not been paid.
+    // Shows a rewarded ad; `reward` runs once when the host reports it watched (to whichever scene's bridge
+    // is showing then), and only while `owner` lives. A later call drops an earlier reward not yet paid.
     void ShowRewardAd(const pf::Lifetime& owner, ShowRewardAdCallBack reward);
     void ShowLandscapeAdvertising();
     void CloseLandscapeAdvertising();
@@ -101,7 +101,9 @@ class WholeClass : public pf::Component {
     void CallHost(const char* method);
     static std::vector<const pf::Sprite*> Frames(const std::vector<const pf::Sprite*>& sheet, int first);
 
-    ShowRewardAdCallBack showRewardAdCallBack;
+    // The reward of the ad playing now. It belongs to the game, not to one scene's bridge: the player may
+    // leave the screen while the ad plays, and the bridge of the next scene hears that it was watched.
+    static ShowRewardAdCallBack showRewardAdCallBack;
     CallBack callBackParvellaIsLogined;
     std::vector<const pf::Sprite*> newCharWomen, newCharMan, newCharMan2;
 };

@@ -101,13 +101,6 @@ void SetChildText(pf::Object* tip, size_t index, const std::string& text) {
     if (pf::Label* l = child ? child->GetInChildren<pf::Label>() : nullptr) l->SetText(text);
 }
 
-// A granted pet is read again by the room's pet controller, so that its card and income follow at once.
-void RestartPet() {
-    pf::World* w = pf::World::Current();
-    pf::Object* controller = w ? w->Find("PetController") : nullptr;
-    if (auto* placement = controller ? controller->Get<PetPosition>() : nullptr) placement->Begin();
-}
-
 std::string CommasToLines(std::string text) {
     for (const std::string comma : {",", "，"})
         for (size_t at = text.find(comma); at != std::string::npos; at = text.find(comma, at + 1))
@@ -231,7 +224,7 @@ void StoreManager::SaveResult(const ItemMenu& item) {
     // A pet is granted again without a check; a look already owned turns into money.
     if (!owned->pet && L::GetInt(owned->key) != 0) return Repetitive(item);
     L::SetInt(owned->key, 1);
-    if (owned->pet) RestartPet();
+    if (owned->pet) PetPosition::Received(owned->number);
 }
 
 void StoreManager::Repetitive(const ItemMenu& item) {

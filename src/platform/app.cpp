@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include "platform/audio/mixer.h"
 #include "platform/device.h"
@@ -41,10 +42,6 @@ App::App(const std::filesystem::path& dataFolder, bool headless) : headless_(hea
     world_ = std::make_unique<World>();
     world_->onEndOfFrame = [this] { CommitSave(); };
     world_->onInput = [this] { Input::Process(*world_); };
-    // Leaving a scene may drop the rasterised pictures and texts; the next screen rasterises what it shows.
-    Resources::onUnloadUnused = [this] {
-        if (renderer_) renderer_->DropCache();
-    };
     if (headless) {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = SDL_CreateSoftwareRenderer(target_);
@@ -65,7 +62,6 @@ App::~App() {
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
-    Resources::onUnloadUnused = nullptr;
     if (gApp == this) gApp = nullptr;
 }
 
@@ -78,6 +74,11 @@ void App::Shutdown() {
 
 void App::Boot(const std::string& firstScene) {
     booted_ = true;
+    if (!headless_ && !window_) {
+        // The window shows its ground at once; loading the first scene (fonts, the picture library) follows.
+        OpenWindow();
+        if (renderer_->Draw(*world_, true)) renderer_->Present();
+    }
     world_->LoadSceneNow(firstScene);
     // The save's own trouble (damaged and restored, or in use by another game) is told once the game can show
     // it.
@@ -94,6 +95,12 @@ void App::CommitSave() {
 void App::Step(float seconds) {
     world_->Frame(seconds);
     device::AdvanceVirtualClock(seconds);
+    if (world_->sceneName() != steppedScene_) {
+        // A scene change frees much at once: hand the pages back, so the game's size stays that of one
+        // screen however long it is played.
+        steppedScene_ = world_->sceneName();
+        malloc_trim(0);
+    }
 }
 
 bool App::Render(bool force) { return renderer_ && renderer_->Draw(*world_, force); }
@@ -114,7 +121,11 @@ void App::OpenWindow() {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    renderer_ = std::make_unique<Renderer>(sdl_);
+    // A software renderer draws into the window's own pixels, which persist, so only what changed is sent.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    renderer_ = std::make_unique<Renderer>(sdl_, nullptr, software ? window_ : nullptr);
     int pw, ph;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     renderer_->SetOutputSize(pw, ph);
@@ -137,7 +148,7 @@ void App::PumpEvents(bool& quit) {
                     e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
                     renderer_->SetOutputSize(pw, ph);
-                    MarkDirty();
+                    renderer_->Invalidate();
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -182,8 +193,8 @@ void App::PumpEvents(bool& quit) {
 }
 
 int App::Run() {
-    OpenWindow();
     if (!booted_) return 1;
+    if (!window_) OpenWindow();
     bool quit = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -207,7 +218,7 @@ int App::Run() {
                        static_cast<int>((br.x - tl.x) * k), static_cast<int>((br.y - tl.y) * k)};
             SDL_SetTextInputRect(&r);
         }
-        if (renderer_->Draw(*world_)) SDL_RenderPresent(sdl_);
+        if (renderer_->Draw(*world_)) renderer_->Present();
         // Sleep out the rest of the frame: an idle game costs next to nothing.
         double used = (SDL_GetPerformanceCounter() - start) / freq;
         if (used < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - used) * 1000));

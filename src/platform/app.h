@@ -41,6 +41,8 @@ class App {
     // Draws if something changed; true when it drew (benchmarks).
     bool Render(bool force = false);
     Renderer& renderer() { return *renderer_; }
+    // Headless: the surface frames are drawn into (tests compare its pixels).
+    SDL_Surface* offscreen() const { return target_; }
     // Runs every hook of leaving (disable, destroy) as when the program quits.
     void Shutdown();
 
@@ -56,6 +58,7 @@ class App {
     bool booted_ = false;
     bool shutDown_ = false;
     bool saveFailing_ = false;
+    std::string steppedScene_;
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<World> world_;
     SDL_Window* window_ = nullptr;

@@ -86,6 +86,9 @@ void SoundEffect_newone::PlayClip(const pf::AudioClip* clip) {
 }
 
 void SoundEffect_newone::Start() { Instance = this; }
+void SoundEffect_newone::Destroyed() {
+    if (Instance == this) Instance = nullptr;
+}
 
 void SoundEffect_newone::Study() {
     auto* s = Source();

@@ -34,7 +34,7 @@ class AudioCont : public pf::Component {
 
 class SoundEffect_newone : public pf::Component {
   public:
-    static SoundEffect_newone* Instance;
+    static SoundEffect_newone* Instance;  // the live player, null once its scene is gone
     const pf::AudioClip *Button_1 = nullptr, *Furn_Button = nullptr, *Coin_Sound = nullptr,
                         *StudyIncrease = nullptr, *Success_sound = nullptr, *Fail_sound = nullptr,
                         *Chaching_sound = nullptr;
@@ -48,6 +48,7 @@ class SoundEffect_newone : public pf::Component {
     void Study();
     void GoAbroad();
     void pitchReset();
+    void Destroyed() override;
     void loopReset();
 
     void Start() override;

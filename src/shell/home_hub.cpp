@@ -184,7 +184,7 @@ void ButtonCont::FixedUpdate() {
 }
 
 void ButtonCont::tip22() {
-    pf::Object* report = world().Find("MonthReport");
+    pf::Object* report = world().Find("MonthlyReport");
     if (_bTip || report) return;
     _bTip = true;
     NetWorkControl::TipMsg2("本学期结束，准备考试！请点击左下角“考试”按钮。");

@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
+#include "shell/rarity.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shops/s3_7.h"
@@ -214,48 +215,12 @@ void scene_controll::CashScene() {
 
 void scene_controll::SetPropTipValue(const std::string& name, const std::string& level,
                                      const std::string& explain) {
+    const pf::Color colour = rarity::Ink(level);
+    for (pf::Label* l : {nameConfirm.get(), itemLevelConfirm.get()})
+        if (l) l->SetColor(colour);
     if (auto* l = nameConfirm.get()) l->SetText(name);
     if (auto* l = itemLevelConfirm.get()) l->SetText(level);
     if (auto* l = explainConfirm.get()) l->SetText(explain);
-}
-
-void scene_controll::ShowPropTip(PropType kind, int index) {
-    constexpr int kPetKind = 2, kGemPet = 26;
-    const s1_4* room = scene_1_4 ? scene_1_4->Get<s1_4>() : nullptr;
-    auto show = [](const pf::Ref<pf::Object>& o) {
-        if (o) o->SetActive(true);
-    };
-    const ItemMenu* row = nullptr;
-    std::string explain;
-    if (kind == PropType::Clothes || kind == PropType::Hair) {
-        // Hidden and shown again, the figure starts its walk afresh with the new look.
-        for (auto* o : {&clothse_load, &head_load})
-            if (*o) (*o)->SetActive(false);
-        show(clothse_load);
-        show(head_load);
-        const auto* rows =
-            room ? (kind == PropType::Clothes ? &room->itemMenuClothes : &room->itemMenuHair) : nullptr;
-        if (!rows || index < 0 || index >= static_cast<int>(rows->size())) return;
-        row = &(*rows)[index];
-        const std::string percent = LocalDataManager::FloatText(ItemPercent(*row) * 100) + "%";
-        explain = kind == PropType::Clothes ? "房租消耗 -" + percent
-                  : LocalDataManager::GameDifficulty >= 0 && LocalDataManager::GameDifficulty <= 2
-                      ? "属性消耗-" + percent
-                      : "属性消耗-";
-    } else if (kind == PropType::Pet) {
-        show(pet_load);
-        row = TxtManager::Instance ? TxtManager::Instance->GetItemByType(kPetKind, index) : nullptr;
-        if (!row) return;
-        explain = index == kGemPet
-                      ? "每分钟获得：1宝石"
-                      : "每10秒获得金币：" + std::to_string(PetPosition::GetPetMoney(index)) + "G";
-    }
-    if (!row) return;
-    SetPropTipValue(row->ItemName, row->ItemLevel, explain);
-    const pf::Color colour = WholeClass::GetLevelColor(row->ItemLevel);
-    for (auto* l : {nameConfirm.get(), itemLevelConfirm.get()})
-        if (l) l->SetColor(colour);
-    if (pf::Object* tip = ConfirmWindow.get()) tip->SetActive(true);
 }
 
 void scene_controll::ClosePropTip() {

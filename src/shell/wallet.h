@@ -42,10 +42,12 @@ class scene_controll : public pf::Component {
     // The cash shop, which returns to the panel named in CashCont::Scene_String.
     void CashScene();
     void ShowPanel(const std::string& code);
+    // Fills the item tip from the dressing room's row of that outfit, hairstyle or pet (of the player's sex)
+    // and shows it; the outfit and hair previews start again, the pet preview shows. An index outside the
+    // rows opens nothing; Null only opens the tip.
+    void ShowPropTip(PropType propType, int propIndex);
+    // Writes the tip's three labels; the name and the rarity take the rarity's colour.
     void SetPropTipValue(const std::string& name, const std::string& level, const std::string& explain);
-    // The item tip of an outfit or hairstyle (from the dressing room's rows of the player's sex) or of a pet
-    // (its income); an index outside the rows opens nothing.
-    void ShowPropTip(PropType kind, int index);
     void ClosePropTip();
     void SetUpPanlePostion();
     pf::Object* Panel(const std::string& code) const;

@@ -62,12 +62,18 @@ void DesktopHost::Post(std::string method, std::string argument) {
     outbox_.push_back({std::move(method), std::move(argument)});
 }
 
+// A message that finds no bridge (a scene without one, or the moment between two scenes) waits at the head
+// of the queue for the next bridge: an ad watched while the player changed screens still reaches the game.
 void DesktopHost::Deliver() {
     while (!outbox_.empty()) {
-        Message m = std::move(outbox_.front());
+        const Message& m = outbox_.front();
+        if (!Host::Send(bridge_, m.method, m.argument)) {
+            if (!waiting_) pf::Log("host message " + m.method + " waits for a bridge");
+            waiting_ = true;
+            return;
+        }
+        waiting_ = false;
         outbox_.pop_front();
-        if (!Host::Send(bridge_, m.method, m.argument))
-            pf::Log("host message " + m.method + " found no bridge");
     }
 }
 

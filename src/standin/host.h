@@ -22,7 +22,8 @@ class DesktopHost : public HostActivity {
 
     // The rewarded-ad placeholder ends: watched to the end, or left early (nothing is granted).
     void AdFinished(bool watched);
-    // Sends the queued messages to the bridge object (run every frame by the host's own object).
+    // Sends the queued messages to the bridge object (run every frame by the host's own object); a message
+    // that no bridge takes stays queued, in order, until one does.
     void Deliver();
 
     bool bannerShown() const { return static_cast<bool>(banner_); }
@@ -41,6 +42,7 @@ class DesktopHost : public HostActivity {
     std::string bridge_;
     std::deque<Message> outbox_;
     bool loginSent_ = false;
+    bool waiting_ = false;  // the head message found no bridge yet
     pf::Ref<pf::Object> runner_, banner_, ad_;
 };
 

@@ -2,16 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "activities/activity_panels.h"
 #include "activities/activity_rules.h"
+#include "activities/club_dance.h"
 #include "activities/s2_4.h"
 #include "cashshop/quests.h"
+#include "home/char_state.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
+#include "looks/clothes.h"
+#include "looks/look_rules.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/char_select.h"
 #include "shell/home_hub.h"
@@ -19,6 +26,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "shops/previews.h"
 #include "support/game_test.h"
 
 namespace {
@@ -261,6 +269,38 @@ TEST_F(ActivitySceneTest, AnOutingChargesMoreThanTheWalletHoldsNeverAndCountsNoT
     scene().change_point();
     EXPECT_EQ(L::GetFloat("hp_Maxpoint"), 55);  // 50 and 5
     EXPECT_EQ(L::GetFloat("st"), 85);
+}
+
+TEST_F(ActivitySceneTest, AtTheClubTheDancerTurnsOutfitHairAndTheHairBehindTogether) {
+    L::SetInt("Hair_N", 20);
+    Clothes::Clothes_N = 41;  // the unisex outfit, whose name is the same for both sexes
+    Enter(4);
+    scene().CallHandler("btn_club");
+    Run(0.05f);  // the first move comes with the first frame
+    pf::Object* dancer = app->world().Find("player_3");
+    ASSERT_TRUE(dancer);
+    auto* clothes = dancer->FindChild("clothes")->Get<pf::Animator>();
+    auto* hair = dancer->FindChild("hair")->Get<pf::Animator>();
+    auto* back = dancer->FindChild("hair_back")->Get<pf::Image>();
+    ASSERT_TRUE(clothes->controller() && hair->controller());
+    EXPECT_EQ(clothes->controller()->name(), previews::Outfit(41, Char::Sex));
+    EXPECT_EQ(hair->controller()->name(), previews::Hairstyle(20, Char::Sex));
+    std::set<std::string> seen;
+    for (int beat = 0; beat < 8; ++beat) {
+        const ClubDance::Move& move =
+            ClubDance::kDance[app->world().Find("select_3")->Get<ClubDance>()->step()];
+        EXPECT_EQ(clothes->currentState(), move.state);
+        EXPECT_EQ(hair->currentState(), move.state);
+        ASSERT_TRUE(back->sprite());
+        EXPECT_EQ(back->sprite()->name(), looks::HairPicture(Char::Sex, 20, move.view, true)) << beat;
+        seen.insert(move.state);
+        Run(ClubDance::kBeat);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"D", "L", "R", "U"}));
+    scene().uni_tap();
+    EXPECT_EQ(dancer->Get<pf::Animator>()->currentState(), "hop") << "a tap makes the dancers hop";
+    Run(0.5f);
+    EXPECT_EQ(dancer->Get<pf::Animator>()->currentState(), "bounce");
 }
 
 TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {

@@ -173,11 +173,10 @@ TEST_F(ShopTest, TheBackButtonReturnsWhereTheShopWasOpened) {
     }
 }
 
-TEST_F(ShopTest, AWatchedAdStillPaysItsGemsAfterTheShopHasGone) {
+// The shop's own bridge asks for the ad; the player goes home while it plays, and the home's bridge hears
+// that it was watched (a repeated message pays nothing more). Each scene has a bridge of its own.
+TEST_F(ShopTest, AWatchedAdPaysItsGemsOnceWhicheverSceneHearsOfIt) {
     Open(0);
-    WholeClass* bridge = world().CreateRoot("Bridge")->Add<WholeClass>();
-    world().KeepAcrossLoads(bridge->owner());
-    WholeClass::instance = bridge;
     shop().FreeGem_btn();
     shop().Confirm_Buy_Btn();
     EXPECT_EQ(host.calls.back(), "ShowRewardAd");
@@ -185,7 +184,27 @@ TEST_F(ShopTest, AWatchedAdStillPaysItsGemsAfterTheShopHasGone) {
     EXPECT_TRUE(net->HaveTime(N::key_freed_gem_btn));
     L::SetInt("present", 1);  // no welcome gems at home
     Load("newone");
-    bridge->OnAdShowCallBack();
+    ASSERT_TRUE(Host::Send("WholeClass", "OnAdShowCallBack"));
+    ASSERT_TRUE(Host::Send("WholeClass", "OnAdShowCallBack"));
+    EXPECT_EQ(L::GetInt("gem2"), 2);
+}
+
+// The desktop host holds the message while no bridge is there to take it, and hands it to the next one.
+TEST_F(ShopTest, AnAdWatchedWhileNoSceneHasABridgeWaitsForTheNextBridge) {
+    Host::SetActivity(&DesktopHost::Get());
+    Open(0);
+    shop().FreeGem_btn();
+    shop().Confirm_Buy_Btn();
+    Load("ending");
+    Frame();
+    DesktopHost::Get().AdFinished(true);
+    Frame();
+    EXPECT_EQ(L::GetInt("gem2"), 0);
+    L::SetInt("present", 1);
+    Load("newone");
+    Frame();
+    EXPECT_EQ(L::GetInt("gem2"), 2);
+    Frame();
     EXPECT_EQ(L::GetInt("gem2"), 2);
 }
 

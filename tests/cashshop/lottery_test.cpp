@@ -113,6 +113,10 @@ TEST_F(LotteryTest, TheAdDrawRestsFromItsConfirmAndAsksForOneItemWithoutASex) {
     EXPECT_FALSE(panel.Button_AD->Get<pf::Button>()->interactable());
     EXPECT_TRUE(net->HaveTime("freedTreasure_ad"));
     EXPECT_EQ(L::GetInt("pet_14"), 1);
+    // The first pet of a player walks in the room at once.
+    EXPECT_EQ(L::GetInt("PetBuyOK"), 1);
+    EXPECT_EQ(L::GetInt("Pet_N"), 14);
+    EXPECT_TRUE(world().FindWithTag("pet")->FindChild("figure")->activeSelf());
 }
 
 TEST_F(LotteryTest, AReplyAfterThePanelIsGoneIsDropped) {

@@ -12,9 +12,11 @@
 #include "companions/lover_prompts.h"
 #include "companions/pet.h"
 #include "companions/pet_income.h"
+#include "home/walker.h"
 #include "life/time_cont.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -411,6 +413,76 @@ TEST_F(HomeTest, ARaceReachedByBothInOneFrameIsThePlayersAndPaysOnce) {
     r.Close();
     r.Close();
     EXPECT_EQ(results, std::vector<int>{RaceMgr::kWinFavor});
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the lover's reply timer, the date's pause of the avatar and the new-lover offer
+
+// After an answer the lover at home rests 178 s: the bubble is gone, the lover cannot be tapped and the
+// phone button counts down; a resumed calendar keeps one tick chain, so the rest is as long as ever.
+TEST_F(HomeTest, TheLoverRestsAfterAnAnswerThenSpeaksAgain) {
+    LiveTogether();
+    Home();
+    pf::World& w = app->world();
+    ASSERT_TRUE(w.Find("LoverFigure") && w.Find("Btn_phone"));
+    pf::Object* bubble = w.Find("LoverFigure")->FindChild("notice");
+    pf::Object* countdown = w.Find("Btn_phone")->FindChild("love_time");
+    ASSERT_TRUE(bubble && countdown);
+    lover().TalkLover();
+    app->Step(1 / 60.0f);
+    w.Find("Smartphone(Clone)")->Get<Lover_phone>()->Answer2_btn();
+    Run(2);
+    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_FALSE(w.Find("LoverFigure/look")->Get<pf::Button>()->interactable());
+    EXPECT_TRUE(countdown->activeSelf());
+    EXPECT_FALSE(Lovercont::ShowAnswer());
+    for (int i = 0; i < 3; ++i) On<TimeCont>("TimeController").ResumeCalendar();
+    Run(170);
+    EXPECT_FALSE(bubble->activeSelf()) << "the rest ran out early: more than one tick chain";
+    Run(10);
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_TRUE(w.Find("LoverFigure/look")->Get<pf::Button>()->interactable());
+    EXPECT_FALSE(countdown->activeSelf());
+    EXPECT_TRUE(Lovercont::ShowAnswer());
+}
+
+// A date stops the player walking in the room; the game's result lets them walk again.
+TEST_F(HomeTest, ADateHoldsTheAvatarUntilItsGameReportsItsResult) {
+    LiveTogether();
+    L::SetInt("LoverLv2", 1);
+    L::SetInt("love_ranGame", 80);  // the bathhouse tap race
+    Home();
+    lover().Openwindow();
+    On<LoveTable>("lovetable").ClickBtn(2);
+    app->Step(1 / 60.0f);
+    Char& avatar = *app->world().Find("room_window/RoomArea/House/Char")->Get<Char>();
+    On<Love3>("LovePage3").StartGame();
+    app->Step(1 / 60.0f);
+    EXPECT_TRUE(avatar._stopMove);
+    pf::Object* game = app->world().Find("jjim(Clone)");
+    ASSERT_TRUE(game);
+    game->GetInChildren<GameMgr_3>()->CloseGame();
+    app->Step(1 / 60.0f);
+    EXPECT_FALSE(avatar._stopMove);
+}
+
+// A lover who left (stage 2) is offered again in months 3, 5, 9 and 11 only; a lover at home never.
+TEST_F(HomeTest, ANewLoverIsOfferedOnlyAfterALoverLeftAndOnlyInItsMonths) {
+    struct Case {
+        int stage, month;
+        bool offered;
+    };
+    for (const Case c : {Case{2, 3, true}, Case{2, 5, true}, Case{2, 9, true}, Case{2, 11, true},
+                         Case{2, 4, false}, Case{1, 3, false}, Case{0, 9, false}}) {
+        L::SetInt("Phone", c.stage);
+        Home();
+        Lovercont::OfferNewLover(app->world(), c.month);
+        app->Step(1 / 60.0f);
+        EXPECT_EQ(app->world().Find("NewLover(Clone)") != nullptr, c.offered) << c.stage << " " << c.month;
+    }
 }
 
 }  // namespace

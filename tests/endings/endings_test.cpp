@@ -231,6 +231,20 @@ TEST_F(HomeEndings, ABlockedStarterLeavesItsEventUnseenAndTheNextScreenMarksOnly
     EXPECT_EQ(L::GetInt("Death_Count"), 1);
 }
 
+TEST_F(HomeEndings, NoDeathScreenComesOverTheEndingScreen) {
+    Home();
+    pf::Object* ending = deaths().FinalDeath.get();
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(ending->name(), "GraduEndingScreen");
+    ending->SetActive(true);
+    deaths().StartEvent(38);
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_EQ(L::GetInt("Death_38"), 0);
+    ending->SetActive(false);
+    deaths().StartEvent(38);
+    EXPECT_TRUE(ScreenUp());
+}
+
 TEST_F(HomeEndings, TheRollShowsAnyNumberAndANumberWithoutAPictureShowsTheNeutralOne) {
     Home();
     deaths().SuddenDeath(4);
@@ -401,6 +415,25 @@ TEST_F(HomeEndings, PressingOnBeforeTheBoxOpensStillResetsExactlyOnce) {
     EXPECT_EQ(L::GetInt("Rebirth"), 1);
     EXPECT_EQ(L::GetInt("Item_N_4"), 1);
     EXPECT_GT(L::GetFloat("Buff_minustime"), 0);
+}
+
+TEST_F(HomeEndings, TheRebirthAdPaysItsGemsOnceAndOnlyAfterAPick) {
+    WholeClass::SetMemberLevve_2(1);  // the card that pays ad rewards without the ad
+    ASSERT_TRUE(app->world().LoadSceneNow("rebirth"));
+    app->Step(1 / 60.0f);
+    pf::Object* ad = app->world().Find("Adsbtn");
+    EXPECT_EQ(ad, nullptr) << "no ad before a box is picked";
+    for (RbirthItem* b : app->world().FindComponents<RbirthItem>())
+        if (b->Box == 1) b->Pick();
+    Wait(2.5f);
+    ad = app->world().Find("Adsbtn");
+    ASSERT_TRUE(ad);
+    Rebirth::Find()->AdsBtn();
+    Rebirth::Find()->AdsBtn();
+    Wait(0.1f);
+    EXPECT_EQ(L::GetInt("gem2"), 130);
+    EXPECT_FALSE(ad->activeSelf());
+    WholeClass::SetMemberLevve_2(0);
 }
 
 TEST(DeathAlbum, PlacesLightByTheirOwnEventAndMoneyFollowsTheHouse) {

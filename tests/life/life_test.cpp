@@ -9,12 +9,14 @@
 #include "life/fee_cont.h"
 #include "life/go_abroad_cont.h"
 #include "life/report_cont.h"
+#include "life/text_up.h"
 #include "life/time_cont.h"
 #include "online/host_bridge.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
+#include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
@@ -303,3 +305,38 @@ TEST_F(HomeLife, ALifeEventAppliesOnceHoweverThePopupEnds) {
 }
 
 }  // namespace
+
+// The need texts rise over their bars, higher once the banner strip is gone for good (health 200, the others
+// 150); the money text stays where it stands; a furniture piece's text starts on the piece itself.
+TEST_F(HomeLife, RisingTextsStartOverTheirBarsAndMoveUpWithoutTheBanner) {
+    Home();
+    pf::World& w = app->world();
+    TextUP& texts = *w.Find("TextUP")->Get<TextUP>();
+    auto risen = [&](const char* name) { return w.Find(std::string(name) + "(Clone)"); };
+    auto heightOf = [&](const char* name) { return risen(name)->anchoredPosition().y; };
+    const float hp = texts.hpUp->anchoredPosition().y, mp = texts.mpUp->anchoredPosition().y;
+    const float money = texts.MoneyUp->anchoredPosition().y;
+    auto riseAll = [&] {
+        for (const char* name : {"hp", "mp", "money"})
+            if (pf::Object* o = risen(name)) w.Destroy(o);
+        texts.PlusHP();
+        texts.PlusMP();
+        texts.PlusMONEY();
+    };
+    riseAll();
+    EXPECT_EQ(heightOf("hp"), hp);
+    EXPECT_EQ(heightOf("mp"), mp);
+    WholeClass::SetTopBanner(1);
+    riseAll();
+    EXPECT_EQ(heightOf("hp"), hp + 200);
+    EXPECT_EQ(heightOf("mp"), mp + 150);
+    EXPECT_EQ(heightOf("money"), money);
+
+    pf::Object* piece = w.Find("reportbtn");
+    texts.PlusHP(piece, 2.5f);
+    pf::Object* onPiece = piece->FindChild("hp(Clone)");
+    ASSERT_TRUE(onPiece);
+    EXPECT_EQ(onPiece->localPosition().x, 0);
+    EXPECT_EQ(onPiece->localPosition().y, 0);
+    EXPECT_EQ(onPiece->GetInChildren<pf::Label>()->text(), "+2.50");
+}

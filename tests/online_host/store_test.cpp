@@ -148,3 +148,24 @@ TEST(ItemKeysTest, LooksAndPetsMapToTheirOwnershipKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gifted pet is the current one only for a player who had none (or a number past the list); a player
+// with a pet keeps walking it and owns one more.
+TEST_F(StoreTest, AGiftedPetBecomesTheCurrentPetOnlyForAPlayerWithout) {
+    struct Case {
+        int petBuyOk, petN, wantPetN;
+    };
+    for (const Case c : {Case{0, 100, 14}, Case{1, 100, 14}, Case{1, 3, 3}}) {
+        L::SetInt("PetBuyOK", c.petBuyOk);
+        L::SetInt("Pet_N", c.petN);
+        L::SetInt("pet_14", 0);
+        Redeem(Bundle(R"({"category":2,"toolId":3014})"));
+        EXPECT_EQ(L::GetInt("pet_14"), 1);
+        EXPECT_EQ(L::GetInt("Pet_N"), c.wantPetN) << c.petBuyOk << " " << c.petN;
+        EXPECT_EQ(L::GetInt("PetBuyOK"), 1);
+    }
+}
+
+}  // namespace

@@ -284,6 +284,18 @@ class HomeTest : public ShellTest {
     int exits = 0;
 };
 
+// The exam notice waits while the month's bill is on screen, and is shown once per visit of the home.
+TEST_F(HomeTest, TheExamNoticeWaitsForTheBillAndComesOnce) {
+    pf::Object* bill = app->world().Find("Canvas")->FindDescendant("MonthlyReport");
+    ASSERT_NE(bill, nullptr);
+    bill->SetActive(true);
+    hub().tip22();
+    EXPECT_FALSE(hub()._bTip);
+    bill->SetActive(false);
+    hub().tip22();
+    EXPECT_TRUE(hub()._bTip);
+}
+
 TEST_F(HomeTest, TheSoundButtonsMuteAndUnmuteTheGameAtOnce) {
     hub().audioMUTE();
     EXPECT_EQ(L::GetInt("Mute_b"), 1);

@@ -211,6 +211,13 @@ TEST_F(TownTest, AMoveIsFreeNeedsAllNineTiersAndStartsTheNewHouseBare) {
     EXPECT_EQ(app->world().sceneName(), "newone");
 }
 
+TEST_F(TownTest, EachPanelShowsTheHouseLivedInOnItsOwnLabel) {
+    L::SetInt("Room_N", 9);
+    Open(2);
+    Tap("3-1/btn_ikea");
+    EXPECT_EQ(Find("3-3/home_lv_box/home_lv")->Get<pf::Label>()->text(), "9");
+}
+
 TEST(TownTables, TheCatalogueAndThePreviewNames) {
     EXPECT_EQ(furniture::Price(1, 0) * 3, 30'000) << "the tour's money buys the three first tiers";
     EXPECT_EQ(furniture::Price(17, 2), 500'000'000'000);
@@ -344,16 +351,29 @@ TEST_F(TownTest, TheDressingRoomReadsAWomansOwnRowsAndWearsOnlyWhatSheOwns) {
     EXPECT_EQ(Find("1-4/pages/page1/content/lock_clo_w_4")->Get<pf::Button>()->interactable(), false);
 
     Tap("1-4/pages/page1/content/lock_clo_w_3");
+    EXPECT_TRUE(Shown("ConfirmWindow"));
+    EXPECT_EQ(Find("ConfirmWindow/nameConfirm")->Get<pf::Label>()->text(), "红领结水手服");
+    EXPECT_EQ(Find("ConfirmWindow/explainConfirm")->Get<pf::Label>()->text(), "房租消耗 -0.2%");
     Tap("1-4/btn_wear");
     EXPECT_EQ(L::GetInt("Clothes_N"), 3);
     EXPECT_TRUE(Shown("notice4"));
     Tap("1-4/tabs/icon_hair");
     Tap("1-4/pages/page4/content/lock_hair_w_5");
+    EXPECT_EQ(Find("ConfirmWindow/nameConfirm")->Get<pf::Label>()->text(), "高丸子头")
+        << "the tip reads her row too";
     Tap("1-4/btn_wear");
     EXPECT_EQ(L::GetInt("Hair_N"), 5);
     EXPECT_FLOAT_EQ(L::GetFloat("minushairpoint_W"), 0.02f);
     Wait(1.1f);
     EXPECT_FALSE(Shown("notice4"));
+    // A number the lists do not hold keeps the tip shut rather than naming another item.
+    auto& shop = *Find("SceneController")->Get<scene_controll>();
+    shop.ClosePropTip();
+    for (PropType kind : {PropType::Clothes, PropType::Hair, PropType::Pet}) {
+        shop.ShowPropTip(kind, 999);
+        shop.ShowPropTip(kind, -1);
+    }
+    EXPECT_FALSE(Shown("ConfirmWindow"));
     TxtManager::Instance = nullptr;
 }
 

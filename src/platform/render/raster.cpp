@@ -61,6 +61,65 @@ SDL_Surface* RasteriseSprite(const Sprite& sprite, int w, int h) {
     return s;
 }
 
+namespace {
+// Cuts of one axis of a nine-slice: the source's four edges in its pixels and the target's in its own.
+struct SliceCuts {
+    int from[4], to[4];
+};
+
+SliceCuts Cuts(float low, float high, float native, int sourcePixels, int targetPixels, float pixelScale) {
+    // Margins keep their canvas size unless the box is too small for them.
+    const float box = targetPixels / pixelScale;
+    const float k = std::min(1.0f, box / std::max(low + high, 0.001f));
+    const float perUnit = sourcePixels / native;
+    auto at = [](float v, int most) { return std::clamp(static_cast<int>(std::lround(v)), 0, most); };
+    SliceCuts c;
+    c.from[0] = 0;
+    c.from[1] = at(low * perUnit, sourcePixels);
+    c.from[2] = std::max(c.from[1], at(sourcePixels - high * perUnit, sourcePixels));
+    c.from[3] = sourcePixels;
+    c.to[0] = 0;
+    c.to[1] = at(low * k * pixelScale, targetPixels);
+    c.to[2] = std::max(c.to[1], at(targetPixels - high * k * pixelScale, targetPixels));
+    c.to[3] = targetPixels;
+    return c;
+}
+}  // namespace
+
+SDL_Surface* RasteriseSliced(const Sprite& sprite, int w, int h, float pixelScale) {
+    const Vec2 native = sprite.nativeSize();
+    if (native.x <= 0 || native.y <= 0) return RasteriseSprite(sprite, w, h);
+    SDL_Surface* drawn = RasteriseSprite(sprite, static_cast<int>(std::ceil(native.x * pixelScale)),
+                                         static_cast<int>(std::ceil(native.y * pixelScale)));
+    if (!drawn) return nullptr;
+    SDL_Surface* base = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!base) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        SDL_FreeSurface(base);
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(base, SDL_BLENDMODE_NONE);
+    const Slice& s = sprite.slice;
+    // Rows from the top: the picture's rows grow downwards, the slice's bottom margin is the last.
+    const SliceCuts cx = Cuts(s.l, s.r, native.x, base->w, w, pixelScale);
+    const SliceCuts cy = Cuts(s.t, s.b, native.y, base->h, h, pixelScale);
+    for (int yi = 0; yi < 3; ++yi)
+        for (int xi = 0; xi < 3; ++xi) {
+            SDL_Rect from{cx.from[xi], cy.from[yi], cx.from[xi + 1] - cx.from[xi],
+                          cy.from[yi + 1] - cy.from[yi]};
+            SDL_Rect to{cx.to[xi], cy.to[yi], cx.to[xi + 1] - cx.to[xi], cy.to[yi + 1] - cy.to[yi]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            if (from.w == to.w && from.h == to.h)
+                SDL_BlitSurface(base, &from, out, &to);
+            else
+                SDL_SoftStretchLinear(base, &from, out, &to);
+        }
+    SDL_FreeSurface(base);
+    return out;
+}
+
 TextRaster RasteriseText(const TextDraw& d, float pixelScale) {
     text::Style style;
     style.size = d.size;

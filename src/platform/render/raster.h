@@ -11,6 +11,9 @@ namespace pf {
 
 // A surface of the sprite at w x h pixels (null on failure, reported as a fault).
 SDL_Surface* RasteriseSprite(const Sprite& sprite, int w, int h);
+// A nine-slice sprite composed at w x h pixels: its margins at `pixelScale` pixels per canvas unit (less
+// when the box is too small for them), its edges and middle stretched between.
+SDL_Surface* RasteriseSliced(const Sprite& sprite, int w, int h, float pixelScale);
 
 struct TextRaster {
     SDL_Surface* surface = nullptr;

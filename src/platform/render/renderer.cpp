@@ -1,6 +1,6 @@
 #include "platform/render/renderer.h"
 
-#include <fmt/format.h>
+#include <cstring>
 
 #include "platform/faults.h"
 #include "platform/render/raster.h"
@@ -12,22 +12,109 @@
 namespace pf {
 namespace {
 
-constexpr Uint32 kGroundArgb = 0xfff6e3bf;
-constexpr Color kLetterbox = {0.29f, 0.2f, 0.157f, 1};  // the ink colour, so the bars look meant
+constexpr SDL_Color kGround = {0xf6, 0xe3, 0xbf, 255};
+constexpr SDL_Color kLetterbox = {0x4a, 0x34, 0x28, 255};  // the ink colour, so the bars look meant
+// A size that has held this many frames is taken as settled and rasterised exactly.
+constexpr int kSettleFrames = 2;
+// Beyond this many changed rectangles, or this share of the screen, the whole screen is painted at once.
+constexpr size_t kMostDamageRects = 24;
+constexpr double kMostDamageShare = 0.6;
+// Two changed rectangles are painted as one when that adds no more than this many pixels.
+constexpr long kMergeSlack = 2048;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 bool AxisAligned(const Affine& m) {
     return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d > 0;
 }
 
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+long Area(const SDL_Rect& r) { return Empty(r) ? 0 : static_cast<long>(r.w) * r.h; }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Values of a text's look that differ by less than what can be seen share one raster.
+float Quantise(float v, float step) { return std::round(v / step) * step; }
+
+// Whether every pixel of the surface is opaque: such a raster is copied without blending.
+bool Opaque(SDL_Surface* s) {
+    const Uint32 mask = s->format->Amask;
+    if (!mask) return true;
+    if (s->format->BytesPerPixel != 4) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+// Notes the size a control is drawn at; true when it is new or has held that size for a few frames.
+bool Settled(RasterMemo* memo, float w, float h) {
+    if (!memo) return true;
+    const bool first = memo->w < 0;
+    const bool same = std::fabs(memo->w - w) < 0.5f && std::fabs(memo->h - h) < 0.5f;
+    memo->stillFrames = same ? memo->stillFrames + 1 : 0;
+    memo->w = w;
+    memo->h = h;
+    return first || memo->stillFrames >= kSettleFrames;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface) : sdl_(sdl), surface_(surface) {
+bool Renderer::Key::operator==(const Key& o) const {
+    return sprite == o.sprite && w == o.w && h == o.h && flags == o.flags && text == o.text &&
+           std::equal(std::begin(look), std::end(look), std::begin(o.look));
+}
+
+size_t Renderer::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::string>()(k.text);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(k.sprite);
+    mix(static_cast<size_t>(k.w) << 20 ^ static_cast<size_t>(k.h));
+    mix(k.flags);
+    for (float v : k.look) mix(std::hash<float>()(v));
+    return h;
+}
+
+void Renderer::Frame::Clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface, SDL_Window* window)
+    : sdl_(sdl), surface_(surface), window_(window) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::~Renderer() { DropCache(); }
+Renderer::~Renderer() {
+    DropCache();
+    if (canvas_) SDL_DestroyTexture(canvas_);
+}
 
 void Renderer::SetOutputSize(int width, int height) {
     // The largest 9:16 rectangle that fits, centred.
@@ -37,56 +124,103 @@ void Renderer::SetOutputSize(int width, int height) {
         w = height * 9 / 16;
     }
     SDL_Rect v{(width - w) / 2, (height - h) / 2, w, h};
-    if (v.x != viewport_.x || v.y != viewport_.y || v.w != viewport_.w || v.h != viewport_.h) {
+    if (!SameRect(v, viewport_)) {
         viewport_ = v;
         scale_ = w / kCanvasWidth;
-        drawnStamp_ = 0;
     }
+    whole_ = true;
 }
 
 Vec2 Renderer::ScreenToCanvasTopLeft(float x, float y) const {
     return {(x - viewport_.x) / scale_, (y - viewport_.y) / scale_};
 }
 
-SDL_FPoint Renderer::ToPixels(Vec2 c) const {
+Vec2 Renderer::CanvasToPixels(Vec2 c) const {
     return {viewport_.x + (c.x + kCanvasWidth / 2) * scale_,
             viewport_.y + (kCanvasHeight / 2 - c.y) * scale_};
 }
 
-bool Renderer::Draw(World& world, bool force) {
-    if (!force && drawnStamp_ == DirtyStamp()) return false;
-    drawnStamp_ = DirtyStamp();
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    int outW, outH;
-    SDL_GetRendererOutputSize(sdl_, &outW, &outH);
-    if (viewport_.w < outW || viewport_.h < outH) {
-        SDL_SetRenderDrawColor(sdl_, Byte(kLetterbox.r), Byte(kLetterbox.g), Byte(kLetterbox.b), 255);
-        SDL_RenderClear(sdl_);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
-        SDL_SetRenderDrawColor(sdl_, 0xf6, 0xe3, 0xbf, 255);
-        SDL_RenderFillRect(sdl_, &viewport_);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    } else if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        // Off screen: fill the pixels directly, several times faster than the renderer's own clear.
-        auto* px = static_cast<Uint32*>(surface_->pixels);
-        std::fill_n(px, static_cast<size_t>(surface_->pitch / 4) * surface_->h, kGroundArgb);
-    } else {
-        SDL_SetRenderDrawColor(sdl_, 0xf6, 0xe3, 0xbf, 255);  // the ground colour under everything
-        SDL_RenderClear(sdl_);
+SDL_FPoint Renderer::ToPixels(Vec2 c) const {
+    return {origin_.x + (c.x + kCanvasWidth / 2) * scale_, origin_.y + (kCanvasHeight / 2 - c.y) * scale_};
+}
+
+void Renderer::EnsureCanvas() {
+    if (surface_ || window_) {
+        // A software target keeps its pixels: the window's own surface, or the off-screen one.
+        persistent_ = true;
+        origin_ = {viewport_.x, viewport_.y};
+        return;
     }
+    // An accelerated window's back buffer is lost at every present, so the picture lives in a texture.
+    int w = 0, h = 0;
+    if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h);
+    if (!canvas_ || w != viewport_.w || h != viewport_.h) {
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport_.w,
+                                    viewport_.h);
+        whole_ = true;
+    }
+    persistent_ = canvas_ != nullptr;
+    origin_ = canvas_ ? SDL_Point{0, 0} : SDL_Point{viewport_.x, viewport_.y};
+}
+
+bool Renderer::Draw(World& world, bool force) {
+    if (!force && !whole_ && !settling_ && drawnStamp_ == DirtyStamp()) return false;
+    drawnStamp_ = DirtyStamp();
+    settling_ = false;
+    ++draws_;
+    EnsureCanvas();
+    if (canvas_) SDL_SetRenderTarget(sdl_, canvas_);
+    next_.Clear();
     clips_.clear();
-    clips_.push_back(viewport_);
-    SDL_RenderSetClipRect(sdl_, &viewport_);
+    clips_.push_back({origin_.x, origin_.y, viewport_.w, viewport_.h});
     for (Object* root : world.roots()) Walk(*root);
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    return true;
+    const bool whole = force || whole_ || !persistent_;
+    if (whole) {
+        damage_.assign(1, clips_.front());
+    } else {
+        FindDamage();
+    }
+    Paint();
+    std::swap(shown_, next_);
+    shownIndex_.clear();
+    for (size_t i = 0; i < shown_.commands.size(); ++i)
+        shownIndex_[{shown_.commands[i].who, shown_.commands[i].part}] = static_cast<int>(i);
+    if (canvas_) SDL_SetRenderTarget(sdl_, nullptr);
+    shownWhole_ = whole;
+    whole_ = false;
+    Evict();
+    return !damage_.empty();
+}
+
+void Renderer::Present() {
+    if (window_) {
+        // The software renderer drew straight into the window's surface: send only what changed.
+        SDL_RenderFlush(sdl_);
+        if (shownWhole_)
+            SDL_UpdateWindowSurface(window_);
+        else
+            SDL_UpdateWindowSurfaceRects(window_, damage_.data(), static_cast<int>(damage_.size()));
+        return;
+    }
+    if (canvas_) {
+        SDL_SetRenderDrawColor(sdl_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_RenderClear(sdl_);
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl_, canvas_, nullptr, &viewport_);
+    }
+    SDL_RenderPresent(sdl_);
 }
 
 void Renderer::Walk(Object& o) {
     if (!o.activeSelf() || o.destroyed()) return;
     for (auto& c : o.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->enabled()) g->Draw(*this);
+        if (!g || !g->enabled()) continue;
+        who_ = g;
+        part_ = 0;
+        g->Draw(*this);
     }
     auto* scroll = o.Get<ScrollView>();
     const bool clip = scroll && scroll->enabled();
@@ -104,51 +238,161 @@ void Renderer::PushClip(Rect r) {
     SDL_FPoint tl = ToPixels({r.x, r.y + r.h}), br = ToPixels({r.x + r.w, r.y});
     SDL_Rect want{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
                   static_cast<int>(std::ceil(br.x - tl.x)), static_cast<int>(std::ceil(br.y - tl.y))};
-    SDL_Rect inter;
-    if (!SDL_IntersectRect(&clips_.back(), &want, &inter)) inter = {0, 0, 0, 0};
-    clips_.push_back(inter);
-    SDL_RenderSetClipRect(sdl_, &inter);
+    clips_.push_back(Intersect(clips_.back(), want));
 }
 
 void Renderer::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
-    SDL_RenderSetClipRect(sdl_, &clips_.back());
+}
+
+// ---- what changed since the last frame
+
+bool Renderer::SameDraw(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const {
+    if (a.serial != b.serial || a.geometry != b.geometry || a.blend != b.blend || !SameColor(a.mod, b.mod) ||
+        !SameRect(a.clip, b.clip))
+        return false;
+    if (!a.geometry) return SameRect(a.src, b.src) && SameRect(a.dst, b.dst);
+    return a.vertices == b.vertices && a.indices == b.indices &&
+           std::memcmp(&fa.vertices[a.firstVertex], &fb.vertices[b.firstVertex],
+                       sizeof(SDL_Vertex) * a.vertices) == 0 &&
+           std::equal(&fa.indices[a.firstIndex], &fa.indices[a.firstIndex] + a.indices,
+                      &fb.indices[b.firstIndex]);
+}
+
+void Renderer::FindDamage() {
+    // A draw that is new, gone, changed, or now in another order among the others marks its pixels, old and
+    // new. The draws that stay form one sequence in both frames, so where two of them overlap nothing moved.
+    damage_.clear();
+    std::vector<bool> kept(shown_.commands.size(), false);
+    int lastKept = -1;
+    for (const Command& c : next_.commands) {
+        auto it = shownIndex_.find({c.who, c.part});
+        if (it == shownIndex_.end()) {
+            AddDamage(c.bounds);
+            continue;
+        }
+        const int j = it->second;
+        const Command& old = shown_.commands[j];
+        kept[j] = true;
+        if (j < lastKept || !SameDraw(c, next_, old, shown_)) {
+            AddDamage(c.bounds);
+            AddDamage(old.bounds);
+            continue;
+        }
+        lastKept = j;
+    }
+    for (size_t j = 0; j < kept.size(); ++j)
+        if (!kept[j]) AddDamage(shown_.commands[j].bounds);
+
+    const SDL_Rect all = clips_.front();
+    if (damage_.size() > kMostDamageRects * 4) {
+        SDL_Rect box = damage_.front();
+        for (const SDL_Rect& r : damage_) box = Union(box, r);
+        damage_.assign(1, box);
+    }
+    // Neighbours merge while that costs few extra pixels, so overlapping draws are not painted twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < damage_.size() && !merged; ++i)
+            for (size_t j = i + 1; j < damage_.size() && !merged; ++j) {
+                const SDL_Rect u = Union(damage_[i], damage_[j]);
+                if (Area(u) > Area(damage_[i]) + Area(damage_[j]) + kMergeSlack) continue;
+                damage_[i] = u;
+                damage_.erase(damage_.begin() + static_cast<long>(j));
+                merged = true;
+            }
+    }
+    long area = 0;
+    for (const SDL_Rect& r : damage_) area += Area(r);
+    if (damage_.size() > kMostDamageRects || area > kMostDamageShare * Area(all)) damage_.assign(1, all);
+}
+
+void Renderer::AddDamage(SDL_Rect r) {
+    r = Intersect(r, clips_.front());
+    if (!Empty(r)) damage_.push_back(r);
+}
+
+void Renderer::Paint() {
+    painted_ = 0;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdl_, &outW, &outH);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);  // opaque fills need no blending
+    if (shownWhole_ || damage_.size() == 1) {
+        const bool bars = !canvas_ && (viewport_.w < outW || viewport_.h < outH);
+        if (bars && SameRect(damage_.front(), clips_.front())) {
+            SDL_SetRenderDrawColor(sdl_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+            SDL_RenderClear(sdl_);
+        }
+    }
+    for (const SDL_Rect& area : damage_) {
+        SDL_RenderSetClipRect(sdl_, &area);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, kGround.r, kGround.g, kGround.b, 255);  // the ground under everything
+        SDL_RenderFillRect(sdl_, &area);
+        for (const Command& c : next_.commands)
+            if (SDL_HasIntersection(&c.bounds, &area)) Issue(c, area);
+        painted_ += Area(area);
+    }
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+void Renderer::Issue(const Command& c, const SDL_Rect& within) {
+    const SDL_Rect clip = Intersect(c.clip, within);
+    if (Empty(clip)) return;
+    SDL_RenderSetClipRect(sdl_, &clip);
+    SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+    if (!c.geometry) {
+        SDL_RenderCopy(sdl_, c.texture, &c.src, &c.dst);
+        return;
+    }
+    SDL_RenderGeometry(sdl_, c.texture, &next_.vertices[c.firstVertex], c.vertices,
+                       &next_.indices[c.firstIndex], c.indices);
 }
 
 // ---- the cache of rasterised pictures and texts
 
-SDL_Texture* Renderer::Cached(const std::string& key, const std::function<SDL_Surface*()>& make) {
+Renderer::Entry* Renderer::Cached(const Key& key, const std::function<SDL_Surface*(Entry&)>& make) {
     if (auto it = cache_.find(key); it != cache_.end()) {
         ages_.splice(ages_.begin(), ages_, it->second.age);
-        return it->second.texture;
+        it->second.usedInDraw = draws_;
+        return &it->second;
     }
-    SDL_Surface* surface = make();
+    Entry e;
+    SDL_Surface* surface = make(e);
+    e.usedInDraw = draws_;
     if (!surface) {
         // Remember the failure as an empty entry, so a broken picture is not retried every frame.
-        ages_.push_front(key);
-        cache_[key] = Entry{nullptr, 0, 0, 64, ages_.begin()};
-        return nullptr;
+        e.bytes = 64;
+    } else {
+        e.texture = SDL_CreateTextureFromSurface(sdl_, surface);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        e.w = surface->w;
+        e.h = surface->h;
+        e.opaque = Opaque(surface);
+        e.serial = ++lastSerial_;
+        e.bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+        SDL_FreeSurface(surface);
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    Entry e{t, surface->w, surface->h, static_cast<size_t>(surface->w) * surface->h * 4, {}};
-    SDL_FreeSurface(surface);
-    ages_.push_front(key);
-    e.age = ages_.begin();
-    cacheBytes_ += e.bytes;
-    cache_[key] = e;
-    Evict();
-    return t;
+    auto [it, added] = cache_.emplace(key, e);
+    ages_.push_front(&it->first);
+    it->second.age = ages_.begin();
+    cacheBytes_ += it->second.bytes;
+    return &it->second;
 }
 
 void Renderer::Evict() {
-    while (cacheBytes_ > kCacheBudget && ages_.size() > 1) {
-        auto it = cache_.find(ages_.back());
+    // The least recently used go first; what this frame drew stays, whatever the budget.
+    while (cacheBytes_ > kCacheBudget && !ages_.empty()) {
+        auto it = cache_.find(*ages_.back());
+        if (it->second.usedInDraw == draws_) break;
         cacheBytes_ -= it->second.bytes;
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        cache_.erase(it);
         ages_.pop_back();
+        cache_.erase(it);
     }
 }
 
@@ -158,36 +402,92 @@ void Renderer::DropCache() {
     cache_.clear();
     ages_.clear();
     cacheBytes_ = 0;
-    drawnStamp_ = 0;
+    shown_.Clear();
+    shownIndex_.clear();
+    whole_ = true;
 }
 
-// ---- pictures
+// ---- the frame's draws
 
-void Renderer::BlitSnapped(SDL_Texture* t, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br) {
+Renderer::Command& Renderer::Add(const Entry& e, bool blend) {
+    Command& c = next_.commands.emplace_back();
+    c.who = who_;
+    c.part = part_++;
+    c.serial = e.serial;
+    c.texture = e.texture;
+    c.blend = blend || !e.opaque;
+    c.clip = clips_.back();
+    return c;
+}
+
+void Renderer::Copy(const Entry& e, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br, Color color) {
     // A picture rasterised at its drawn size lands on whole pixels at that size, so the software renderer
     // copies it instead of scaling it, and it stays sharp.
     SDL_Rect out{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
                  static_cast<int>(std::lround(br.x - tl.x)), static_cast<int>(std::lround(br.y - tl.y))};
-    if (std::abs(out.w - src.w) <= 1 && std::abs(out.h - src.h) <= 1) {
-        out.w = src.w;
-        out.h = src.h;
+    if (std::abs(out.w - src.w) > 1 || std::abs(out.h - src.h) > 1) {
+        // Scaled (while it is being animated): as two triangles, which look the same however they are
+        // clipped.
+        const float u0 = static_cast<float>(src.x) / e.w, u1 = static_cast<float>(src.x + src.w) / e.w;
+        const float v0 = static_cast<float>(src.y) / e.h, v1 = static_cast<float>(src.y + src.h) / e.h;
+        const SDL_Color c = ToSdl(color);
+        const SDL_Vertex v[4] = {{{tl.x, br.y}, c, {u0, v1}},
+                                 {{br.x, br.y}, c, {u1, v1}},
+                                 {{br.x, tl.y}, c, {u1, v0}},
+                                 {{tl.x, tl.y}, c, {u0, v0}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        Geometry(e, v, 4, indices, 6, color.a < 1);
+        return;
     }
-    SDL_RenderCopy(sdl_, t, &src, &out);
+    out.w = src.w;
+    out.h = src.h;
+    const SDL_Rect bounds = Intersect(out, clips_.back());
+    if (Empty(bounds)) return;
+    Command& c = Add(e, color.a < 1);
+    c.mod = ToSdl(color);
+    c.src = src;
+    c.dst = out;
+    c.bounds = bounds;
 }
 
-void Renderer::DrawQuad(SDL_Texture* t, SDL_FRect src, const Vec2 corners[4], Color color, int texW,
-                        int texH) {
+void Renderer::Quad(const Entry& e, SDL_FRect src, const Vec2 corners[4], Color color) {
     // corners: lower-left, lower-right, upper-right, upper-left in canvas units; src in texture pixels (y
     // down).
-    SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    float u0 = src.x / texW, u1 = (src.x + src.w) / texW, v0 = src.y / texH, v1 = (src.y + src.h) / texH;
-    SDL_Vertex v[4] = {{ToPixels(corners[0]), c, {u0, v1}},
-                       {ToPixels(corners[1]), c, {u1, v1}},
-                       {ToPixels(corners[2]), c, {u1, v0}},
-                       {ToPixels(corners[3]), c, {u0, v0}}};
+    const SDL_Color c = ToSdl(color);
+    const float u0 = src.x / e.w, u1 = (src.x + src.w) / e.w, v0 = src.y / e.h, v1 = (src.y + src.h) / e.h;
+    const SDL_Vertex v[4] = {{ToPixels(corners[0]), c, {u0, v1}},
+                             {ToPixels(corners[1]), c, {u1, v1}},
+                             {ToPixels(corners[2]), c, {u1, v0}},
+                             {ToPixels(corners[3]), c, {u0, v0}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl_, t, v, 4, indices, 6);
+    Geometry(e, v, 4, indices, 6, color.a < 1);
 }
+
+void Renderer::Geometry(const Entry& e, const SDL_Vertex* v, int n, const int* idx, int ni, bool blend) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    // One pixel of margin: the rasteriser's edge rule may touch a pixel that the bounds only graze.
+    const SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                       static_cast<int>(std::ceil(x1 - x0)) + 3, static_cast<int>(std::ceil(y1 - y0)) + 3};
+    const SDL_Rect bounds = Intersect(box, clips_.back());
+    if (Empty(bounds)) return;
+    Command& c = Add(e, blend);
+    c.geometry = true;
+    c.bounds = bounds;
+    c.firstVertex = static_cast<int>(next_.vertices.size());
+    c.vertices = n;
+    c.firstIndex = static_cast<int>(next_.indices.size());
+    c.indices = ni;
+    next_.vertices.insert(next_.vertices.end(), v, v + n);
+    next_.indices.insert(next_.indices.end(), idx, idx + ni);
+}
+
+// ---- pictures
 
 void Renderer::DrawImage(const ImageDraw& d) {
     const Sprite& sprite = *d.sprite;
@@ -210,37 +510,41 @@ void Renderer::DrawImage(const ImageDraw& d) {
         return;
     if (rect.w <= 0 || rect.h <= 0) return;
 
-    // Rasterise at the drawn size, but never below the object's own size: a window that pops in from scale 0
-    // keeps one texture for the whole animation.
-    const float sx = std::max(1.0f, m.ScaleX()), sy = std::max(1.0f, m.ScaleY());
-    float rasterScale = scale_;
+    // Rasterised at the size it is drawn once that size holds still. While it changes (a window popping in
+    // from scale 0) it is drawn from one raster, never below the object's own size, scaled.
+    const bool sliced = d.type == ImageType::Sliced && sprite.slice.any();
+    const bool settled = Settled(d.memo, rect.w * m.ScaleX() * scale_, rect.h * m.ScaleY() * scale_);
+    settling_ = settling_ || !settled;
+    const float sx = settled ? m.ScaleX() : std::max(1.0f, m.ScaleX()),
+                sy = settled ? m.ScaleY() : std::max(1.0f, m.ScaleY());
     int w, h;
-    if (d.type == ImageType::Sliced && sprite.slice.any()) {
-        w = static_cast<int>(std::ceil(sprite.nativeSize().x * scale_));
-        h = static_cast<int>(std::ceil(sprite.nativeSize().y * scale_));
+    if (sliced) {
+        // Nine-slice margins keep their canvas size: the panel is composed at the object's own size.
+        w = static_cast<int>(std::ceil(rect.w * scale_));
+        h = static_cast<int>(std::ceil(rect.h * scale_));
     } else if (sprite.kind() == Sprite::Kind::Emoji) {
-        // The emoji face comes at one size; a few steps keep it sharp without rasterising every scale.
         int want = static_cast<int>(std::ceil(std::max(rect.w * sx, rect.h * sy) * scale_));
-        w = h = want <= 64 ? 64 : want <= 136 ? 136 : 272;
+        // While it is scaled, a few steps keep it sharp without rasterising every size.
+        if (!settled) want = want <= 64 ? 64 : want <= 136 ? 136 : 272;
+        w = h = want;
     } else {
         w = static_cast<int>(std::ceil(rect.w * sx * scale_));
         h = static_cast<int>(std::ceil(rect.h * sy * scale_));
     }
     w = std::clamp(w, 1, 4096);
     h = std::clamp(h, 1, 4096);
-    std::string key = fmt::format("s{}:{}x{}", static_cast<const void*>(&sprite), w, h);
-    SDL_Texture* t = Cached(key, [&] { return RasteriseSprite(sprite, w, h); });
-    if (!t) return;
-    int tw, th;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    probe_.sprite = sprite.serial();
+    probe_.w = w;
+    probe_.h = h;
+    probe_.text.clear();
+    std::fill(std::begin(probe_.look), std::end(probe_.look), 0.0f);
+    probe_.flags = sliced ? 1 : 0;
+    const Entry* e = Cached(probe_, [&](Entry&) {
+        return sliced ? RasteriseSliced(sprite, w, h, scale_) : RasteriseSprite(sprite, w, h);
+    });
+    if (!e || !e->texture) return;
 
-    if (d.type == ImageType::Sliced && sprite.slice.any()) {
-        ImageDraw copy = d;
-        copy.rect = rect;
-        DrawSliced(t, copy, tw, th, rasterScale);
-        return;
-    }
-    SDL_FRect src{0, 0, static_cast<float>(tw), static_cast<float>(th)};
+    SDL_FRect src{0, 0, static_cast<float>(e->w), static_cast<float>(e->h)};
     Rect dst = rect;
     if (d.type == ImageType::Filled && d.fill != FillMethod::Radial) {
         float f = d.fillAmount;
@@ -270,22 +574,25 @@ void Renderer::DrawImage(const ImageDraw& d) {
         float f = d.fillAmount;
         if (f <= 0) return;
         constexpr int kSegments = 48;
-        SDL_Color c{Byte(d.color.r), Byte(d.color.g), Byte(d.color.b), Byte(d.color.a)};
-        std::vector<SDL_Vertex> v;
-        std::vector<int> idx;
+        SDL_Vertex v[kSegments + 2];
+        int idx[3 * kSegments];
+        const SDL_Color c = ToSdl(d.color);
         Vec2 centre = rect.Center();
-        v.push_back({ToPixels(m.Apply(centre)), c, {0.5f, 0.5f}});
-        int steps = std::max(1, static_cast<int>(std::ceil(kSegments * f)));
+        v[0] = {ToPixels(m.Apply(centre)), c, {0.5f, 0.5f}};
+        int steps = std::clamp(static_cast<int>(std::ceil(kSegments * f)), 1, kSegments);
         for (int i = 0; i <= steps; ++i) {
             float a = 3.14159265f / 2 - 2 * 3.14159265f * f * i / steps;
             float ux = std::cos(a), uy = std::sin(a);
             float k = 1 / std::max(std::fabs(ux), std::fabs(uy));  // out to the square's edge
             Vec2 local{centre.x + ux * k * rect.w / 2, centre.y + uy * k * rect.h / 2};
-            v.push_back({ToPixels(m.Apply(local)), c, {0.5f + ux * k / 2, 0.5f - uy * k / 2}});
-            if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+            v[i + 1] = {ToPixels(m.Apply(local)), c, {0.5f + ux * k / 2, 0.5f - uy * k / 2}};
+            if (i > 0) {
+                idx[3 * (i - 1)] = 0;
+                idx[3 * (i - 1) + 1] = i;
+                idx[3 * (i - 1) + 2] = i + 1;
+            }
         }
-        SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        Geometry(*e, v, steps + 2, idx, 3 * steps, true);
         return;
     }
     if (AxisAligned(m)) {
@@ -293,55 +600,47 @@ void Renderer::DrawImage(const ImageDraw& d) {
                    br = ToPixels(m.Apply({dst.x + dst.w, dst.y}));
         SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
                    static_cast<int>(std::ceil(src.h))};
-        SDL_SetTextureColorMod(t, Byte(d.color.r), Byte(d.color.g), Byte(d.color.b));
-        SDL_SetTextureAlphaMod(t, Byte(d.color.a));
-        BlitSnapped(t, s, tl, br);
+        Copy(*e, s, tl, br, d.color);
         return;
     }
     Vec2 q[4] = {m.Apply({dst.x, dst.y}), m.Apply({dst.x + dst.w, dst.y}),
                  m.Apply({dst.x + dst.w, dst.y + dst.h}), m.Apply({dst.x, dst.y + dst.h})};
-    DrawQuad(t, src, q, d.color, tw, th);
-}
-
-void Renderer::DrawSliced(SDL_Texture* t, const ImageDraw& d, int tw, int th, float rasterScale) {
-    const Slice& s = d.sprite->slice;
-    const Rect& r = d.rect;
-    // Margins keep their canvas size unless the rectangle is too small for them.
-    float kx = std::min(1.0f, r.w / std::max(s.l + s.r, 0.001f)),
-          ky = std::min(1.0f, r.h / std::max(s.b + s.t, 0.001f));
-    float xs[4] = {r.x, r.x + s.l * kx, r.x + r.w - s.r * kx, r.x + r.w};
-    float ys[4] = {r.y, r.y + s.b * ky, r.y + r.h - s.t * ky, r.y + r.h};
-    float px = static_cast<float>(tw) / d.sprite->nativeSize().x,
-          py = static_cast<float>(th) / d.sprite->nativeSize().y;
-    float us[4] = {0, s.l * px, tw - s.r * px, static_cast<float>(tw)};
-    float vs[4] = {static_cast<float>(th), th - s.b * py, s.t * py, 0};  // texture rows grow downwards
-    for (int yi = 0; yi < 3; ++yi) {
-        for (int xi = 0; xi < 3; ++xi) {
-            if (xs[xi + 1] <= xs[xi] || ys[yi + 1] <= ys[yi]) continue;
-            SDL_FRect src{us[xi], vs[yi + 1], us[xi + 1] - us[xi], vs[yi] - vs[yi + 1]};
-            Vec2 q[4] = {d.toCanvas.Apply({xs[xi], ys[yi]}), d.toCanvas.Apply({xs[xi + 1], ys[yi]}),
-                         d.toCanvas.Apply({xs[xi + 1], ys[yi + 1]}), d.toCanvas.Apply({xs[xi], ys[yi + 1]})};
-            DrawQuad(t, src, q, d.color, tw, th);
-        }
-    }
+    Quad(*e, src, q, d.color);
 }
 
 // ---- text
 
 void Renderer::DrawText(const TextDraw& d) {
     const Affine& m = d.toCanvas;
-    const float sx = std::max(1.0f, m.ScaleX()), sy = std::max(1.0f, m.ScaleY());
-    const float k = scale_ * std::max(sx, sy);
-    std::string key =
-        fmt::format("t{}|{:.1f}x{:.1f}|{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{}{}{}{}|{:.2f}|{:.2f}", *d.text,
-                    d.rect.w, d.rect.h, k, d.size, d.color.r, d.color.g, d.color.b, static_cast<int>(d.align),
-                    static_cast<int>(d.overflow), d.wrap, d.rich, d.minSize, d.lineSpacing);
+    const bool settled = Settled(d.memo, d.rect.w * m.ScaleX() * scale_, d.rect.h * m.ScaleY() * scale_);
+    settling_ = settling_ || !settled;
+    const float sx = settled ? m.ScaleX() : std::max(1.0f, m.ScaleX()),
+                sy = settled ? m.ScaleY() : std::max(1.0f, m.ScaleY());
+    const float k = Quantise(scale_ * std::max(sx, sy), 0.001f);
+    if (k <= 0) return;
+    probe_.sprite = 0;
+    probe_.w = probe_.h = 0;
+    probe_.text.assign(*d.text);
+    const float look[10] = {Quantise(d.rect.w, 0.1f),
+                            Quantise(d.rect.h, 0.1f),
+                            k,
+                            Quantise(d.size, 0.01f),
+                            Quantise(d.minSize, 0.01f),
+                            Quantise(d.lineSpacing, 0.01f),
+                            Quantise(d.color.r, 0.001f),
+                            Quantise(d.color.g, 0.001f),
+                            Quantise(d.color.b, 0.001f),
+                            0};
+    std::copy(std::begin(look), std::end(look), std::begin(probe_.look));
+    probe_.flags = static_cast<uint32_t>(d.align) | static_cast<uint32_t>(d.overflow) << 8 |
+                   static_cast<uint32_t>(d.wrap) << 16 | static_cast<uint32_t>(d.rich) << 17 | 1u << 18;
     bool made = false;
     TextRaster raster;
-    SDL_Texture* t = Cached(key, [&] {
+    const Entry* e = Cached(probe_, [&](Entry& fresh) {
         made = true;
         raster = RasteriseText(d, k);
-        textOffsets_[key] = {raster.boxX, raster.boxY};
+        fresh.boxX = raster.boxX;
+        fresh.boxY = raster.boxY;
         return raster.surface;
     });
     if (made) {
@@ -349,21 +648,18 @@ void Renderer::DrawText(const TextDraw& d) {
         if (!raster.missingGlyphs.empty())
             Fault("no glyph for \"" + raster.missingGlyphs + "\" in \"" + text::Strip(*d.text) + "\"");
     }
-    if (!t) return;
-    int tw, th;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    auto offset = textOffsets_[key];
+    if (!e || !e->texture) return;
+    const float tw = static_cast<float>(e->w), th = static_cast<float>(e->h);
     // The raster in the label's own units: its top-left lies left of and above the box by the offset.
-    Rect r{d.rect.x - offset.first / k, d.rect.y + d.rect.h + offset.second / k - th / k, tw / k, th / k};
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, Byte(d.color.a));
+    Rect r{d.rect.x - e->boxX / k, d.rect.y + d.rect.h + e->boxY / k - th / k, tw / k, th / k};
+    const Color white{1, 1, 1, d.color.a};
     Vec2 q[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
                  m.Apply({r.x, r.y + r.h})};
     if (AxisAligned(m)) {
-        BlitSnapped(t, {0, 0, tw, th}, ToPixels(q[3]), ToPixels(q[1]));
+        Copy(*e, {0, 0, e->w, e->h}, ToPixels(q[3]), ToPixels(q[1]), white);
         return;
     }
-    DrawQuad(t, {0, 0, static_cast<float>(tw), static_cast<float>(th)}, q, {1, 1, 1, d.color.a}, tw, th);
+    Quad(*e, {0, 0, tw, th}, q, white);
 }
 
 }  // namespace pf

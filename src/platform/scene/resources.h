@@ -29,8 +29,12 @@ struct Slice {
 class Sprite {
   public:
     enum class Kind { Svg, Png, Emoji, Picture };
-    Sprite(std::string name, Kind kind, Vec2 size) : name_(std::move(name)), kind_(kind), size_(size) {}
+    Sprite(std::string name, Kind kind, Vec2 size)
+        : name_(std::move(name)), kind_(kind), size_(size), serial_(++lastSerial_) {}
     const std::string& name() const { return name_; }
+    // Unique among all sprites the program ever made: what rasterised copies are filed under, so that a copy
+    // can never be taken for that of a later sprite at the same address.
+    uint64_t serial() const { return serial_; }
     Kind kind() const { return kind_; }
     Vec2 nativeSize() const { return size_; }
     Slice slice;
@@ -42,6 +46,8 @@ class Sprite {
     std::string name_;
     Kind kind_;
     Vec2 size_;
+    uint64_t serial_;
+    static inline uint64_t lastSerial_ = 0;
 };
 
 class TextAsset {
@@ -103,7 +109,9 @@ class Resources {
     static void AddSpriteSource(SpriteSource source);
     static void AddSheetSource(SheetSource source);
     static void AddAnimSource(AnimSource source);
-    // Frees what nothing refers to; with this layer's small caches it drops the rasterised textures.
+    // Frees what nothing refers to. Resources here live as long as the program, and the renderer's cache of
+    // rasterised textures is bounded and kept across scenes (a scene visited again is drawn at once), so
+    // nothing is freed unless a hook asks for it.
     static void UnloadUnused();
     static std::function<void()> onUnloadUnused;
 };

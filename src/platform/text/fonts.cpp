@@ -37,6 +37,8 @@ constexpr std::string_view kSimplifiedFamily = "Noto Sans CJK SC";
 // The line box of Noto Sans CJK, used only if the font lacks the tables that say it.
 constexpr float kFallbackIdeographTop = 0.88f;
 constexpr char32_t kEmojiSelector = 0xFE0F;
+// Text sizes kept open at once; a label uses one or two, a screen a handful.
+constexpr size_t kOpenSizes = 6;
 
 template <size_t N>
 std::optional<Candidate> FindFile(const Candidate (&files)[N], std::string& path) {
@@ -148,14 +150,25 @@ bool Fonts::StartTtf() {
 }
 
 TTF_Font* Fonts::TextFont(int pixelSize) {
+    ++fontUses_;
     auto found = textFonts_.find(pixelSize);
-    if (found != textFonts_.end()) return found->second;
+    if (found != textFonts_.end()) {
+        found->second.used = fontUses_;
+        return found->second.font;
+    }
     Load();
+    if (textFonts_.size() >= kOpenSizes) {
+        auto oldest =
+            std::min_element(textFonts_.begin(), textFonts_.end(),
+                             [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        textFonts_.erase(oldest);
+    }
     TTF_Font* font = nullptr;
     if (text_.face && StartTtf()) font = TTF_OpenFontIndex(text_.path.c_str(), pixelSize, text_.index);
     if (text_.face && !font)
         SDL_Log("text: cannot open %s at %d: %s", text_.path.c_str(), pixelSize, TTF_GetError());
-    textFonts_.emplace(pixelSize, font);
+    textFonts_.emplace(pixelSize, OpenSize{font, fontUses_});
     return font;
 }
 
@@ -173,8 +186,8 @@ TTF_Font* Fonts::EmojiFont() {
 }
 
 void Fonts::Close() {
-    for (auto& [size, font] : textFonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [size, open] : textFonts_)
+        if (open.font) TTF_CloseFont(open.font);
     textFonts_.clear();
     if (emojiFont_) TTF_CloseFont(emojiFont_);
     emojiFont_ = nullptr;

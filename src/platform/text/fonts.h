@@ -34,7 +34,8 @@ class Fonts {
     float Descent() { return Load(), descent_; }
     float IdeographTop() { return Load(), ideographTop_; }
 
-    // Null when the font file was not found or cannot be opened.
+    // Null when the font file was not found or cannot be opened. Valid until the next call: only the sizes
+    // used last stay open, as each open size of the large CJK face holds about a megabyte.
     TTF_Font* TextFont(int pixelSize);
     TTF_Font* EmojiFont();
 
@@ -58,7 +59,12 @@ class Fonts {
     FaceFile text_, emoji_;
     float ascent_ = 1, descent_ = 0, ideographTop_ = 1;
     float emojiCell_ = 1;  // width over height of the emoji bitmaps
-    std::map<int, TTF_Font*> textFonts_;
+    struct OpenSize {
+        TTF_Font* font = nullptr;
+        uint64_t used = 0;
+    };
+    std::map<int, OpenSize> textFonts_;
+    uint64_t fontUses_ = 0;
     TTF_Font* emojiFont_ = nullptr;
     std::unordered_map<std::u32string, float> emojiAdvances_;
 };

@@ -23,7 +23,10 @@ class Graphic : public Component {
 
   protected:
     // The place of this graphic for a draw call: its transform, rectangle and colour.
-    DrawPlace Place() const { return {object().toCanvas(), object().localRect(), color}; }
+    DrawPlace Place() const { return {object().toCanvas(), object().localRect(), color, &memo_}; }
+
+  private:
+    mutable RasterMemo memo_;
 };
 
 }  // namespace pf

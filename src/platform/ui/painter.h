@@ -16,11 +16,19 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 using text::Align;
 using text::Overflow;
 
+// What the painter keeps of one control between frames: the size it was last drawn at in pixels and for how
+// many frames that size has held still, so that a control being scaled is not rasterised anew every frame.
+struct RasterMemo {
+    float w = -1, h = -1;
+    int stillFrames = 0;
+};
+
 // Where a control draws: its own units to canvas units, its rectangle in own units, its colour.
 struct DrawPlace {
     Affine toCanvas;
     Rect rect;
     Color color;
+    RasterMemo* memo = nullptr;
 };
 
 struct ImageDraw : DrawPlace {
