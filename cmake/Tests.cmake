@@ -31,3 +31,19 @@ foreach(script ${SHELL_TESTS})
     get_filename_component(stem ${script} NAME_WE)
     add_test(NAME script_${stem} COMMAND bash ${script} ${CMAKE_BINARY_DIR} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endforeach()
+
+# Whole games played through the driver by the scripts of tests/whole: a scripted player's lives, and a short
+# round of the random tapper (the long round is `tests/whole/unbreakable`).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    foreach(scenario modes rebirth)
+        add_test(NAME whole_life_${scenario}
+            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/whole/life.py --drive $<TARGET_FILE:drive>
+                    --scenario ${scenario}
+            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    endforeach()
+    add_test(NAME whole_tapper
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/whole/tapper.py --drive $<TARGET_FILE:drive>
+                --seed 8 --actions 2000 --kills 4
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endif()

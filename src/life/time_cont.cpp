@@ -198,7 +198,8 @@ void TimeCont::MonthEndDisplay() {
 }
 
 void TimeCont::MonthlyReport() {
-    Show(MonthReport.get(), true);
+    // A bill paid during the second of white has already closed the month: its window stays shut.
+    if (Points() <= kSpentPoints) Show(MonthReport.get(), true);
     Show(WhiteObj.get(), false);
 }
 

@@ -341,6 +341,22 @@ void LocalDataManager::Create() {
     Instance = this;
     GetGameDifficulty();
     Migrate(settings::kVersion);
+    Repair();
+}
+
+void LocalDataManager::Repair() {
+    constexpr int kModes = 3, kHouses = 17;
+    // Gems are never below zero: a damaged count is repaired before anything reads, shows or ranks it.
+    if (GetInt("gem2", 0) < 0) SetInt("gem2", 0);
+    // A house beyond the seventeen has no rooms and no furniture to rest on: such a life goes back to the
+    // first house. 0 stays, as it means none was rented yet.
+    const int own = GameDifficulty;
+    for (int mode = 0; mode < kModes; ++mode) {
+        GameDifficulty = mode;
+        const int house = GetInt("Room_N", 0);
+        if (house < 0 || house > kHouses) SetInt("Room_N", 1);
+    }
+    GameDifficulty = own;
 }
 
 namespace {

@@ -53,6 +53,9 @@ class LocalDataManager : public pf::Component {
     void Create() override;
     // The one-time repair of money and gems of version 1.0 installs.
     static void Migrate(const std::string& version);
+    // Repairs saved values that the game could not live with (a damaged or hand-edited save): gems below
+    // zero, a house level beyond the seventeen houses.
+    static void Repair();
 
   private:
     static std::optional<std::string> ReadRouted(const std::string& storedName);

@@ -31,10 +31,7 @@ namespace fs = std::filesystem;
 
 // Names that are known to resolve to nothing today, each with the reason it may stay for now. Keep it short:
 // an entry here is a fault a player can meet.
-const std::set<std::string> kKnownMissing = {
-    // The popup of the gift-code pet. No button calls the handler that shows it, so no player meets it yet.
-    "template \"GetPinix\" (shell/home_hub.cpp)",
-};
+const std::set<std::string> kKnownMissing = {};
 
 // One complaint per line, so a failure reads as the list of what is missing.
 std::string Lines(const std::vector<std::string>& items) {

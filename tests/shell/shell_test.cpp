@@ -296,6 +296,20 @@ TEST_F(HomeTest, TheExamNoticeWaitsForTheBillAndComesOnce) {
     EXPECT_TRUE(hub()._bTip);
 }
 
+// The developer's gift (bound to no control): the fire bird becomes the pet, ten million gold arrive, and its
+// popup shows over the gift-code window.
+TEST_F(HomeTest, TheDevelopersGiftGrantsTheFireBirdAndTenMillion) {
+    hub().OpenSettingWin();
+    hub().OpenCouponWindow();
+    L::SetString("final_money2", "30000");
+    hub().CheckCoupon();
+    EXPECT_EQ(L::GetInt("Pet_N"), 20);
+    EXPECT_EQ(L::GetInt("pet_20"), 1);
+    EXPECT_EQ(L::GetInt("PetBuyOK"), 1);
+    EXPECT_EQ(L::GetString("final_money2"), "10030000");
+    EXPECT_NE(app->world().Find("GetPinix(Clone)"), nullptr);
+}
+
 TEST_F(HomeTest, TheSoundButtonsMuteAndUnmuteTheGameAtOnce) {
     hub().audioMUTE();
     EXPECT_EQ(L::GetInt("Mute_b"), 1);

@@ -202,6 +202,16 @@ std::string Driver::Press(const Args& args) {
 
 std::string Driver::TapName(const std::string& name) {
     World& world = app_->world();
+    // Many windows name their parts alike ("title", "ok"): a button of that name that a player can reach
+    // is the one meant, as `screen` lists it.
+    for (Button* b : world.FindComponents<Button>()) {
+        if (b->object().name() != name || !b->isActiveAndEnabled() || !b->interactable()) continue;
+        if (auto point = ReachablePoint(world, b->object(), b)) {
+            Vec2 s = ToScreen(*point);
+            Tap(s.x, s.y);
+            return {};
+        }
+    }
     Object* o = world.Find(name);
     if (!o) return "no object \"" + name + "\" shown";
     // The object itself when it takes taps, else the first tap target among its children.
