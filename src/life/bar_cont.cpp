@@ -1,5 +1,8 @@
 #include "life/bar_cont.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "cashshop/cash_cont.h"
 #include "endings/sudden_death_cont.h"
 #include "life/calendar_rules.h"
@@ -7,10 +10,12 @@
 #include "life/life_ui.h"
 #include "life/text_up.h"
 #include "online/network_control.h"
+#include "platform/app.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/store/pref_store.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -28,10 +33,32 @@ namespace {
 constexpr int kMaximumBonus = 3;  // the child-talent bonus type that raises the maxima
 }
 
-MaximumProperty::operator float() const {
-    LocalDataManager* store = LocalDataManager::Instance;
-    return base + (store ? store->KidTalentPoint(kMaximumBonus) : 0.0f);
+namespace {
+// The child-talent bonus, worked out again only when the save, the mode or the tables changed: the bars
+// read every maximum twice a physics step, and each reading would otherwise parse three saved values.
+float MaximumBonus() {
+    struct Known {
+        const LocalDataManager* data = nullptr;
+        const TxtManager* tables = nullptr;
+        std::uint64_t changes = 0;
+        int mode = 0;
+        float bonus = 0;
+    };
+    static Known known;
+    LocalDataManager* data = LocalDataManager::Instance;
+    if (!data) return 0;
+    const Known now{data, TxtManager::Instance, pf::Prefs().changes(), LocalDataManager::GameDifficulty,
+                    known.bonus};
+    if (known.data != now.data || known.tables != now.tables || known.changes != now.changes ||
+        known.mode != now.mode) {
+        known = now;
+        known.bonus = data->KidTalentPoint(kMaximumBonus);
+    }
+    return known.bonus;
 }
+}  // namespace
+
+MaximumProperty::operator float() const { return base + MaximumBonus(); }
 
 namespace {
 using L = LocalDataManager;
@@ -161,12 +188,22 @@ void BarCont::CheckExhaustion() {
 void BarCont::FixedUpdate() {
     DrawBars();
     Clamp();
-    life::SetText(hp_Text.get(), StringExtensions::Format("{0:n2}", hp));
-    life::SetText(mp_Text.get(), StringExtensions::Format("{0:n2}", mp));
-    life::SetText(int_Text.get(), StringExtensions::Format("{0:n2}", _int));
-    life::SetText(happy_Text.get(), StringExtensions::Format("{0:n2}", happy));
-    life::SetText(st_Text.get(), StringExtensions::Format("{0:n1}", static_cast<float>(st)));
+    ShowNumber(hp_Text.get(), hp, "{0:n2}", shown_[0]);
+    ShowNumber(mp_Text.get(), mp, "{0:n2}", shown_[1]);
+    ShowNumber(int_Text.get(), _int, "{0:n2}", shown_[2]);
+    ShowNumber(happy_Text.get(), happy, "{0:n2}", shown_[3]);
+    ShowNumber(st_Text.get(), st, "{0:n1}", shown_[4]);
     CheckExhaustion();
+}
+
+void BarCont::ShowNumber(pf::Label* label, float value, const char* format, Shown& shown) {
+    // Formatting is the dear part of a step and the needs mostly stand still: format a value once.
+    if (!shown.valid || std::bit_cast<std::uint32_t>(shown.value) != std::bit_cast<std::uint32_t>(value)) {
+        shown.text = StringExtensions::Format(format, value);
+        shown.value = value;
+        shown.valid = true;
+    }
+    life::SetText(label, shown.text);
 }
 
 void BarCont::SaveBar() {

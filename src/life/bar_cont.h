@@ -2,6 +2,7 @@
 // every screen; the home scene's object draws them, keeps them in range and saves them.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -82,6 +83,15 @@ class BarCont : public pf::Component {
     void Emotion_Image();
 
   private:
+    // A label's last number and the text it was formatted into.
+    struct Shown {
+        float value = 0;
+        std::string text;
+        bool valid = false;
+    };
+    Shown shown_[5];
+
+    static void ShowNumber(pf::Label* label, float value, const char* format, Shown& shown);
     void Clamp();
     void DrawBars();
     void CheckExhaustion();

@@ -100,6 +100,15 @@ std::unordered_map<std::string, Deciphered>& DecipherCache() {
     static std::unordered_map<std::string, Deciphered> cache;
     return cache;
 }
+// The entries read since the store last changed, by stored name (nothing: no such entry).
+struct ReadMemo {
+    std::uint64_t changes = 0;
+    std::unordered_map<std::string, std::optional<std::string>> reads;
+};
+ReadMemo& Memo() {
+    static ReadMemo memo;
+    return memo;
+}
 void ClearRouteCaches() {
     for (int m = 0; m <= kSlots; ++m) RouteCache(m).clear();
 }
@@ -163,6 +172,18 @@ std::string LocalDataManager::GetKey(const std::string& key) {
 }
 
 std::optional<std::string> LocalDataManager::ReadRouted(const std::string& storedName) {
+    // Screens read the same entries every physics step; what was read stands until the store changes.
+    ReadMemo& memo = Memo();
+    const pf::PrefStore& store = Store();
+    if (memo.changes != store.changes()) {
+        memo.reads.clear();
+        memo.changes = store.changes();
+    }
+    if (auto known = memo.reads.find(storedName); known != memo.reads.end()) return known->second;
+    return memo.reads[storedName] = Decipher(storedName);
+}
+
+std::optional<std::string> LocalDataManager::Decipher(const std::string& storedName) {
     auto stored = Store().GetString(storedName);
     if (!stored) return std::nullopt;
     auto& cache = DecipherCache();

@@ -59,6 +59,7 @@ class LocalDataManager : public pf::Component {
 
   private:
     static std::optional<std::string> ReadRouted(const std::string& storedName);
+    static std::optional<std::string> Decipher(const std::string& storedName);
     static void WriteRouted(const std::string& storedName, const std::string& plain);
 };
 

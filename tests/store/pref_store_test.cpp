@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <variant>
 
@@ -186,6 +187,43 @@ TEST_F(PrefStoreValues, WritesThatChangeNothingStartNoTransaction) {
     EXPECT_FALSE(store.pending());
     EXPECT_EQ(store.transactions(), started + 1);
     EXPECT_NE(file.version(), before);
+}
+
+// Readers keep what they parsed from the save until the stamp moves: a change it misses shows stale values,
+// and a stamp that repeats in a store opened later hands one store's values to another.
+TEST_F(PrefStoreValues, TheChangeStampMovesWithEveryChangeAndNeverRepeats) {
+    std::uint64_t last = 0;
+    {
+        PrefStore store(folder());
+        store.SetInt("hp", 30);
+        store.SetString("name", "小明");
+        struct Step {
+            const char* what;
+            std::function<void(PrefStore&)> write;
+            bool changes;
+        };
+        const Step steps[] = {
+            {"same int", [](PrefStore& s) { s.SetInt("hp", 30); }, false},
+            {"other int", [](PrefStore& s) { s.SetInt("hp", 31); }, true},
+            {"same text", [](PrefStore& s) { s.SetString("name", "小明"); }, false},
+            {"new key", [](PrefStore& s) { s.SetFloat("ratio", 0.5f); }, true},
+            {"new type", [](PrefStore& s) { s.SetString("hp", "31"); }, true},
+            {"delete missing", [](PrefStore& s) { s.DeleteKey("never written"); }, false},
+            {"delete", [](PrefStore& s) { s.DeleteKey("ratio"); }, true},
+            {"delete all", [](PrefStore& s) { s.DeleteAll(); }, true},
+            {"delete all again", [](PrefStore& s) { s.DeleteAll(); }, false},
+        };
+        for (const Step& step : steps) {
+            const std::uint64_t before = store.changes();
+            step.write(store);
+            EXPECT_EQ(store.changes() != before, step.changes) << step.what;
+        }
+        store.SetInt("hp", 1);
+        store.Commit();
+        last = store.changes();
+    }
+    PrefStore reopened(folder());
+    EXPECT_NE(reopened.changes(), last);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/assets.h"
 #include "platform/faults.h"
@@ -106,15 +107,15 @@ using Vars = std::map<std::string, std::string>;
 
 class Builder : public FieldContext {
   public:
+    // The first object built under this name, then a path "name/child/..." below one; both in build order.
     Object* FindObject(const std::string& nameOrPath) override {
-        for (Object* o : built_)
-            if (o->name() == nameOrPath && !o->destroyed()) return o;
+        for (Object* o : Named(nameOrPath))
+            if (!o->destroyed()) return o;
         auto slash = nameOrPath.find('/');
         if (slash == std::string::npos) return nullptr;
-        std::string head = nameOrPath.substr(0, slash);
-        for (Object* o : built_)
-            if (o->name() == head)
-                if (Object* c = o->FindChild(nameOrPath.substr(slash + 1))) return c;
+        const std::string rest = nameOrPath.substr(slash + 1);
+        for (Object* o : Named(nameOrPath.substr(0, slash)))
+            if (Object* c = o->FindChild(rest)) return c;
         return nullptr;
     }
     void Later(std::function<void()> resolve) override { later_.push_back(std::move(resolve)); }
@@ -148,7 +149,16 @@ class Builder : public FieldContext {
     void Repeat(SourceFile* file, const pugi::xml_node& node, Object* parent, const Vars& vars,
                 std::vector<std::unique_ptr<Object>>* roots, std::vector<bool>* persistent);
 
-    std::vector<Object*> built_;
+    // Every built object by the name it had when built: a scene of thousands of objects resolves each
+    // reference in one look-up instead of a walk over all of them.
+    void Record(Object& o) { built_[o.name()].push_back(&o); }
+    const std::vector<Object*>& Named(const std::string& name) const {
+        static const std::vector<Object*> kNone;
+        auto it = built_.find(name);
+        return it == built_.end() ? kNone : it->second;
+    }
+
+    std::unordered_map<std::string, std::vector<Object*>> built_;
     std::vector<std::function<void()>> later_;
     int errors_ = 0;
     int includeDepth_ = 0;
@@ -397,7 +407,7 @@ void Builder::ApplyShorthands(SourceFile* file, const pugi::xml_node& node, Obje
 }
 
 void Builder::ApplyObject(SourceFile* file, const pugi::xml_node& node, Object& o, const Vars& vars) {
-    built_.push_back(&o);
+    Record(o);
     for (auto a : node.attributes())
         if (!ObjectAttributes().count(a.name()))
             Error(file, node, "unknown attribute \"" + std::string(a.name()) + "\"");
@@ -440,7 +450,7 @@ void Builder::BuildChildren(SourceFile* file, const pugi::xml_node& node, Object
                 }
                 if (!name.empty()) fresh->SetName(name);
                 std::function<void(Object&)> collect = [&](Object& at) {
-                    built_.push_back(&at);
+                    Record(at);
                     for (size_t i = 0; i < at.childCount(); ++i) collect(*at.child(i));
                 };
                 collect(*fresh);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <set>
 #include <utility>
 
@@ -34,6 +35,15 @@ std::optional<T> Typed(const store::Values& values, std::string_view key) {
 
 }  // namespace
 
+// Change stamps are drawn from one count for every store, so a store opened where another stood never
+// repeats a stamp that a reader kept.
+namespace {
+std::uint64_t NextChange() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
+
 struct PrefStore::Impl {
     store::SaveFile file;
     store::Statement upsert;
@@ -44,6 +54,7 @@ struct PrefStore::Impl {
     bool failing = false;
     std::string failure;
     std::uint64_t transactions = 0;
+    std::uint64_t changes = NextChange();
     std::optional<std::int64_t> uncappedPages;  // the page limit to return to when the test cap is lifted
 
     explicit Impl(const std::filesystem::path& folder) : file(store::OpenSave(folder)) {
@@ -77,6 +88,7 @@ struct PrefStore::Impl {
         } else {
             file.values.emplace(std::string(key), std::move(value));
         }
+        changes = NextChange();
         dirty.emplace(key);
     }
 
@@ -84,12 +96,14 @@ struct PrefStore::Impl {
         const auto found = file.values.find(key);
         if (found == file.values.end()) return;
         file.values.erase(found);
+        changes = NextChange();
         dirty.emplace(key);
     }
 
     void DeleteAll() {
         if (file.values.empty()) return;
         file.values.clear();
+        changes = NextChange();
         dirty.clear();
         clearAll = true;
     }
@@ -169,6 +183,7 @@ bool PrefStore::pending() const { return impl_->clearAll || !impl_->dirty.empty(
 bool PrefStore::failing() const { return impl_->failing; }
 const std::string& PrefStore::failureNotice() const { return impl_->failure; }
 std::uint64_t PrefStore::transactions() const { return impl_->transactions; }
+std::uint64_t PrefStore::changes() const { return impl_->changes; }
 
 void PrefStore::CapFileSizeForTesting(bool capped) {
     sqlite3* db = impl_->file.db.get();

@@ -64,6 +64,9 @@ class PrefStore {
     const std::string& failureNotice() const;
     // Transactions started since opening: lets callers check that idle frames cost nothing.
     std::uint64_t transactions() const;
+    // A stamp that moves with every write that changes a value (a write of the value already held does not)
+    // and is never shared by two stores, so a reader may keep what it worked out until the stamp moves.
+    std::uint64_t changes() const;
 
     // Makes the file unable to grow (true) as a full disk would, or lifts that (false). For tests only.
     void CapFileSizeForTesting(bool capped);
