@@ -42,7 +42,7 @@ const KindPicture kKindPictures[] = {
     {"服饰", &WholeClass::Clothes_Man, &WholeClass::Clothes_Woman, WholeClass::manClothesNum,
      "looks/icon/clothes/"},
 };
-// Until pets have pictures of their own, each shows its animal.
+// Where a scene has no bridge to lend the pets' pictures, each pet shows its animal.
 constexpr const char* kPetIcons[] = {"🐈",    "🐕",    "🐖",    "🐇",    "🦊", "🦝", "🦊", "🐶", "🐧",
                                      "🐤",    "🦙", "🐢",    "🐘",    "🐍",    "🐼",    "🦜", "🐉", "🐅",
                                      "🦣", "🦘", "🦚", "🦄", "🐓",    "🦭", "🐲",    "🐒", "🐺"};

@@ -16,7 +16,8 @@
 #include "shops/s3_7.h"
 
 int TimeBuff::Buffer_N = 0, TimeBuff::Buffer_all_N = 0, TimeBuff::Buff_weekCount = 0,
-    TimeBuff::BUff_Purchase = 0, TimeBuff::Q_BuffN = 0;
+    TimeBuff::BUff_Purchase = 0, TimeBuff::Q_BuffN = 0, TimeBuff::FreeBuff_Alba = 0,
+    TimeBuff::FreeBuff_Speed = 0;
 
 namespace {
 using L = LocalDataManager;

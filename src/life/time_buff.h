@@ -18,6 +18,8 @@ class TimeBuff : public pf::Component {
     static int Buff_weekCount;  // uses left of the five-use buff; key "Buff_weekCount"
     static int BUff_Purchase;   // 1 once the permanent buff was bought; key "BUff_Purchase"
     static int Q_BuffN;         // activations counted for the quests; key "Q_BuffN"
+    static int FreeBuff_Alba;   // 1 while the free job-pay boost runs; follows key "_freebuff_alba"
+    static int FreeBuff_Speed;  // 1 while the free speed boost runs; follows key "_freebuff_buffer"
 
     static constexpr int kPermanentPrice = 200;
     static constexpr int kUses = 5;

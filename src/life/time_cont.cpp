@@ -42,6 +42,9 @@ constexpr const char* kScoreKeys[] = {"score1-1", "score1-2", "score2-1", "score
                                       "score3-1", "score3-2", "score4-1", "score4-2"};
 constexpr const char* kClassKeys[] = {"S_class", "Y_class", "M_class", "E_class"};
 constexpr float kNewLifeNeed = 50;
+// What the developer shortcuts set or take off the month's time points.
+constexpr float kShortcutFirstYearPoints = 10;
+constexpr float kShortcutPointsCut = 50;
 
 bool Vacationing(int month) { return month == 7 || month == 8 || month == 1 || month == 2; }
 float Points() { return static_cast<float>(BarCont::st); }
@@ -281,6 +284,43 @@ void TimeCont::VacaImageFalse() {
 
 void TimeCont::AbroadPhil() { SetMonthLabel(); }
 
+// ---- developer shortcuts
+
+void TimeCont::JumpTo(int grade, int month, int semester) {
+    _Grade = Store("Grade", grade);
+    _month = Store("OneMonth", month);
+    OneSemes = Store("OneSemes", semester);
+    Rebirth = Store("Rebirth", Rebirth);
+    ResumeCalendar();
+}
+
+void TimeCont::grade1() {
+    L::SetFloat("st", kShortcutFirstYearPoints);
+    BarCont::st = L::GetFloat("st");
+    JumpTo(1, 3, 1);
+}
+void TimeCont::grade2() { JumpTo(2, 3, 1); }
+void TimeCont::grade3() { JumpTo(3, 3, 1); }
+void TimeCont::grade4() { JumpTo(4, 11, 2); }
+void TimeCont::month7() { JumpTo(_Grade, 7, 1); }
+void TimeCont::month1() { JumpTo(_Grade, 1, 2); }
+
+void TimeCont::Minustime() {
+    L::SetFloat("st", static_cast<float>(BarCont::st) - kShortcutPointsCut);
+    BarCont::st = L::GetFloat("st");
+    Month();
+}
+
+void TimeCont::TestPlusGrade() {
+    _Grade = Store("Grade", _Grade + 1);
+    SetTimeText();
+}
+
+void TimeCont::AbroadNewYork() {
+    SetMonthLabel();
+    L::SetInt("OneMonth", _month);
+}
+
 void TimeCont::SuddenRebirth() {
     Rebirth = Store("Rebirth", Rebirth + 1);
     L::DeleteKey("EveryPoint");
@@ -360,6 +400,20 @@ void BindCalendar(pf::Binder<TimeCont>& b) {
     b.Field("Lover_notice", &T::Lover_notice).Field("Lover_char_notice", &T::Lover_char_notice);
     b.Field("Lover_char_btn", &T::Lover_char_btn);
 }
+void BindShortcuts(pf::Binder<TimeCont>& b) {
+    using T = TimeCont;
+    for (auto [name, fn] : {std::pair{"grade1", &T::grade1},
+                            {"grade2", &T::grade2},
+                            {"grade3", &T::grade3},
+                            {"grade4", &T::grade4},
+                            {"month7", &T::month7},
+                            {"month1", &T::month1},
+                            {"Minustime", &T::Minustime},
+                            {"TestPlusGrade", &T::TestPlusGrade},
+                            {"AbroadNewYork", &T::AbroadNewYork}})
+        b.Handler(name, fn);
+}
+
 void BindHandlers(pf::Binder<TimeCont>& b) {
     using T = TimeCont;
     for (auto [name, fn] : {std::pair{"ResumeCalendar", &T::ResumeCalendar},
@@ -403,5 +457,6 @@ void BindHandlers(pf::Binder<TimeCont>& b) {
 const pf::Register<TimeCont> reg("TimeCont", [](pf::Binder<TimeCont>& b) {
     BindCalendar(b);
     BindHandlers(b);
+    BindShortcuts(b);
 });
 }  // namespace

@@ -77,6 +77,18 @@ class TimeCont : public pf::Component {
     void YesQUite();
     void NoPlaymore();
 
+    // Developer shortcuts: bound to no control, they jump the calendar for testing by hand.
+    void grade1();
+    void grade2();
+    void grade3();
+    void grade4();
+    void month7();
+    void month1();
+    void Minustime();
+    void TestPlusGrade();
+    void AbroadNewYork();
+    void JumpTo(int grade, int month, int semester);
+
     static int GetDay();
     static int GetMouthDay(int mouth) { return life::MonthDays(mouth); }
     static int GetPassMouth(int mouth) { return life::PassedMonthDays(mouth); }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "life/time_buff.h"
 #include "online/network_control.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -77,18 +78,26 @@ struct NetWorkControl::FreeBoost {
     int cooldownMinutes;
     const std::string* effectKey;
     const std::string* flagKey;
+    int* flag;  // the static that follows the saved flag, for readers that keep no save at hand
     TimeCallback NetWorkControl::*display;
 };
 
 namespace {
 using N = NetWorkControl;
+
+// A free boost's flag is saved and mirrored in its static, always together.
+void SetBoostFlag(const N::FreeBoost& boost, int value) {
+    L::SetInt(*boost.flagKey, value);
+    *boost.flag = value;
+}
 }  // namespace
 
-static const N::FreeBoost kAlba{N::key_freed_alba_btn, kCooldownMinutes, &N::key_freed_alba_time,
-                                &N::key_freebuff_alba, &N::_free_alba_call};
-static const N::FreeBoost kBuffer{N::key_freed_buffer_btn, kCooldownMinutes, &N::key_freed_buffer_time,
-                                  &N::key_freebuff_buffer, &N::_free_buffer_call};
-static const N::FreeBoost kGem{N::key_freed_gem_btn, kGemCooldownMinutes, nullptr, nullptr,
+static const N::FreeBoost kAlba{N::key_freed_alba_btn, kCooldownMinutes,         &N::key_freed_alba_time,
+                                &N::key_freebuff_alba, &TimeBuff::FreeBuff_Alba, &N::_free_alba_call};
+static const N::FreeBoost kBuffer{N::key_freed_buffer_btn,   kCooldownMinutes,
+                                  &N::key_freed_buffer_time, &N::key_freebuff_buffer,
+                                  &TimeBuff::FreeBuff_Speed, &N::_free_buffer_call};
+static const N::FreeBoost kGem{N::key_freed_gem_btn, kGemCooldownMinutes, nullptr, nullptr, nullptr,
                                &N::_free_gem_call};
 static const N::FreeBoost* const kBoosts[] = {&kAlba, &kBuffer, &kGem};
 
@@ -197,7 +206,7 @@ TimeCallback NetWorkControl::FreeHandler(const std::string& key) {
         if (b->effectKey && key == *b->effectKey) {
             return [this, b](int m, int s) {
                 if (m != 0 || s != 0) return;
-                L::SetInt(*b->flagKey, 0);
+                SetBoostFlag(*b, 0);
                 RemoveTime(*b->effectKey);
             };
         }
@@ -210,8 +219,9 @@ void NetWorkControl::LoadFreeItem() {
         for (const std::string* key : {&b->cooldownKey, b->effectKey})
             if (key && HaveTime(*key)) timeDic.at(*key)->call = FreeHandler(*key);
         // A flag left on with no effect running (a save from a game that was killed) would last for ever.
-        if (b->flagKey && !HaveTime(*b->effectKey) && L::GetInt(*b->flagKey, 0) != 0)
-            L::SetInt(*b->flagKey, 0);
+        if (!b->flagKey) continue;
+        if (!HaveTime(*b->effectKey) && L::GetInt(*b->flagKey, 0) != 0) L::SetInt(*b->flagKey, 0);
+        *b->flag = L::GetInt(*b->flagKey, 0);
     }
 }
 
@@ -221,7 +231,7 @@ bool NetWorkControl::FreeBoostCall(const FreeBoost& boost, int type, TimeCallbac
         AddTime(boost.cooldownKey, boost.cooldownMinutes, kFullMinute, FreeHandler(boost.cooldownKey));
         if (boost.effectKey) {
             AddTime(*boost.effectKey, kEffectMinutes, kFullMinute, FreeHandler(*boost.effectKey));
-            L::SetInt(*boost.flagKey, 1);
+            SetBoostFlag(boost, 1);
         }
         return false;
     }

@@ -340,3 +340,27 @@ TEST_F(HomeLife, RisingTextsStartOverTheirBarsAndMoveUpWithoutTheBanner) {
     EXPECT_EQ(onPiece->localPosition().y, 0);
     EXPECT_EQ(onPiece->GetInChildren<pf::Label>()->text(), "+2.50");
 }
+
+namespace {
+
+// The developer shortcuts jump the calendar and keep the jump: a restart finds the same year and month.
+TEST_F(HomeLife, TheCalendarShortcutsJumpAndSaveTheJump) {
+    Home();
+    struct Case {
+        void (TimeCont::*jump)();
+        int grade, month, semester;
+    };
+    for (Case c : {Case{&TimeCont::grade4, 4, 11, 2}, Case{&TimeCont::grade2, 2, 3, 1},
+                   Case{&TimeCont::month7, 2, 7, 1}, Case{&TimeCont::month1, 2, 1, 2},
+                   Case{&TimeCont::grade1, 1, 3, 1}}) {
+        (calendar().*c.jump)();
+        EXPECT_EQ(L::GetInt("Grade"), c.grade);
+        EXPECT_EQ(L::GetInt("OneMonth"), c.month);
+        EXPECT_EQ(L::GetInt("OneSemes"), c.semester);
+    }
+    EXPECT_EQ(L::GetFloat("st"), 10);  // the first year's jump leaves ten points for a quick month's end
+    calendar().TestPlusGrade();
+    EXPECT_EQ(L::GetInt("Grade"), 2);
+}
+
+}  // namespace

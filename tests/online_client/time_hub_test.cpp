@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "life/time_buff.h"
 #include "platform/net/http_server.h"
 #include "service_fixture.h"
 
@@ -58,8 +59,10 @@ TEST_F(HubTest, TheRegistryIsOnDiskAfterEveryTickSoAKillLosesAtMostASecond) {
     net->AddTime("lovetime2", 2, 60, nullptr);
     EXPECT_FALSE(net->Get_freed_alba_btn(1, nullptr));
     EXPECT_EQ(L::GetInt("_freebuff_alba"), 1);
+    EXPECT_EQ(TimeBuff::FreeBuff_Alba, 1);
     Seconds(5);
     KillAndRestart();
+    TimeBuff::FreeBuff_Alba = 0;               // a new process starts with the static clear
     EXPECT_FALSE(net->HaveTime("lovetime2"));  // nothing is read before the mode is chosen
     net->LoadTimeItem();
     ASSERT_TRUE(net->HaveTime("lovetime2"));
@@ -69,8 +72,10 @@ TEST_F(HubTest, TheRegistryIsOnDiskAfterEveryTickSoAKillLosesAtMostASecond) {
     EXPECT_EQ(net->FindTime("freed_alba_time_ti")->Second, 55);
     EXPECT_EQ(L::GetInt("_freebuff_alba"), 1);
     // The resumed effect still ends the boost.
+    EXPECT_EQ(TimeBuff::FreeBuff_Alba, 1);  // the static follows the flag after a restart too
     Seconds(20 * 60 - 5);
     EXPECT_EQ(L::GetInt("_freebuff_alba"), 0);
+    EXPECT_EQ(TimeBuff::FreeBuff_Alba, 0);
     EXPECT_FALSE(net->HaveTime("freed_alba_time_ti"));
 }
 
