@@ -44,6 +44,6 @@ if(Python3_Interpreter_FOUND)
     endforeach()
     add_test(NAME whole_tapper
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/whole/tapper.py --drive $<TARGET_FILE:drive>
-                --seed 8 --actions 2000 --kills 4
+                --seed 8 --actions 2000 --kills 10
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endif()
