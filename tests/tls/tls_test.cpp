@@ -1,6 +1,9 @@
 // An https server whose certificate nobody vouches for is refused: the client verifies certificates.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +16,22 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A loopback port that nothing listens on now, as the system hands one out; tests run side by side, so a
+// port derived from the process id could already be taken.
+int FreePort() {
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    int port = 0;
+    if (bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        port = ntohs(addr.sin_port);
+    close(s);
+    return port;
+}
 
 // A self-signed certificate for 127.0.0.1, made with the openssl tool.
 bool MakeCertificate(const fs::path& dir) {
@@ -27,7 +46,8 @@ TEST(Tls, AnUntrustedCertificateIsRefused) {
     fs::path dir = fs::temp_directory_path() / ("rented-tls-" + std::to_string(getpid()));
     fs::create_directories(dir);
     ASSERT_TRUE(MakeCertificate(dir)) << "the openssl tool is needed";
-    const int port = 42000 + getpid() % 2000;
+    const int port = FreePort();
+    ASSERT_NE(port, 0);
     pid_t server = fork();
     if (server == 0) {
         std::string accept = "127.0.0.1:" + std::to_string(port);
