@@ -1,4 +1,5 @@
 #include "endings/graduate_cont.h"
+#include "endings/player_picture.h"
 
 #include "endings/albums.h"
 
@@ -130,7 +131,8 @@ void GraduateCont::SetText() {
     const Ending& e = EndingTable::Get(Gradu_N);
     if (Gradu_ImgObj && e.picture > 0)
         if (auto* image = Gradu_ImgObj->Get<pf::Image>())
-            image->SetSprite(pf::Resources::GetSprite("RealEnding/_" + Num(e.picture)));
+            image->SetSprite(
+                pf::Resources::GetSprite(endings::PlayerVersion("RealEnding/_" + Num(e.picture))));
     SetLabel(Gradu_Title_T, e.title);
     SetLabel(Gradu_Text, e.explain);
     const TitleMenu* row =

@@ -1,4 +1,5 @@
 #include "endings/sudden_death_cont.h"
+#include "endings/player_picture.h"
 
 #include <algorithm>
 
@@ -53,7 +54,6 @@ constexpr int kPetKindZeroEvent = 19;  // the one pet event that also keeps away
 constexpr float kFullMonth = 100.0f;
 constexpr int kCauseFailed = 2, kCauseExhausted = 3, kCauseRent = 6;
 constexpr const char* kNeutralPicture = "SadEnding/_0";
-constexpr int kWomanSex = 1;  // the saved "Sex" of a woman player; anything else draws a man
 constexpr const char* kNeutralCaption = "6-107";  // for a number that has no picture of its own
 constexpr const char* kGemLine = "获得30宝石奖励。";
 
@@ -87,7 +87,7 @@ std::string PictureName(DeathFamily family, int number) {
     auto picture = DeathTable::Picture(family, number);
     const std::string base =
         picture ? "SadEnding/_" + std::to_string(*picture) : std::string(kNeutralPicture);
-    return base + (LocalDataManager::GetInt("Sex") == kWomanSex ? "/woman" : "/man");
+    return endings::PlayerVersion(base);
 }
 
 AudioCont* Music() {

@@ -207,6 +207,7 @@ TEST_F(AssetsTest, EveryNumberedPictureAndTemplateExists) {
     for (int k = 1; k <= kEndingPictureCount; ++k) {
         const std::string n = "RealEnding/_" + std::to_string(k);
         need(SpriteExists(n), "picture " + n);
+        for (const char* who : {"/man", "/woman"}) need(SpriteExists(n + who), "picture " + n + who);
     }
     for (int pet = 0; pet < s1_4::kPets; ++pet)
         need(pf::Resources::GetAnim("pets/" + std::to_string(pet)) != nullptr,

@@ -363,6 +363,7 @@ TEST_F(HomeEndings, GraduationChoosesOnceAVisitPaysOnceAndStartsTheNextModesLife
     L::SetInt(L::GameDifficultyKey, 0);
     L::SetInt("EveryPoint", 60);
     L::SetInt("M_class", 3);
+    L::SetInt("Sex", 1);
     Home();
     GraduateCont& gradu = *GraduateCont::Find();
     gradu.SetGraduEnding();
@@ -372,6 +373,8 @@ TEST_F(HomeEndings, GraduationChoosesOnceAVisitPaysOnceAndStartsTheNextModesLife
     EXPECT_TRUE(gradu.GraduEndingScreen->activeSelf());
     // Chosen at the opening, with the last grading in: band 72-79, house 1.
     EXPECT_EQ(GraduateCont::Gradu_N, 12);
+    // The ending's picture shows the player's own figure.
+    EXPECT_TRUE(gradu.Gradu_ImgObj->Get<pf::Image>()->sprite()->name().ends_with("/woman"));
     EXPECT_EQ(L::GetInt("Gradu_N12"), 1);
     EXPECT_EQ(L::GetInt("Circle_gradu"), 1);
     gradu.CloseScene();
