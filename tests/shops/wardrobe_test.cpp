@@ -18,6 +18,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
 #include "shops/catalogue.h"
+#include "shops/pending_price.h"
 #include "shops/previews.h"
 #include "shops/s3_5.h"
 #include "shops/s3_6.h"
@@ -277,6 +278,22 @@ TEST_F(WardrobeTest, EveryItemOnSaleIsBoughtAtItsPriceInItsCurrencyByEitherSex) 
         EXPECT_EQ(L::GetInt("pet_" + std::to_string(p)), 1);
         EXPECT_EQ(L::GetInt("Pet_N"), p);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The Buy button names the pending price: money first, gems when no money is pending, nothing when neither.
+TEST(PendingPriceText, NamesWhatThePendingPurchaseCosts) {
+    struct Case {
+        int64_t money;
+        int gems;
+        const char* text;
+    };
+    for (const Case c : {Case{350'000, 0, "购买 350,000G"}, Case{0, 180, "购买 180宝石"},
+                         Case{20'000, 300, "购买 20,000G"}, Case{0, 0, "购买"}, Case{-5, -1, "购买"}})
+        EXPECT_EQ(PendingPrice::Text(c.money, c.gems), c.text) << c.money << " " << c.gems;
 }
 
 }  // namespace
