@@ -25,8 +25,6 @@ using namespace checkout;
 
 namespace {
 
-constexpr int kMoneyIcon = 0;
-constexpr int kGemIcon = 1;
 constexpr int kDealerTab = 0;
 constexpr int kStallTab = 1;
 

@@ -160,10 +160,7 @@ const pf::Register<s3_5> clothesReg("s3_5", [](pf::Binder<s3_5>& b) {
                         {"reset", &S::reset},
                         {"nothing", &S::nothing}})
         b.Handler(n, f);
-    // One handler an outfit, named by its number as the cards call them.
-    for (int n = 0; n < S::kOutfits; ++n)
-        b.Handler("btn_clo_" + std::to_string(n), pf::ArgKind::None,
-                  [n](S& s, const std::string&) { s.Pick(n); });
+    wardrobe::BindPicks(b, "btn_clo_", S::kOutfits);
 });
 
 const pf::Register<SetClothseInfo> cardsReg("SetClothseInfo", [](pf::Binder<SetClothseInfo>& b) {

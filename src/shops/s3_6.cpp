@@ -196,9 +196,7 @@ const pf::Register<s3_6> salonReg("s3_6", [](pf::Binder<s3_6>& b) {
                         {"m_hairPrice", &S::m_hairPrice},
                         {"w_hairPrice", &S::w_hairPrice}})
         b.Handler(n, f);
-    for (int i = 0; i < S::kHairstyles; ++i)
-        b.Handler("btn_hair_" + std::to_string(i), pf::ArgKind::None,
-                  [i](S& s, const std::string&) { s.Pick(i); });
+    wardrobe::BindPicks(b, "btn_hair_", S::kHairstyles);
 });
 
 const pf::Register<SetHairInfo> cardsReg("SetHairInfo", [](pf::Binder<SetHairInfo>& b) {

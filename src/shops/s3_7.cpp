@@ -48,8 +48,6 @@ using namespace checkout;
 namespace {
 
 constexpr float kDoneSeconds = 0.5f;
-constexpr int kMoneyIcon = 0;
-constexpr int kGemIcon = 1;
 constexpr int kFurnitureStep = 11;
 constexpr int kPetStep = 19;
 

@@ -106,6 +106,10 @@ namespace checkout {
 // How long a refusal notice stays before its close routine runs.
 constexpr float kNoticeSeconds = 1;
 
+// The pictures of a price's currency icon, by position.
+constexpr int kMoneyIcon = 0;
+constexpr int kGemIcon = 1;
+
 // The notice panels by what they stand for.
 enum Notice {
     Backdrop = 0,

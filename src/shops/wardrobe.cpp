@@ -12,10 +12,9 @@
 #include "shops/s3_7.h"
 
 namespace wardrobe {
-namespace {
-constexpr int kMoneyIcon = 0;
-constexpr int kGemIcon = 1;
-}  // namespace
+
+using checkout::kGemIcon;
+using checkout::kMoneyIcon;
 
 void Dress(pf::Animator* layer, const std::string& name) {
     if (layer && !name.empty()) layer->SetController(pf::Resources::GetAnim(name));

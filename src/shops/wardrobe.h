@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace pf {
 class Animator;
@@ -35,6 +36,15 @@ void Show(const pf::Ref<pf::Object>& o, bool on);
 void Judge(scene_controll& shop, pf::Label* priceLabel, pf::Component& screen, const char* close);
 // Hides the confirm panel and shows why, over the backdrop, until `close` runs a second later.
 void Refuse(scene_controll& shop, int notice, pf::Component& screen, const char* close);
+
+// One handler for each card of a shop, named by its number as the cards call them ("btn_clo_12"), each
+// picking that item.
+template <typename Shop>
+void BindPicks(pf::Binder<Shop>& b, const std::string& prefix, int count) {
+    for (int n = 0; n < count; ++n)
+        b.Handler(prefix + std::to_string(n), pf::ArgKind::None,
+                  [n](Shop& s, const std::string&) { s.Pick(n); });
+}
 
 // The one sound of the shops: a button's click.
 void ClickSound();
