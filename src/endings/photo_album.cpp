@@ -1,5 +1,6 @@
 #include "endings/photo_album.h"
 
+#include "endings/player_picture.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -38,7 +39,7 @@ const std::array<const char*, PhotoalbumMgr::kCaptions>& PhotoalbumMgr::Captions
 
 void PhotoalbumMgr::Start() { Init(); }
 
-void PhotoalbumMgr::Init() { Init(pf::Resources::GetSheet("photo")); }
+void PhotoalbumMgr::Init() { Init(pf::Resources::GetSheet(endings::PlayerFamily("photo"))); }
 
 void PhotoalbumMgr::Init(std::vector<const pf::Sprite*> pictures) {
     AddAction(
