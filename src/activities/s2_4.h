@@ -101,6 +101,8 @@ class S2_4 : public pf::Component {
     bool EnoughMax();
     void alba_time();
     void Alba_Woman_minus_point();
+    // Rebuilds the pay table albamon_1..albamon_10 from the stored levels and the study points.
+    void SetLv();
     void SetAlbaPayMoney();
     void ResultScreen();
     void Click_Albaposion_Btn();

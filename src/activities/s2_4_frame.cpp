@@ -221,7 +221,11 @@ void S2_4::Start() {
     scene_controll_2::load_num = 0;
     _date = 0;
     Plusall_hp = Plusall_mp = Plusall_happy = Plusall_int = Plusall_point = 0;
-    if (scene_controll_2::Ptj_N == 1) SetAlbaPayMoney();
+    // The page built its table before the stats and buffs of this visit were read; build it again with them.
+    if (scene_controll_2::Ptj_N == 1) {
+        SetLv();
+        SetAlbaPayMoney();
+    }
 }
 
 void S2_4::SetUpMode(int mode) {
@@ -397,10 +401,9 @@ void S2_4::GoToHome() {
     pf::Resources::UnloadUnused();
     CountRunHome(scene_controll_2::Ptj_N);
     scene_controll_2::Ptj_N = 0;
-    if (TimeBuff::Buffer_N == 1 || TimeBuff::Buffer_all_N == 1) {
-        TimeBuff::Buff_weekCount -= 1;
-        LocalDataManager::SetInt("Buff_weekCount", TimeBuff::Buff_weekCount);
-    }
+    // From the key, like the counters: the static holds only what the home last read.
+    if (TimeBuff::Buffer_N == 1 || TimeBuff::Buffer_all_N == 1)
+        TimeBuff::Buff_weekCount = AddToKey("Buff_weekCount", -1);
     EventCont::Plus_HP = -Plusall_hp;
     EventCont::Plus_MP = -Plusall_mp;
     EventCont::Plus_HAPPY = -Plusall_happy;

@@ -217,9 +217,14 @@ void S2_4::alba_time() {
     if (auto* bars = _Alba_BarCont.get()) bars->AlbaClick();
 }
 
-void S2_4::SetAlbaPayMoney() {
+void S2_4::SetLv() {
+    // Always the levels of the page suffix "0", whichever page is shown.
     for (int i = 0; i < kJobCount; ++i)
-        Albamon(i) = JobPay(i, LocalDataManager::GetFloat(AlbaLv::LevelKey(i, "0")), BarCont::_point);
+        Albamon(i) =
+            JobPay(i, SaneCount(LocalDataManager::GetFloat(AlbaLv::LevelKey(i, "0"))), BarCont::_point);
+}
+
+void S2_4::SetAlbaPayMoney() {
     // With no job chosen the stored pay stays as it is (the child's share is added only to a fresh pay).
     if (_Alba_N >= 1 && _Alba_N <= kJobCount) {
         const bool free = LocalDataManager::GetInt("_freebuff_alba", 0) == 1;

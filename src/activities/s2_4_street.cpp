@@ -47,7 +47,7 @@ void S2_4::EnterPlace(int place) {
     SetText(uni_streetTitle, row.title);
     SetText(title2, row.title);
     SetText(title3, row.title);
-    const int level = LocalDataManager::GetInt(row.levelKey, 1);
+    const int level = PlaceLevel(LocalDataManager::GetInt(row.levelKey, 1));
     if (!CheckEnoughMoney(PlacePrice(level))) return;
     ShowOnly(select_uni, place - 1);
     SetShown(s2_4_, false);
@@ -150,7 +150,7 @@ void S2_4::ResultScreen_4() {
     final_uni_de_int = MaximumReward(f);
     final_uni_mo_int = static_cast<int>(MoneyReward(f));
     if (uni_select_int >= 1 && uni_select_int <= 4) {
-        const int level = LocalDataManager::GetInt(kPlaces[uni_select_int - 1].levelKey, 1);
+        const int level = PlaceLevel(LocalDataManager::GetInt(kPlaces[uni_select_int - 1].levelKey, 1));
         if (pf::Object* price = world().Find("icon_money"); price && price->child(0))
             if (auto* l = price->child(0)->GetInChildren<pf::Label>())
                 l->SetText(std::to_string(PlacePrice(level) - kPlacePriceStep));
