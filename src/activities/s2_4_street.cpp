@@ -76,10 +76,7 @@ void S2_4::EnterPlace(int place) {
     if (auto* lover = At(lover_obj, place - 1)) lover->SetActive(atHome);
 }
 
-void S2_4::uni_hair() {
-    for (auto& h : uni_head)
-        if (auto* img = h.get()) img->SetSprite(SexSheetSprite(1));
-}
+void S2_4::uni_hair() { SetSexHeads(uni_head, 1); }
 
 void S2_4::club_clo_hair() {
     SetController(clothse_load, previews::Outfit(Clothes::Clothes_N, Char::Sex));

@@ -176,12 +176,18 @@ TEST_F(ActivitySceneTest, AJobRunPaysFiveDaysAndTheResultSavesWhatTheRunChanged)
     EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + 5 * pay));
     EXPECT_EQ(L::GetFloat("st"), 0);   // 3 - 5 is stored as 0
     EXPECT_EQ(L::GetFloat("hp"), 35);  // the stats are saved with the pay
-    scene().GoToHome();
-    scene().GoToHome();  // a second tap before the home loads counts nothing more
-    EXPECT_EQ(L::GetInt("cafeAlba"), 5);
-    EXPECT_EQ(L::GetInt("Q_AlbaN"), 8);
-    EXPECT_EQ(L::GetInt("AlbaDeath5"), 1);
-    EXPECT_EQ(L::GetFloat("Alba_exp[4]0"), 1);
+    // The run is counted with its pay too, so a quit on the result panel loses none of it; the way home
+    // (tapped twice before the home loads) counts nothing more.
+    for (bool home : {false, true}) {
+        if (home) {
+            scene().GoToHome();
+            scene().GoToHome();
+        }
+        EXPECT_EQ(L::GetInt("cafeAlba"), 5) << home;
+        EXPECT_EQ(L::GetInt("Q_AlbaN"), 8) << home;
+        EXPECT_EQ(L::GetInt("AlbaDeath5"), 1) << home;
+        EXPECT_EQ(L::GetFloat("Alba_exp[4]0"), 1) << home;
+    }
     EXPECT_EQ(EventCont::Plus_MONEY, 5 * pay);
 }
 
@@ -241,6 +247,7 @@ TEST_F(ActivitySceneTest, AClassTakesFiveThousandAndKeepsItsPointsOnTheResultPan
     EXPECT_EQ(L::GetString("final_money2"), "95000");
     EXPECT_NEAR(L::GetFloat("point"), 10 * StudyGain(0, 0, 0, 3), 1e-4);  // saved before the way home
     EXPECT_NEAR(L::GetFloat("int"), 30, 1e-4);                            // E costs int twice
+    EXPECT_EQ(L::GetInt("Q_StudyN"), 1);
     scene().GoToHome();
     EXPECT_EQ(EventCont::Plus_MONEY, -5000);
     EXPECT_EQ(L::GetInt("BackFromAlba"), 2);
