@@ -238,7 +238,7 @@ KINDS = {
     "desk": (150, 130, (0, -45), (0, -62), (140, 64)),
     "kitchen": (200, 150, (0, 55), (0, 62), (196, 100)),
     "table": (150, 130, (0, -40), (0, -46), (120, 70)),
-    "toilet": (70, 90, (0, 5), (0, 0), (60, 60)),
+    "toilet": (110, 90, (0, 5), (0, 0), (60, 60)),
     "bath": (160, 120, (0, 0), (0, -4), (140, 84)),
     "tv": (170, 120, (0, 95), (0, 92), (160, 56)),
     "pool": (260, 160, (0, 0), (0, 0), (240, 140)),
@@ -955,7 +955,7 @@ def furniture_picture(house, tier, kind):
     w, h = piece_size(house, tier, kind)
     # Part files are drawn in their own viewBox; each group fills the whole picture.
     vb = {"bed": (140, 210), "bed2": (140, 210), "desk": (150, 130), "kitchen": (200, 150), "table": (150, 130),
-          "toilet": (70, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}[kind]
+          "toilet": (110, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}[kind]
     lines = [f'  <picture name="home/furn/{house}/{kind}_{tier}" size="{r(w)} {r(h)}">']
     for group, colours in furniture_parts(house, tier, kind):
         src = "home/furniture/" + group
