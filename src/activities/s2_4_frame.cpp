@@ -287,6 +287,7 @@ void S2_4::SetUpClassMode() {
 
 void S2_4::SetUpStreetMode() {
     uni_sprite = pf::Resources::GetSheet("uni_street");
+    FillLoverLooks();
     uni_clothes();
     SetSexHeads(hair_img2, 1);
 }
