@@ -134,6 +134,7 @@ class S2_4 : public pf::Component {
 
   private:
     void ShowTitle(int k);
+    void LoadSharedStatics();
     void SetUpMode(int mode);
     void SetUpJobMode();
     void SetUpClassMode();

@@ -10,7 +10,6 @@
 #include "activities/club_dance.h"
 #include "activities/s2_4.h"
 #include "cashshop/quests.h"
-#include "companions/lover.h"
 #include "home/char_state.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
@@ -342,10 +341,10 @@ TEST_F(ActivitySceneTest, ALoverWhoLivesWithThePlayerComesAlongInTheirOwnLook) {
                  {"btn_pub", "lover_2", 0, 30, 47},
                  {"btn_jjim", "lover_4", 1, 41, 12}};
     for (const auto& c : cases) {
-        Lovercont::Phone = 1;
-        LoverChar::L_Sex = c.sex;
-        LoverHead::_L_Hair_N = c.hair;
-        LoverClothes::L_Clothes_N = c.outfit;
+        L::SetInt("Phone", 1);
+        L::SetInt("L_Sex", c.sex);
+        L::SetInt("L_Hair_N", c.hair);
+        L::SetInt("L_Clothes_N", c.outfit);
         Enter(4);
         scene().CallHandler(c.handler);
         pf::Object* lover = app->world().Find(c.lover);
@@ -357,7 +356,6 @@ TEST_F(ActivitySceneTest, ALoverWhoLivesWithThePlayerComesAlongInTheirOwnLook) {
         EXPECT_EQ(sprite("look"), looks::HairPicture(c.sex, c.hair, "front", false)) << c.lover;
         EXPECT_EQ(sprite("clothes"), looks::StandingPictures(c.sex, 0, c.outfit, 0)->body) << c.lover;
     }
-    Lovercont::Phone = 0;
 }
 
 TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {
