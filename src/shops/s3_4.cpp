@@ -454,6 +454,12 @@ const pf::Register<s3_4> dealerReg("s3_4", [](pf::Binder<s3_4>& b) {
     b.Handler("ButtonCarRentOut", &S::ButtonCarRentOut);
     b.Handler("UseCar", &S::UseCar);
     b.Handler("CarRent", &S::CarRent);
+    for (auto [n, f] : {std::pair{"UpdateStallButton", &S::UpdateStallButton},
+                        {"SetStallCar", &S::SetStallCar},
+                        {"CheckGemCar", &S::CheckGemCar},
+                        {"UpdateStallNumberText", &S::UpdateStallNumberText},
+                        {"UpdateLeisureStallText", &S::UpdateLeisureStallText}})
+        b.Handler(n, f);
     for (int car = 0; car < cars::kCars; ++car)
         b.Handler("btn_car_" + std::to_string(car), pf::ArgKind::None,
                   [car](S& s, const std::string&) { s.BuyCar(car); });
