@@ -378,8 +378,7 @@ void s3_4::ShowRentTime() {
         if (!object || !cars::RentedOut(car)) continue;
         pf::Object* row = world().Instantiate(*t, object->parent());
         row->SetWorldPosition(object->worldPosition());
-        const int64_t start = pf::device::ParseIsoTime(L::GetString(cars::RentTimeKey(car), ""));
-        if (auto* rent = row->Get<RentTime>()) rent->Initialize(start, rentCold[car], car);
+        if (auto* rent = row->Get<RentTime>()) rent->Initialize(cars::RentStart(car), rentCold[car], car);
         rentTipArray.push_back(row);
     }
 }
