@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "companions/idol/idol_look.h"
+#include "companions/idol_rules.h"
 #include "companions/love_common.h"
 #include "home/char_state.h"
 #include "looks/head.h"
@@ -121,14 +122,14 @@ void RaceMgr::InitPlay() {
     ShowLook(competitor.get(), Char::Sex, _ran, 2, 1);  // the corner card shows the rival at its own size
     ShowLook(man2.get(), Char::Sex, _ran, 2, 1);
     if (_idolGame) {
-        int idol = LocalDataManager::GetInt("idolCharIndex", -1);
-        SetShown(man1_0, idol == -1);
-        SetShown(man1_1, idol != -1);
+        int costume = idol::WornCostume(LocalDataManager::GetInt("idolCharIndex", -1));
+        SetShown(man1_0, costume == -1);
+        SetShown(man1_1, costume != -1);
         // The idol runs in the worn stage costume.
-        if (pf::Object* runner = idol != -1 ? man1_1.get() : nullptr) {
+        if (pf::Object* runner = costume != -1 ? man1_1.get() : nullptr) {
             runner->SetScale({kFigureScale, kFigureScale});
             if (auto* look = runner->Get<IdolLook>()) {
-                look->SetChar(idol);
+                look->SetChar(costume);
                 look->Turnround(2);
             }
         }
