@@ -47,7 +47,7 @@ void S2_4::EnterPlace(int place) {
     SetText(uni_streetTitle, row.title);
     SetText(title2, row.title);
     SetText(title3, row.title);
-    const int level = LocalDataManager::GetInt(row.levelKey, 1);
+    const int level = PlaceLevel(LocalDataManager::GetInt(row.levelKey, 1));
     if (!CheckEnoughMoney(PlacePrice(level))) return;
     ShowOnly(select_uni, place - 1);
     SetShown(s2_4_, false);
@@ -76,10 +76,7 @@ void S2_4::EnterPlace(int place) {
     if (auto* lover = At(lover_obj, place - 1)) lover->SetActive(atHome);
 }
 
-void S2_4::uni_hair() {
-    for (auto& h : uni_head)
-        if (auto* img = h.get()) img->SetSprite(SexSheetSprite(1));
-}
+void S2_4::uni_hair() { SetSexHeads(uni_head, 1); }
 
 void S2_4::club_clo_hair() {
     SetController(clothse_load, previews::Outfit(Clothes::Clothes_N, Char::Sex));
@@ -150,7 +147,7 @@ void S2_4::ResultScreen_4() {
     final_uni_de_int = MaximumReward(f);
     final_uni_mo_int = static_cast<int>(MoneyReward(f));
     if (uni_select_int >= 1 && uni_select_int <= 4) {
-        const int level = LocalDataManager::GetInt(kPlaces[uni_select_int - 1].levelKey, 1);
+        const int level = PlaceLevel(LocalDataManager::GetInt(kPlaces[uni_select_int - 1].levelKey, 1));
         if (pf::Object* price = world().Find("icon_money"); price && price->child(0))
             if (auto* l = price->child(0)->GetInChildren<pf::Label>())
                 l->SetText(std::to_string(PlacePrice(level) - kPlacePriceStep));

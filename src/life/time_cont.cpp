@@ -326,7 +326,9 @@ void TimeCont::SuddenRebirth() {
     L::DeleteKey("EveryPoint");
     ReportCont::EveryPoint = 0;
     L::SetInt("GraduEnd_OK", 0);
+    GraduateCont::GraduEnd_OK = L::GetInt("GraduEnd_OK");
     L::SetInt("GraduBonus", 0);
+    GraduateCont::GraduBonus = L::GetInt("GraduBonus");
     for (const char* need : {"hp", "mp", "int", "happy"}) L::SetFloat(need, kNewLifeNeed);
     BarCont::hp = BarCont::mp = BarCont::_int = BarCont::happy = kNewLifeNeed;
     BarCont::st = life::kMonthPoints;
@@ -344,6 +346,7 @@ void TimeCont::SuddenRebirth() {
     ExtensionOfGraduationDay = Store("ExtensionOfGraduationDay", 0);
     ReportCont::LoadScores();
     ReportCont::ForgetGrading();
+    ReportCont::Grade_N = 0;  // a new life carries no F
     SetTimeText();
     suddenRebith_obj_.Reset(suddenRebith_obj ? world().Instantiate(*suddenRebith_obj, world().Find("1_2"))
                                              : nullptr);
@@ -359,6 +362,17 @@ void TimeCont::suddenRebithfalse() {
 void TimeCont::GraduateEnding() {
     if (L::GetInt("GraduEnd_OK") == 0 && _Grade == kLastGrade && _month == 12) StartGraduation();
     L::SetInt("Grade", _Grade);
+}
+
+void TimeCont::graduate() { StartGraduation(); }
+
+void TimeCont::PlsGradu_() {
+    Show(world().Find("PlsGraduate"), false);
+    StartGraduation();
+}
+
+void TimeCont::graducountplus() {
+    GraduateCont::EndingCount = Store("EndingCount", GraduateCont::EndingCount + 1);
 }
 
 void TimeCont::YesQUite() { pf::device::RequestQuit(); }
@@ -441,7 +455,18 @@ void BindHandlers(pf::Binder<TimeCont>& b) {
                             {"L_CountDown", &T::L_CountDown},
                             {"L_StopTimer", &T::L_StopTimer},
                             {"SetLover", &T::SetLover},
-                            {"L_MinusSeconds", &T::L_CountDown},
+                            {"L_MinusSeconds", &T::L_MinusSeconds},
+                            {"L_MinusMinute", &T::L_MinusMinute},
+                            {"L_Wait", &T::L_Wait},
+                            {"L_StartAgain", &T::L_StartAgain},
+                            {"TimeTest", &T::TimeTest},
+                            {"MinusSeconds", &T::MinusSeconds},
+                            {"MinusMinute", &T::MinusMinute},
+                            {"Wait", &T::Wait},
+                            {"Delay", &T::Delay},
+                            {"graduate", &T::graduate},
+                            {"PlsGradu_", &T::PlsGradu_},
+                            {"graducountplus", &T::graducountplus},
                             {"LovertimeStart", &T::LovertimeStart},
                             {"PassedTimeCheck", &T::PassedTimeCheck},
                             {"SaveTime", &T::SaveTime},

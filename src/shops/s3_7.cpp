@@ -178,6 +178,11 @@ void s3_7::Change() {
 void s3_7::RaiseCounters() {
     const pf::Ref<pf::Object> panels[6] = {RoomSHOP, FurnSHOP, ClotheSHOP, HairSHOP, s3_7_obj, CarSHOP};
     RaiseScreenCounters(panels);
+    // A car bought: the car mishaps may happen from the next home start on.
+    if (Shown(CarSHOP)) {
+        L::SetInt("CarEnding", 1);
+        CarEnding = L::GetInt("CarEnding");
+    }
 }
 
 void s3_7::thing() {

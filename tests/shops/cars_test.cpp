@@ -88,6 +88,7 @@ class CarsTest : public ::testing::Test {
 TEST_F(CarsTest, EveryCarIsSoldAtItsPriceInItsCurrencyAndStillOwnedAfterARestart) {
     for (int car = 0; car < cars::kCars - 1; ++car) {  // the last car comes only in a cash-shop pack
         SCOPED_TRACE(car);
+        L::SetInt("CarEnding", 0);
         BuyStalls(car + 1);
         const int price = cars::CarPrice(car);
         ASSERT_GT(price, 0);
@@ -101,6 +102,7 @@ TEST_F(CarsTest, EveryCarIsSoldAtItsPriceInItsCurrencyAndStillOwnedAfterARestart
         Tap("notice7/window/yes");
         Wait(0.2f);
         EXPECT_EQ(L::GetInt(cars::CarKey(car)), 1);
+        EXPECT_EQ(L::GetInt("CarEnding"), 1);
         EXPECT_EQ(L::GetString("final_money2"), "0");
         EXPECT_EQ(L::GetInt("gem2"), 0);
         EXPECT_FALSE(Find("3-4/bazaar/list/" + std::to_string(car))->Get<pf::Button>()->interactable());

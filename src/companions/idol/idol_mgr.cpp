@@ -219,6 +219,8 @@ void IdolMgr::ConfirmSetStageName() {
 
 void IdolMgr::OpenActivity() {
     Interactable(work_startPlayBtn, true);
+    // With no rest running the countdown stands at zero, as it does the moment a rest ends.
+    Text(work_time_txt, "00:00");
     NetWorkControl* hub = NetWorkControl::Instance;
     if (hub && hub->HaveTime(idolActivityTimeKey)) {
         pf::Ref<IdolMgr> self(this);
@@ -227,7 +229,6 @@ void IdolMgr::OpenActivity() {
         });
         Interactable(work_startPlayBtn, false);
         if (ended) {
-            Text(work_time_txt, "00:00");
             hub->RemoveTime(idolActivityTimeKey);
             L::SetInt(idolActivityIndexKey, -1);
             Interactable(work_startPlayBtn, true);

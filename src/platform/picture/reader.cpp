@@ -45,8 +45,9 @@ std::vector<std::string> Cells(std::string_view row) {
 // Reads one file: keeps the offsets of its lines so every node can be placed.
 class Reader {
   public:
-    Reader(const std::string& file, std::string_view text, Declarations& into, const Report& report)
-        : file_(file), into_(into), report_(report), lines_(text) {}
+    Reader(const std::string& file, std::string_view text, Declarations& into, const Report& report,
+           Pass pass)
+        : file_(file), into_(into), report_(report), lines_(text), pass_(pass) {}
 
     void Run(std::string_view text) {
         pugi::xml_document doc;
@@ -68,6 +69,8 @@ class Reader {
     Declarations& into_;
     const Report& report_;
     LineIndex lines_;
+    Pass pass_;
+    int ordinal_ = 0;  // pictures met so far: both passes meet them in the same order
 
     int LineAt(std::ptrdiff_t offset) const { return lines_.At(offset); }
     int At(pugi::xml_node node) const { return LineAt(node.offset_debug()); }
@@ -107,6 +110,7 @@ class Reader {
     }
 
     void ReadPalette(pugi::xml_node node, const Env& env) {
+        if (pass_ == Pass::Full) return;  // palettes are small and every file's parts may use them
         const std::string name = Whole(node, "name", env);
         if (name.empty()) return Fault(At(node), "a palette needs a name");
         Palette palette;
@@ -127,6 +131,7 @@ class Reader {
     }
 
     void ReadPicture(pugi::xml_node node, const Env& env) {
+        const int ordinal = ordinal_++;
         Declared picture;
         picture.where = Place(At(node));
         picture.name = Whole(node, "name", env);
@@ -146,9 +151,10 @@ class Reader {
             picture.slice = ParseMargins(slice);
             if (!picture.slice) Fault(At(node), "bad slice '" + slice + "' (want 1, 2 or 4 numbers)");
         }
+        if (pass_ == Pass::Index) return into_.Index(picture.name, picture.where, ordinal, report_);
         ReadArgs(node, env, picture);
         for (pugi::xml_node child : node.children()) ReadStep(child, env, picture);
-        into_.Add(std::move(picture), report_);
+        into_.Add(std::move(picture), ordinal);
     }
 
     void ReadArgs(pugi::xml_node node, const Env& env, Declared& picture) {
@@ -250,23 +256,62 @@ int LineIndex::At(std::ptrdiff_t offset) const {
 
 std::string Where::Text() const { return line > 0 ? file + ":" + std::to_string(line) : file; }
 
-const Declared* Declarations::Find(std::string_view name) const {
-    auto it = index.find(name);
-    return it == index.end() ? nullptr : &pictures[it->second];
+int Declarations::FileNumber(const std::string& file) {
+    // Files come one after another, so the last one is nearly always the one asked for.
+    if (!files_.empty() && files_.back() == file) return static_cast<int>(files_.size()) - 1;
+    auto known = std::find(files_.begin(), files_.end(), file);
+    if (known != files_.end()) return static_cast<int>(known - files_.begin());
+    files_.push_back(file);
+    read_.push_back(false);
+    return static_cast<int>(files_.size()) - 1;
 }
 
-void Declarations::Add(Declared picture, const Report& report) {
-    if (const Declared* first = Find(picture.name)) {
-        report(picture.where,
-               "picture '" + picture.name + "' is declared twice (first at " + first->where.Text() + ")");
+bool Declarations::Taken(const std::string& name, const Where& where, const Report& report) const {
+    auto first = entries_.find(name);
+    if (first == entries_.end()) return false;
+    report(where, "picture '" + name + "' is declared twice (first at " + Place(first->second).Text() + ")");
+    return true;
+}
+
+void Declarations::Index(const std::string& name, const Where& where, int ordinal, const Report& report) {
+    if (Taken(name, where, report)) return;
+    entries_.emplace(name, Entry{FileNumber(where.file), where.line, ordinal, nullptr});
+    names_.push_back(name);
+}
+
+void Declarations::AddPlain(Declared picture, const Report& report) {
+    if (Taken(picture.name, picture.where, report)) return;
+    const int file = FileNumber(picture.where.file);
+    read_[file] = true;
+    pictures_.push_back(std::move(picture));
+    const Declared& kept = pictures_.back();
+    entries_.emplace(kept.name, Entry{file, kept.where.line, 0, &kept});
+    names_.push_back(kept.name);
+}
+
+void Declarations::Add(Declared picture, int ordinal) {
+    auto entry = entries_.find(picture.name);
+    if (entry == entries_.end() || entry->second.ordinal != ordinal || entry->second.declared ||
+        files_[entry->second.file] != picture.where.file)
         return;
-    }
-    index.emplace(picture.name, pictures.size());
-    pictures.push_back(std::move(picture));
+    pictures_.push_back(std::move(picture));
+    entry->second.declared = &pictures_.back();
 }
 
-void ReadPictures(const std::string& file, std::string_view text, Declarations& into, const Report& report) {
-    Reader reader(file, text, into, report);
+const Declared* Declarations::Find(std::string_view name) {
+    auto entry = entries_.find(name);
+    if (entry == entries_.end()) return nullptr;
+    Entry& found = entry->second;
+    if (!found.declared && !read_[found.file]) {
+        read_[found.file] = true;
+        if (readFile) readFile(std::string(files_[found.file]));  // a copy: reading may add files
+    }
+    return found.declared;
+}
+
+void ReadPictures(const std::string& file, std::string_view text, Declarations& into, const Report& report,
+                  Pass pass) {
+    Reader reader(file, text, into, report, pass);
     reader.Run(text);
 }
 
