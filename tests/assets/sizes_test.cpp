@@ -74,7 +74,7 @@ float CanvasScale(const pf::Object& o) {
 // The path below the file's root object, which is the same in every copy of a template.
 std::string PathIn(const pf::Object& o) {
     std::string path = o.name();
-    for (const pf::Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    for (const pf::Object* p = o.parent(); p; p = p->parent()) path.insert(0, p->name() + "/");
     return path;
 }
 
