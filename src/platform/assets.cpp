@@ -69,7 +69,7 @@ std::vector<std::string> List(const std::string& folder, const std::string& suff
         if (!fs::is_directory(dir, error)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir, error)) {
             if (!entry.is_regular_file()) continue;
-            std::string rel = fs::relative(entry.path(), root).generic_string();
+            std::string rel = entry.path().lexically_relative(root).generic_string();
             if (rel.size() >= suffix.size() &&
                 rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) == 0)
                 names.insert(rel);

@@ -140,7 +140,7 @@ struct Composer::Placement {
     float MeanScale(float sw, float sh) const { return (std::fabs(width / sw) + std::fabs(height / sh)) / 2; }
 };
 
-Composer::Composer(const Files& files, const Declarations& declarations, Report report)
+Composer::Composer(const Files& files, Declarations& declarations, Report report)
     : files_(files), declarations_(declarations), report_(std::move(report)) {}
 
 Composer::~Composer() = default;

@@ -15,7 +15,7 @@ namespace pf::picture {
 // Writes the SVG text of pictures, loading the part files it needs once each.
 class Composer {
   public:
-    Composer(const Files& files, const Declarations& declarations, Report report);
+    Composer(const Files& files, Declarations& declarations, Report report);
     ~Composer();
 
     // Native size and margins; nothing for an unknown picture. PNG pictures are measured elsewhere.
@@ -42,7 +42,7 @@ class Composer {
     bool CheckArgs(const Declared& picture, const Args& given, const Where& where);
 
     const Files& files_;
-    const Declarations& declarations_;
+    Declarations& declarations_;
     Report report_;
     std::map<std::string, std::unique_ptr<Part>, std::less<>> parts_;
 };

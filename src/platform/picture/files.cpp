@@ -14,7 +14,7 @@ Files::Files(std::vector<fs::path> roots) {
         if (!fs::is_directory(root, error)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
             if (!entry.is_regular_file()) continue;
-            onDisk_.emplace(fs::relative(entry.path(), root).generic_string(), entry.path());
+            onDisk_.emplace(entry.path().lexically_relative(root).generic_string(), entry.path());
         }
     }
 }

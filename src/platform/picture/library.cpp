@@ -53,22 +53,27 @@ struct Library::State {
         return [this](const Where& where, const std::string& message) { Fault(where, message); };
     }
 
+    // Names every picture; the files are read in full as their pictures are first asked for.
     void Load() {
         declarations = Declarations{};
+        declarations.readText = [this](const std::string& logical) {
+            return files.Read(logical).value_or("");
+        };
+        declarations.report = Reporter();
         imageSizes.clear();
         reported.clear();  // changed files may bring the same fault back, and it should be told again
         const Report report = Reporter();
         const std::vector<std::string> all = files.All();
         for (const std::string& logical : all)
             if (logical.starts_with(kPictureFolder) && logical.ends_with(".xml"))
-                ReadPictures(logical, files.Read(logical).value_or(""), declarations, report);
+                ReadPictures(logical, files.Read(logical).value_or(""), declarations, report, Pass::Index);
         for (const std::string& logical : all) {
             if (!IsPlainPicture(logical)) continue;
             Declared plain;
             plain.name = WithoutExtension(logical);
             plain.plainFile = logical;
             plain.where = Where{logical, 0};
-            declarations.Add(std::move(plain), report);
+            declarations.AddPlain(std::move(plain), report);
         }
         composer = std::make_unique<Composer>(files, declarations, report);
         loaded = true;
@@ -173,8 +178,8 @@ SDL_Surface* Library::RasteriseSliced(std::string_view name, int pixelW, int pix
 
 std::vector<std::string> Library::Family(std::string_view prefix) {
     std::vector<std::string> names;
-    for (const Declared& picture : Ready().declarations.pictures)
-        if (std::string_view(picture.name).starts_with(prefix)) names.push_back(picture.name);
+    for (const std::string& name : Ready().declarations.Names())
+        if (std::string_view(name).starts_with(prefix)) names.push_back(name);
     return names;
 }
 

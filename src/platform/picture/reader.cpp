@@ -42,20 +42,38 @@ std::vector<std::string> Cells(std::string_view row) {
     return cells;
 }
 
+}  // namespace
+
+// A picture file kept parsed while some of its pictures have not been read to their parts.
+struct ParsedFile {
+    ParsedFile(std::string file, std::string_view text) : file(std::move(file)), lines(text) {}
+    std::string file;
+    LineIndex lines;
+    pugi::xml_document doc;
+};
+
+// What reads a picture's args and parts when it is first needed: its element and its table values.
+struct Recipe {
+    std::shared_ptr<const ParsedFile> source;
+    pugi::xml_node node;
+    Env env;
+};
+
+namespace {
+
 // Reads one file: keeps the offsets of its lines so every node can be placed.
 class Reader {
   public:
-    Reader(const std::string& file, std::string_view text, Declarations& into, const Report& report)
-        : file_(file), into_(into), report_(report), lines_(text) {}
+    Reader(std::shared_ptr<const ParsedFile> source, Declarations& into, const Report& report, Pass pass)
+        : source_(std::move(source)),
+          file_(source_->file),
+          into_(into),
+          report_(report),
+          lines_(source_->lines),
+          pass_(pass) {}
 
-    void Run(std::string_view text) {
-        pugi::xml_document doc;
-        auto result = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-        if (!result) {
-            Fault(LineAt(result.offset), std::string("not readable XML: ") + result.description());
-            return;
-        }
-        pugi::xml_node root = doc.document_element();
+    void Run() {
+        pugi::xml_node root = source_->doc.document_element();
         if (std::string_view(root.name()) != "pictures") {
             Fault(At(root), "the file should hold one <pictures> element");
             return;
@@ -63,11 +81,20 @@ class Reader {
         for (pugi::xml_node child : root.children()) TopLevel(child, Env{});
     }
 
+    // Reads the args and parts of a picture named by the full pass.
+    void ReadParts(Declared& picture, const Recipe& recipe) {
+        ReadArgs(recipe.node, recipe.env, picture);
+        for (pugi::xml_node child : recipe.node.children()) ReadStep(child, recipe.env, picture);
+    }
+
   private:
+    std::shared_ptr<const ParsedFile> source_;
     const std::string& file_;
     Declarations& into_;
     const Report& report_;
-    LineIndex lines_;
+    const LineIndex& lines_;
+    Pass pass_;
+    int ordinal_ = 0;  // pictures met so far: both passes meet them in the same order
 
     int LineAt(std::ptrdiff_t offset) const { return lines_.At(offset); }
     int At(pugi::xml_node node) const { return LineAt(node.offset_debug()); }
@@ -107,6 +134,7 @@ class Reader {
     }
 
     void ReadPalette(pugi::xml_node node, const Env& env) {
+        if (pass_ == Pass::Full) return;  // palettes are small and every file's parts may use them
         const std::string name = Whole(node, "name", env);
         if (name.empty()) return Fault(At(node), "a palette needs a name");
         Palette palette;
@@ -127,6 +155,7 @@ class Reader {
     }
 
     void ReadPicture(pugi::xml_node node, const Env& env) {
+        const int ordinal = ordinal_++;
         Declared picture;
         picture.where = Place(At(node));
         picture.name = Whole(node, "name", env);
@@ -146,9 +175,10 @@ class Reader {
             picture.slice = ParseMargins(slice);
             if (!picture.slice) Fault(At(node), "bad slice '" + slice + "' (want 1, 2 or 4 numbers)");
         }
-        ReadArgs(node, env, picture);
-        for (pugi::xml_node child : node.children()) ReadStep(child, env, picture);
-        into_.Add(std::move(picture), report_);
+        if (pass_ == Pass::Index) return into_.Index(picture.name, picture.where, ordinal, report_);
+        // Its parts wait until it is drawn: a file holds far more pictures than one screen shows.
+        picture.recipe = std::make_shared<Recipe>(Recipe{source_, node, env});
+        into_.Add(std::move(picture), ordinal);
     }
 
     void ReadArgs(pugi::xml_node node, const Env& env, Declared& picture) {
@@ -250,24 +280,75 @@ int LineIndex::At(std::ptrdiff_t offset) const {
 
 std::string Where::Text() const { return line > 0 ? file + ":" + std::to_string(line) : file; }
 
-const Declared* Declarations::Find(std::string_view name) const {
-    auto it = index.find(name);
-    return it == index.end() ? nullptr : &pictures[it->second];
+int Declarations::FileNumber(const std::string& file) {
+    // Files come one after another, so the last one is nearly always the one asked for.
+    if (!files_.empty() && files_.back() == file) return static_cast<int>(files_.size()) - 1;
+    auto known = std::find(files_.begin(), files_.end(), file);
+    if (known != files_.end()) return static_cast<int>(known - files_.begin());
+    files_.push_back(file);
+    read_.push_back(false);
+    return static_cast<int>(files_.size()) - 1;
 }
 
-void Declarations::Add(Declared picture, const Report& report) {
-    if (const Declared* first = Find(picture.name)) {
-        report(picture.where,
-               "picture '" + picture.name + "' is declared twice (first at " + first->where.Text() + ")");
+bool Declarations::Taken(const std::string& name, const Where& where, const Report& report) const {
+    auto first = entries_.find(name);
+    if (first == entries_.end()) return false;
+    report(where, "picture '" + name + "' is declared twice (first at " + Place(first->second).Text() + ")");
+    return true;
+}
+
+void Declarations::Index(const std::string& name, const Where& where, int ordinal, const Report& report) {
+    if (Taken(name, where, report)) return;
+    entries_.emplace(name, Entry{FileNumber(where.file), where.line, ordinal, nullptr});
+    names_.push_back(name);
+}
+
+void Declarations::AddPlain(Declared picture, const Report& report) {
+    if (Taken(picture.name, picture.where, report)) return;
+    const int file = FileNumber(picture.where.file);
+    read_[file] = true;
+    pictures_.push_back(std::move(picture));
+    Declared& kept = pictures_.back();
+    entries_.emplace(kept.name, Entry{file, kept.where.line, 0, &kept});
+    names_.push_back(kept.name);
+}
+
+void Declarations::Add(Declared picture, int ordinal) {
+    auto entry = entries_.find(picture.name);
+    if (entry == entries_.end() || entry->second.ordinal != ordinal || entry->second.declared ||
+        files_[entry->second.file] != picture.where.file)
+        return;
+    pictures_.push_back(std::move(picture));
+    entry->second.declared = &pictures_.back();
+}
+
+const Declared* Declarations::Find(std::string_view name) {
+    auto entry = entries_.find(name);
+    if (entry == entries_.end()) return nullptr;
+    Entry& found = entry->second;
+    if (!found.declared && !read_[found.file]) {
+        read_[found.file] = true;
+        const std::string file = files_[found.file];  // a copy: reading may add files
+        ReadPictures(file, readText ? readText(file) : std::string(), *this, report, Pass::Full);
+    }
+    Declared* picture = found.declared;
+    if (picture && picture->recipe) {
+        const std::shared_ptr<const Recipe> recipe = std::move(picture->recipe);
+        Reader(recipe->source, *this, report, Pass::Full).ReadParts(*picture, *recipe);
+    }
+    return picture;
+}
+
+void ReadPictures(const std::string& file, std::string_view text, Declarations& into, const Report& report,
+                  Pass pass) {
+    auto source = std::make_shared<ParsedFile>(file, text);
+    auto result = source->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        report(Where{file, source->lines.At(result.offset)},
+               std::string("not readable XML: ") + result.description());
         return;
     }
-    index.emplace(picture.name, pictures.size());
-    pictures.push_back(std::move(picture));
-}
-
-void ReadPictures(const std::string& file, std::string_view text, Declarations& into, const Report& report) {
-    Reader reader(file, text, into, report);
-    reader.Run(text);
+    Reader(std::move(source), into, report, pass).Run();
 }
 
 std::string Fill(std::string_view text, const Lookup& lookup, std::string* unknown) {
