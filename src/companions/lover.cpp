@@ -266,7 +266,8 @@ void Lovercont::ChangeloverSex() {
 
 void Lovercont::No_gem_notice() {
     pf::World& w = world();
-    if (pf::Object* notice = love::NoGemNotice(w, w.Find("1_2"), "宝石不够100颗，分手也要成本。"))
+    // Under the lover window itself, so the notice shows above the open love tabs.
+    if (pf::Object* notice = love::NoGemNotice(w, owner(), "宝石不够100颗，分手也要成本。"))
         w.Destroy(notice, kNoticeSeconds);
 }
 
