@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     }
     auto& library = pf::picture::Library::Get();
     int faults = 0;
-    library.SetFaultSink([&faults](std::string message) {
+    library.SetFaultSink([&faults](const std::string& message) {
         ++faults;
         std::fprintf(stderr, "fault: %s\n", message.c_str());
     });

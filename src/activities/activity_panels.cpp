@@ -67,8 +67,10 @@ std::string AlbaLv::ExpKey(int job, const std::string& mode) {
 
 void AlbaLv::Create() {
     for (int i = 0; i < activity::kJobCount; ++i) {
-        Alba_Lv[i] = LocalDataManager::GetFloat(LevelKey(i, Mode));
-        Alba_exp[i] = LocalDataManager::GetFloat(ExpKey(i, Mode));
+        // A damaged value is read as a fresh record, so it can neither pay less than nothing nor stall the
+        // bar.
+        Alba_Lv[i] = activity::SaneCount(LocalDataManager::GetFloat(LevelKey(i, Mode)));
+        Alba_exp[i] = activity::SaneCount(LocalDataManager::GetFloat(ExpKey(i, Mode)));
         Alba_Maxexp[i] = activity::ExpNeeded(Alba_Lv[i]);
     }
     pf::Log("job levels of page \"" + Mode + "\" loaded");
@@ -80,7 +82,10 @@ void AlbaLv::Start() {
     SetLvText();
     SaveLvExp();
     if (pf::Object* vek = world().Find("vek"))
-        if (auto* s = vek->Get<S2_4>()) s->SetAlbaPayMoney();
+        if (auto* s = vek->Get<S2_4>()) {
+            s->SetLv();
+            s->SetAlbaPayMoney();
+        }
 }
 
 void AlbaLv::LevelUP() {
@@ -167,6 +172,8 @@ void Alba_BarCont::StudyClick() {
 }
 
 void Alba_BarCont::SetAlbaLv(pf::Object* page) { AlbaLV_.Reset(page); }
+
+void Alba_BarCont::Save() { activity::SaveStats(); }
 
 void Alba_BarCont::Work(int job) {
     if (job < 1 || job > activity::kJobCount) return;
@@ -343,6 +350,7 @@ const pf::Register<Alba_BarCont> barReg("Alba_BarCont", [](pf::Binder<Alba_BarCo
     b.Field("Bar_happy_T", &B::Bar_happy_T);
     b.Handler("AlbaClick", &B::AlbaClick);
     b.Handler("StudyClick", &B::StudyClick);
+    b.Handler("Save", &B::Save);
     for (int job = 1; job <= activity::kJobCount; ++job)
         b.Handler(activity::kJobs[job - 1].workRoutine, pf::ArgKind::None,
                   [job](B& bars, const std::string&) { bars.Work(job); });

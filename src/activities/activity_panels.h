@@ -47,6 +47,8 @@ class Alba_BarCont : public pf::Component {
     void AlbaClick();
     void StudyClick();
     void SetAlbaLv(pf::Object* page);
+    // Stores the four stats and the study points (the time points are the runs' own to store).
+    void Save();
     // A finished run of job 1..10: its work counter (after the tutorial) and one experience point.
     void Work(int job);
     // Loads and clamps the stats as the scene starts.

@@ -1,6 +1,7 @@
 #include "activities/activity_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace activity {
 
@@ -84,6 +85,12 @@ void LevelUp(float& level, float& exp, bool capped) {
     exp = 0;
 }
 
+float SaneCount(float value) {
+    // Tutoring has no cap, but no real save comes near this: level 1,000 alone takes 2.5 million runs.
+    constexpr float kBeyondReach = 5000;
+    return std::isfinite(value) && value >= 0 && value <= kBeyondReach ? value : 0;
+}
+
 int64_t WithBonus(int64_t pay, float bonus) {
     const float p = static_cast<float>(pay);
     return static_cast<int64_t>(bonus * p + p);
@@ -132,7 +139,7 @@ float HouseStudyBonus(int house) {
 float StudyGain(int gameMode, int loverLevel, float kidTalent, int house) {
     const float b = gameMode == 0 ? 0.3f : 0.2f;
     float gain = b;
-    gain += b * static_cast<float>(std::min(loverLevel, 10)) * 0.05f;
+    gain += b * static_cast<float>(std::clamp(loverLevel, 0, 10)) * 0.05f;
     gain += b * kidTalent;
     gain += b * HouseStudyBonus(house) / 100;
     return gain;

@@ -46,6 +46,8 @@ int64_t JobPay(int jobIndex, float level, float point);
 // One start of a level record: a full bar raises the level by one (jobs 1-9 stop at 20) and empties the bar.
 void LevelUp(float& level, float& exp, bool capped);
 inline float ExpNeeded(float level) { return level * 5; }
+// A stored level or experience as a count: a damaged value (negative, not a number, past any reach) is 0.
+float SaneCount(float value);
 // The rebirth bonus applied to a base pay: bonus x pay + pay, truncated.
 int64_t WithBonus(int64_t pay, float bonus);
 // The workday pay: the pay buff (x1.5, which wins) or the free boost (x1.2), then the child's share.
@@ -88,7 +90,7 @@ struct HeadPick {
 // The head of hairstyle `hair` for `sex` seen from `view`; none for an unknown hairstyle or sex.
 std::optional<HeadPick> HeadFor(int hair, int sex, View view);
 
-// Study points of one step: b x (1 + 0.05 x lover level (at most 10) + child talent + house bonus / 100),
+// Study points of one step: b x (1 + 0.05 x lover level (0 to 10) + child talent + house bonus / 100),
 // b 0.3 in game mode 0 and 0.2 otherwise. The house level is kept to 1..17.
 float StudyGain(int gameMode, int loverLevel, float kidTalent, int house);
 float HouseStudyBonus(int house);
@@ -110,6 +112,8 @@ struct PlaceRow {
 extern const std::array<PlaceRow, 4> kPlaces;
 
 inline int64_t PlacePrice(int level) { return level * kPlacePriceStep; }
+// A place's stored level; a damaged one below the first visit is the first visit.
+inline int PlaceLevel(int stored) { return stored < 1 ? 1 : stored; }
 inline int TapGain(bool loverAtHome, int loverLevel) { return 10 + (loverAtHome ? loverLevel : 0); }
 inline int Combo(int score) { return score / 800; }
 inline int FinalScore(int score) { return score + 30 * Combo(score); }

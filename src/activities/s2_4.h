@@ -101,6 +101,8 @@ class S2_4 : public pf::Component {
     bool EnoughMax();
     void alba_time();
     void Alba_Woman_minus_point();
+    // Rebuilds the pay table albamon_1..albamon_10 from the stored levels and the study points.
+    void SetLv();
     void SetAlbaPayMoney();
     void ResultScreen();
     void Click_Albaposion_Btn();
@@ -127,9 +129,12 @@ class S2_4 : public pf::Component {
     void uni_hair();
     void club_clo_hair();
     void club_clo_hair2();
+    // The lover's hair and outfit pictures, by hairstyle and by outfit, for both sexes.
+    void FillLoverLooks();
 
   private:
     void ShowTitle(int k);
+    void LoadSharedStatics();
     void SetUpMode(int mode);
     void SetUpJobMode();
     void SetUpClassMode();
@@ -139,6 +144,7 @@ class S2_4 : public pf::Component {
     void ShowPicture(const pf::Sprite* picture, bool onTop);
     void SetStageSpeed(pf::Object* under, float speed);
     void SetHead(int item, const activity::HeadPick& pick);
+    void SetSexHeads(const std::vector<pf::Ref<pf::Image>>& images, int index);
     const std::vector<const pf::Sprite*>& HeadSheet(int sheet) const;
     const pf::Sprite* SexSheetSprite(int index) const;
     void SetAnim(int animator, const char* controller);
@@ -149,6 +155,9 @@ class S2_4 : public pf::Component {
     void ApplyWorkdayChange(int job);
     void ApplyClassProps(int studyIndex, int grade);
     void StoreRunPanelMoney();
+    void DressLover(pf::Object* lover, const pf::Sprite* outfit);
+    void CountFinishedRun();
     void CountRunHome(int mode);
     bool leaving_ = false;
+    bool runCounted_ = false;
 };

@@ -7,14 +7,18 @@
 #include "activities/s2_4_shared.h"
 #include "activities/stat_access.h"
 #include "cashshop/cash_cont.h"
+#include "companions/lover.h"
 #include "companions/pet.h"
 #include "home/char_state.h"
 #include "home/room_cont.h"
+#include "home/walker.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
+#include "life/fee_cont.h"
 #include "life/time_buff.h"
 #include "life/time_cont.h"
 #include "looks/head.h"
+#include "looks/lover_look.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
@@ -25,6 +29,7 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shops/s3_7.h"
 
 using namespace activity;
 
@@ -131,6 +136,14 @@ const pf::Sprite* S2_4::SexSheetSprite(int index) const {
     return index >= 0 && index < static_cast<int>(sheet.size()) ? sheet[index] : nullptr;
 }
 
+void S2_4::SetSexHeads(const std::vector<pf::Ref<pf::Image>>& images, int index) {
+    // An unknown sex leaves the heads as the scene draws them.
+    const pf::Sprite* head = SexSheetSprite(index);
+    if (!head) return;
+    for (auto& h : images)
+        if (auto* img = h.get()) img->SetSprite(head);
+}
+
 void S2_4::SetHead(int item, const HeadPick& pick) {
     const auto& sheet = HeadSheet(pick.sheet);
     if (item < 0 || item >= static_cast<int>(alba_in_head.size())) return;
@@ -194,6 +207,7 @@ void S2_4::Start() {
     // A save without a house yet is in the first one.
     RoomCont::Room_N = ClampHouse(LocalDataManager::GetInt("Room_N"));
     Head::Hair_N = LocalDataManager::GetInt("Hair_N");
+    LoadSharedStatics();
     Alba_BarCont::LoadStats();
     if (auto* bars = _Alba_BarCont.get()) {
         bars->AlbaClick();
@@ -221,7 +235,24 @@ void S2_4::Start() {
     scene_controll_2::load_num = 0;
     _date = 0;
     Plusall_hp = Plusall_mp = Plusall_happy = Plusall_int = Plusall_point = 0;
-    if (scene_controll_2::Ptj_N == 1) SetAlbaPayMoney();
+    // The page built its table before the stats and buffs of this visit were read; build it again with them.
+    if (scene_controll_2::Ptj_N == 1) {
+        SetLv();
+        SetAlbaPayMoney();
+    }
+}
+
+void S2_4::LoadSharedStatics() {
+    // The home's controllers load these for every screen; read again here from the keys their owners write,
+    // so that a run does not depend on which of those controllers ran before this visit.
+    s3_7::minushairpoint_W = LocalDataManager::GetFloat("minushairpoint_W");
+    FeeCont::MonthHouse = LocalDataManager::GetInt("MonthHouse");
+    TimeBuff::Buffer_all_N = LocalDataManager::GetInt("Buffer_all_N");
+    Lovercont::Phone = LocalDataManager::GetInt("Phone");
+    Lovercont::LoverLv = LocalDataManager::GetInt("LoverLv");
+    LoverChar::L_Sex = LocalDataManager::GetInt("L_Sex");
+    LoverHead::_L_Hair_N = LocalDataManager::GetInt("L_Hair_N");
+    LoverClothes::L_Clothes_N = LocalDataManager::GetInt("L_Clothes_N");
 }
 
 void S2_4::SetUpMode(int mode) {
@@ -245,10 +276,10 @@ void S2_4::SetUpJobMode() {
     Buff_pluspay = LocalDataManager::GetFloat("Buff_pluspay");
     pf::Object* offer = world().Find("paybuff_inapp");
     const bool free = LocalDataManager::GetInt("_freebuff_alba", 0) == 1;
-    SetInteractable(offer, Albapaybuff != 1 && !free);
+    // During the first tour the money window keeps the offer locked, and so does this.
+    SetInteractable(offer, Albapaybuff != 1 && !free && TutorialCont::Tutorial_Int != 0);
     SetText(Albabufftext, Albapaybuff == 1 ? kOwnedBuffText : free ? kFreeBuffText : kOfferText);
-    for (auto& h : hair_img)
-        if (auto* img = h.get()) img->SetSprite(SexSheetSprite(1));
+    SetSexHeads(hair_img, 1);
     const int usable = UsableTabs(TimeCont::_Grade);
     for (size_t i = 0; i < btn_lock_alba_mode.size(); ++i) {
         pf::Object* tab = btn_lock_alba_mode[i].get();
@@ -275,9 +306,9 @@ void S2_4::SetUpClassMode() {
 
 void S2_4::SetUpStreetMode() {
     uni_sprite = pf::Resources::GetSheet("uni_street");
+    FillLoverLooks();
     uni_clothes();
-    for (auto& h : hair_img2)
-        if (auto* img = h.get()) img->SetSprite(SexSheetSprite(1));
+    SetSexHeads(hair_img2, 1);
 }
 
 void S2_4::uni_clothes() {
@@ -368,19 +399,29 @@ void S2_4::FillStats() {
     if (auto* bars = _Alba_BarCont.get()) bars->AlbaClick();
 }
 
-void S2_4::CountRunHome(int mode) {
+void S2_4::CountFinishedRun() {
+    // Once a visit, as the result opens: a quit on the result panel keeps the run's counts with its pay.
+    if (runCounted_) return;
+    runCounted_ = true;
     // Every counter is read from its key, raised and stored, so a count that no home controller loaded
     // this visit is raised rather than overwritten.
-    if (mode == 1) {
+    const int mode = scene_controll_2::Ptj_N;
+    if (mode == 1 && _Alba_N >= 1 && _Alba_N <= kJobCount) {
         Q_AlbaN = AddToKey("Q_AlbaN", 1);
         AddToKey("Q_AlbaN2", 1);
-        if (_Alba_N >= 1 && _Alba_N <= kJobCount)
-            if (const char* key = kJobs[_Alba_N - 1].runCountKey) *RunCountStatic(key) = AddToKey(key, 1);
-        LocalDataManager::SetInt("BackFromAlba", 2);
+        if (const char* key = kJobs[_Alba_N - 1].runCountKey) *RunCountStatic(key) = AddToKey(key, 1);
+        if (auto* bars = _Alba_BarCont.get()) bars->Work(_Alba_N);
+        if (pf::Object* page = curAlbaLv.get())
+            if (auto* record = page->GetInChildren<AlbaLv>()) record->SaveLvExp();
     } else if (mode == 2) {
-        LocalDataManager::SetInt("BackFromAlba", 2);
         Q_StudyN = AddToKey("Q_StudyN", 1);
         AddToKey("Q_StudyN2", 1);
+    }
+}
+
+void S2_4::CountRunHome(int mode) {
+    if (mode == 1 || mode == 2) LocalDataManager::SetInt("BackFromAlba", 2);
+    if (mode == 2) {
         EventCont::Plus_MONEY = -kClassRunFee;
     } else if (mode == 3) {
         LocalDataManager::SetInt("Testcomplete", 1);
@@ -395,17 +436,16 @@ void S2_4::GoToHome() {
     SaveStats();
     pf::Object* page = curAlbaLv.get();
     pf::Resources::UnloadUnused();
+    CountFinishedRun();
     CountRunHome(scene_controll_2::Ptj_N);
     scene_controll_2::Ptj_N = 0;
-    if (TimeBuff::Buffer_N == 1 || TimeBuff::Buffer_all_N == 1) {
-        TimeBuff::Buff_weekCount -= 1;
-        LocalDataManager::SetInt("Buff_weekCount", TimeBuff::Buff_weekCount);
-    }
+    // From the key, like the counters: the static holds only what the home last read.
+    if (TimeBuff::Buffer_N == 1 || TimeBuff::Buffer_all_N == 1)
+        TimeBuff::Buff_weekCount = AddToKey("Buff_weekCount", -1);
     EventCont::Plus_HP = -Plusall_hp;
     EventCont::Plus_MP = -Plusall_mp;
     EventCont::Plus_HAPPY = -Plusall_happy;
     EventCont::Plus_INT = -Plusall_int;
-    if (auto* bars = _Alba_BarCont.get(); bars && _Alba_N >= 1 && _Alba_N <= kJobCount) bars->Work(_Alba_N);
     if (auto* record = page ? page->GetInChildren<AlbaLv>() : nullptr) record->SaveLvExp();
     _Alba_N = 0;
 }

@@ -117,6 +117,7 @@ const pf::Register<S2_4> reg("S2_4", [](pf::Binder<S2_4>& b) {
     b.Handler("FillStats", &S::FillStats);
     b.Handler("alba_time", &S::alba_time);
     b.Handler("Alba_Woman_minus_point", &S::Alba_Woman_minus_point);
+    b.Handler("SetLv", &S::SetLv);
     b.Handler("SetAlbaPayMoney", &S::SetAlbaPayMoney);
     b.Handler("ResultScreen", &S::ResultScreen);
     b.Handler("Click_Albaposion_Btn", &S::Click_Albaposion_Btn);

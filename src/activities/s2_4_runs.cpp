@@ -120,7 +120,7 @@ void S2_4::RunJob(int job) {
         if (kRunPanelHead < static_cast<int>(ptj_study.size())) SetShown(ptj_study[kRunPanelHead], true);
         if (auto* img =
                 job - 2 < static_cast<int>(alba_in_head.size()) ? alba_in_head[job - 2].get() : nullptr)
-            img->SetSprite(SexSheetSprite(row.headItem));
+            if (const pf::Sprite* head = SexSheetSprite(row.headItem)) img->SetSprite(head);
     }
     SetShown(s2_4_, false);
     SetShown(s2_5_, true);
@@ -217,9 +217,14 @@ void S2_4::alba_time() {
     if (auto* bars = _Alba_BarCont.get()) bars->AlbaClick();
 }
 
-void S2_4::SetAlbaPayMoney() {
+void S2_4::SetLv() {
+    // Always the levels of the page suffix "0", whichever page is shown.
     for (int i = 0; i < kJobCount; ++i)
-        Albamon(i) = JobPay(i, LocalDataManager::GetFloat(AlbaLv::LevelKey(i, "0")), BarCont::_point);
+        Albamon(i) =
+            JobPay(i, SaneCount(LocalDataManager::GetFloat(AlbaLv::LevelKey(i, "0"))), BarCont::_point);
+}
+
+void S2_4::SetAlbaPayMoney() {
     // With no job chosen the stored pay stays as it is (the child's share is added only to a fresh pay).
     if (_Alba_N >= 1 && _Alba_N <= kJobCount) {
         const bool free = LocalDataManager::GetInt("_freebuff_alba", 0) == 1;
@@ -240,6 +245,7 @@ void S2_4::ResultScreen() {
     // The stats go with the pay, so quitting on this panel loses nothing of the run.
     SaveStats();
     StoreRunPanelMoney();
+    CountFinishedRun();
     LocalDataManager::Save();
     _date = kPayDays;
     if (result_panel.size() > kResultFrame) SetShown(result_panel[kResultFrame], true);
@@ -432,6 +438,7 @@ void S2_4::ResultScreen_2() {
     // The points of a paid class are kept even if the player quits on this panel.
     SaveStats();
     StoreRunPanelMoney();
+    CountFinishedRun();
     if (_studyIndex >= 1 && _studyIndex <= 4) {
         const int slot = kSubjects[_studyIndex - 1].slot;
         if (slot < static_cast<int>(result_icon.size())) SetShown(result_icon[slot], true);

@@ -183,12 +183,14 @@ void CashCont::CreateMoneyItem(pf::Template& cell, int id) {
     o->SetScale({1, 1});
     // Two cells a row, in table order.
     const int i = static_cast<int>(list->childCount()) - 1;
-    o->SetAnchoredPosition({(i % 2) * kCellStepX - kCellStepX / 2, -(i / 2) * kCellStepY});
+    const auto column = static_cast<float>(i % 2), line = static_cast<float>(i / 2);
+    o->SetAnchoredPosition({column * kCellStepX - kCellStepX / 2, -line * kCellStepY});
     if (auto* m = o->Get<MoneyItem>())
-        m->SetItem(*row,
-                   pf::Weak<const ItemMenu&, std::function<void()>>(
-                       this, std::function<void(const ItemMenu&, std::function<void()>)>(
-                                 [this](const ItemMenu& r, std::function<void()> cb) { Money_buy(r, cb); })));
+        m->SetItem(*row, pf::Weak<const ItemMenu&, std::function<void()>>(
+                             this, std::function<void(const ItemMenu&, std::function<void()>)>(
+                                       [this](const ItemMenu& r, std::function<void()> cb) {
+                                           Money_buy(r, std::move(cb));
+                                       })));
 }
 
 void CashCont::Money_buy(const ItemMenu& row, std::function<void()> bought) {

@@ -79,6 +79,20 @@ const char* const kManGiftIcons[24] = {"🔧", "💻", "🖥", "💊", "🥾", "
 const char* const kWomanGiftIcons[24] = {"📱", "📲", "💎",    "🍊",    "🧴", "🧖", "🔧", "⌚",
                                          "⏰", "👒", "🧥", "🕶", "🌹",    "💐",    "💍", "🛒",
                                          "📦", "💄", "🎟", "🎫",    "🍿", "👕",    "👗", "👘"};
+
+// The two icon lists are sheets of their own, so a wish takes its icons by the sheet's name.
+const bool kGiftSheets = [] {
+    pf::Resources::AddSheetSource([](const std::string& prefix) {
+        std::vector<std::string> names;
+        const char* const* icons = prefix == Love2::kManGiftSheet     ? kManGiftIcons
+                                   : prefix == Love2::kWomanGiftSheet ? kWomanGiftIcons
+                                                                      : nullptr;
+        if (icons)
+            for (int i = 0; i < 24; ++i) names.push_back(std::string("emoji/") + icons[i]);
+        return names;
+    });
+    return true;
+}();
 }  // namespace
 
 // ---- the tabs
@@ -249,15 +263,15 @@ void Love2::InitItem() {
     // The icons follow the lover's sex, like the gift names, so they match after a change of sex.
     const auto& items = sex_ == 1 ? womanLikeItem : manLikeItem;
     const auto& wishes = sex_ == 1 ? womanLike : manLike;
-    const char* const* icons = sex_ == 1 ? kWomanGiftIcons : kManGiftIcons;
+    const auto& icons = pf::Resources::GetSheet(sex_ == 1 ? kWomanGiftSheet : kManGiftSheet);
     int wish = pf::Random::Range(0, kWishes);
     if (pf::Object* panel = buyObj.get())
         for (size_t i = 0; i < panel->childCount() && i < static_cast<size_t>(kGiftsPerWish); ++i) {
             pf::Object* cell = panel->child(i);
             int at = kGiftsPerWish * wish + static_cast<int>(i);
             if (pf::Object* icon = cell->child(0))
-                if (auto* img = icon->Get<pf::Image>())
-                    img->SetSprite(pf::Resources::GetSprite(std::string("emoji/") + icons[at]));
+                if (auto* img = icon->Get<pf::Image>(); img && at < static_cast<int>(icons.size()))
+                    img->SetSprite(icons[at]);
             if (pf::Object* name = cell->child(1))
                 if (auto* l = name->GetInChildren<pf::Label>()) l->SetText(items[at]);
         }

@@ -10,6 +10,7 @@
 #include "home/char_state.h"
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
+#include "life/calendar_rules.h"
 #include "life/report_cont.h"
 #include "life/time_cont.h"
 #include "online/network_control.h"
@@ -144,20 +145,8 @@ void GraduateCont::SetText() {
 
 void GraduateCont::TESTGRADU() { SetActive(GraduEndingScreen, true); }
 
-int GraduateCont::GradeIndex(float p) {
-    if (p < 20) return 1;
-    if (p == 20) return 2;
-    if (p <= 30) return 3;
-    if (p < 40) return 4;
-    if (p == 40) return 5;
-    if (p <= 50) return 6;
-    if (p < 60) return 7;
-    if (p == 60) return 8;
-    if (p <= 70) return 9;
-    if (p < 80) return 10;
-    if (p == 80) return 11;
-    return 12;
-}
+// The report card's grade bands: one table for the card and the graduation.
+int GraduateCont::GradeIndex(float p) { return life::GradeIndex(p); }
 
 int GraduateCont::GetGraduPoint() { return GradeIndex(LocalDataManager::GetFloat("point")); }
 

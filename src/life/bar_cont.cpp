@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "cashshop/cash_cont.h"
+#include "companions/pet.h"
+#include "endings/rebirth.h"
 #include "endings/sudden_death_cont.h"
 #include "life/calendar_rules.h"
 #include "life/event_cont.h"
@@ -99,6 +101,16 @@ constexpr const char* kTips[] = {
 constexpr int kFurnitureTips = 6;  // the last six hints all say the same
 constexpr const char* kFurnitureTip = "点击家具可恢复属性";
 
+constexpr const char* kNeedKeys[] = {"hp", "mp", "int", "happy"};
+constexpr float kResetNeed = 10;
+
+void LoadNeeds() {
+    BarCont::hp = L::GetFloat("hp");
+    BarCont::mp = L::GetFloat("mp");
+    BarCont::_int = L::GetFloat("int");
+    BarCont::happy = L::GetFloat("happy");
+}
+
 constexpr const char* kMaxKeys[] = {"hp_Maxpoint", "mp_Maxpoint", "int_Maxpoint", "happy_Maxpoint"};
 
 // A need stays between 0 and its maximum; at or below 0.01 it is spent.
@@ -127,6 +139,10 @@ void BarCont::Start() {
     mp_Maxpoint = L::GetFloat("mp_Maxpoint");
     int_Maxpoint = L::GetFloat("int_Maxpoint");
     happy_Maxpoint = L::GetFloat("happy_Maxpoint");
+    // For the screens of other subsystems that read them from here on.
+    Pet::Pet_N = L::GetInt("Pet_N");
+    for (int k = 1; k <= kBoxCount; ++k)
+        RbirthItem::Item_N_F[k] = L::GetInt(StringExtensions::Format("Item_N_{0}", k));
     hp = L::GetFloat("hp");
     mp = L::GetFloat("mp");
     st = L::GetFloat("st");
@@ -228,6 +244,10 @@ void BarCont::SaveBar() {
     L::SetFloat("st", st);
     L::SetFloat("int", _int);
     L::SetFloat("happy", happy);
+    Delay_();
+}
+
+void BarCont::Delay_() {
     CancelInvoke("SaveBar");
     Invoke("SaveBar", kSaveEvery);
 }
@@ -240,8 +260,25 @@ void BarCont::Emotion_Image() {
 void BarCont::SetTips() {
     Tipint_ran = pf::Random::Range(0, static_cast<int>(_tips.size()));
     life::SetText(Tipbox.get(), StringExtensions::Format(_tips[Tipint_ran]));
+    Tipdelay();
+}
+
+void BarCont::Tipdelay() {
     CancelInvoke("SetTips");
     Invoke("SetTips", kTipEvery);
+}
+
+void BarCont::SetLow() {
+    for (const char* need : kNeedKeys) L::SetFloat(need, kResetNeed);
+    LoadNeeds();
+    st = L::GetFloat("st");
+}
+
+void BarCont::SetFull() {
+    for (const char* need : kNeedKeys) L::SetFloat(need, kResetNeed);
+    L::SetFloat("point", life::kMonthPoints);
+    LoadNeeds();
+    point = L::GetFloat("point");
 }
 
 void BarCont::RefreshBar(float a, float b, float c, float d) {
@@ -318,7 +355,11 @@ const pf::Register<BarCont> reg("BarCont", [](pf::Binder<BarCont>& b) {
                             {"StudyResult", &B::StudyResult},
                             {"SickClick", &B::SickClick},
                             {"SaveBar", &B::SaveBar},
+                            {"Delay_", &B::Delay_},
                             {"SetTips", &B::SetTips},
+                            {"Tipdelay", &B::Tipdelay},
+                            {"SetLow", &B::SetLow},
+                            {"SetFull", &B::SetFull},
                             {"Emotion_Image", &B::Emotion_Image}})
         b.Handler(name, fn);
 });

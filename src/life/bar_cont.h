@@ -79,7 +79,13 @@ class BarCont : public pf::Component {
     void StudyResult();
     void SickClick();
     void SaveBar();
+    void Delay_();
     void SetTips();
+    void Tipdelay();
+    // Two resets for trying the game by hand, bound to no control: every need at 10 (the month's points
+    // reloaded), and the same with the study points at 100.
+    void SetLow();
+    void SetFull();
     void Emotion_Image();
 
   private:

@@ -221,6 +221,11 @@ void FeeCont::death23_closemonth() {
 
 void FeeCont::Closemonth() { life::Show(MonthReport.get(), false); }
 
+void DonCont::Start() {
+    DonScreen.Reset(world().Find("DonScreen"));
+    FeeCont::SaleMonthLife_W = L::GetFloat("SaleMonthLife_W");
+}
+
 namespace {
 const pf::Register<FeeCont> reg("FeeCont", [](pf::Binder<FeeCont>& b) {
     using F = FeeCont;
@@ -244,4 +249,5 @@ const pf::Register<FeeCont> reg("FeeCont", [](pf::Binder<FeeCont>& b) {
                             {"DayTick", &F::DayTick}})
         b.Handler(name, fn);
 });
+const pf::Register<DonCont> regDon("DonCont");
 }  // namespace

@@ -47,3 +47,10 @@ class FeeCont : public pf::Component {
     void Pay();
     void Rise(const char* handler);
 };
+
+// Loads the women's outfit discount when the bill's discount row ("DonScreen") starts.
+class DonCont : public pf::Component {
+  public:
+    pf::Ref<pf::Object> DonScreen;
+    void Start() override;
+};

@@ -19,12 +19,21 @@
 namespace {
 using L = LocalDataManager;
 constexpr float kLife = 1;
-constexpr float kWorldUnit = 192;  // canvas units per world unit
+constexpr float kDefaultSpeed = 0.1f;  // world units a second, unless the template sets its own
+constexpr float kWorldUnit = 192;      // canvas units per world unit
 constexpr int kResultsWaiting = 2, kResultsShown = 1;
 constexpr float kHealthLift = 200, kNeedLift = 150;  // with the banner strip off for good
 constexpr float kHudBannerRise = 130;                // how far the HUD rises once the banner strip is gone
 
 void SaveMoney() { Wallet::SaveMoney(Wallet::LoadMoney()); }
+}  // namespace
+
+namespace {
+// How far a copy of the template rises in its one second.
+float RiseDistance(const pf::Object& original) {
+    const auto* move = original.Get<TextMoveUP>();
+    return (move ? move->speed : kDefaultSpeed) * kWorldUnit * kLife;
+}
 }  // namespace
 
 void TextUP::PlaceOverHud() {
@@ -35,13 +44,16 @@ void TextUP::PlaceOverHud() {
                                 {stUp.get(), stAt.get()},
                                 {pointUp.get(), pointAt.get()},
                                 {MoneyUp.get(), moneyAt.get()},
-                                {Janghakmoney.get(), janghakAt.get()}})
+                                {Janghakmoney.get(), janghakAt.get()},
+                                {MonthUp.get(), monthAt.get()}})
         if (original && at) {
+            // It starts one rise below what it changes and ends its second there.
             original->SetWorldPosition(at->worldPosition());
+            pf::Vec2 below{0, RiseDistance(*original)};
             // The HUD has already risen into the banner's space; a template with a lift keeps the place it
             // has under the banner, and its lift makes up for the rise.
-            if (Lift(original) > 0)
-                original->SetAnchoredPosition(original->anchoredPosition() - pf::Vec2{0, kHudBannerRise});
+            if (Lift(original) > 0) below.y += kHudBannerRise;
+            original->SetAnchoredPosition(original->anchoredPosition() - below);
         }
 }
 
@@ -111,7 +123,8 @@ void TextUP::PlusHAPPY() { RiseChange(happyUp.get(), EventCont::Plus_HAPPY); }
 void TextUP::PlusST() { RiseChange(stUp.get(), EventCont::Plus_ST, false); }
 void TextUP::PlusSTUDY() {
     const float gain = ButtonCont::Plus_Point;
-    Rise(pointUp.get(), StringExtensions::Format(gain >= 0 ? "+{0}" : "{0}", static_cast<int>(gain)));
+    // Rounded as the trip's result shows the same gain.
+    Rise(pointUp.get(), StringExtensions::Format(gain >= 0 ? "+{0:n0}" : "{0:n0}", gain));
     ButtonCont::Plus_Point = 0;
 }
 
@@ -218,7 +231,7 @@ const pf::Register<TextUP> reg("TextUP", [](pf::Binder<TextUP>& b) {
     b.Field("janghakMoneyText", &T::janghakMoneyText).Field("Parent", &T::Parent);
     b.Field("hpAt", &T::hpAt).Field("mpAt", &T::mpAt).Field("intAt", &T::intAt).Field("happyAt", &T::happyAt);
     b.Field("stAt", &T::stAt).Field("pointAt", &T::pointAt).Field("moneyAt", &T::moneyAt);
-    b.Field("janghakAt", &T::janghakAt);
+    b.Field("janghakAt", &T::janghakAt).Field("monthAt", &T::monthAt);
     using Plain = void (T::*)();  // the handlers; the furniture's own variants take arguments
     for (auto [name, fn] : {std::pair<const char*, Plain>{"PlusHP", &T::PlusHP},
                             {"PlusMP", &T::PlusMP},

@@ -16,9 +16,10 @@ class TextUP : public pf::Component {
     pf::Ref<pf::Object> hpUp, mpUp, intUp, happyUp, stUp, pointUp, MoneyUp, MonthUp, Friendly, Janghakmoney;
     pf::Ref<pf::Label> MoneyText, janghakMoneyText;
     pf::Ref<pf::Object> Parent;
-    // Where on the HUD each template stands: the bar or the wallet whose change it shows. Set, they move the
-    // template there when the screen starts, so the texts follow the HUD's layout.
-    pf::Ref<pf::Object> hpAt, mpAt, intAt, happyAt, stAt, pointAt, moneyAt, janghakAt;
+    // What on the HUD each template's change belongs to: a bar, the wallet or the calendar. Set, they move
+    // the template just below it when the screen starts, so the texts follow the HUD's layout and rise into
+    // it.
+    pf::Ref<pf::Object> hpAt, mpAt, intAt, happyAt, stAt, pointAt, moneyAt, janghakAt, monthAt;
     int BackFromAlba = 0;  // copy of the key "BackFromAlba"
 
     void Start() override;

@@ -70,9 +70,11 @@ void TimeCont::LoadCalendar() {
     repeatAmount = L::GetInt("repeat", 0);
     ExtensionOfGraduationDay = L::GetInt("ExtensionOfGraduationDay", 0);
     _month = Store("OneMonth", L::GetInt("OneMonth"));
-    _Grade = Store("Grade", L::GetInt("Grade"));
+    // A damaged school year or semester is set back to one that can be: a life has four years of two.
+    _Grade = Store("Grade", std::clamp(L::GetInt("Grade"), 1, kLastGrade));
     Rebirth = Store("Rebirth", L::GetInt("Rebirth"));
-    OneSemes = Store("OneSemes", L::GetInt("OneSemes"));
+    const int semester = L::GetInt("OneSemes");
+    OneSemes = Store("OneSemes", semester == 1 || semester == 2 ? semester : life::SemesterOf(_month));
     BarCont::st = L::GetFloat("st");
     scene_controll_2::Testcomplete = L::GetInt("Testcomplete");
     // A grading belongs to the exam taken this month; with no exam pending there is none to keep.
@@ -326,7 +328,9 @@ void TimeCont::SuddenRebirth() {
     L::DeleteKey("EveryPoint");
     ReportCont::EveryPoint = 0;
     L::SetInt("GraduEnd_OK", 0);
+    GraduateCont::GraduEnd_OK = L::GetInt("GraduEnd_OK");
     L::SetInt("GraduBonus", 0);
+    GraduateCont::GraduBonus = L::GetInt("GraduBonus");
     for (const char* need : {"hp", "mp", "int", "happy"}) L::SetFloat(need, kNewLifeNeed);
     BarCont::hp = BarCont::mp = BarCont::_int = BarCont::happy = kNewLifeNeed;
     BarCont::st = life::kMonthPoints;
@@ -344,6 +348,7 @@ void TimeCont::SuddenRebirth() {
     ExtensionOfGraduationDay = Store("ExtensionOfGraduationDay", 0);
     ReportCont::LoadScores();
     ReportCont::ForgetGrading();
+    ReportCont::Grade_N = 0;  // a new life carries no F
     SetTimeText();
     suddenRebith_obj_.Reset(suddenRebith_obj ? world().Instantiate(*suddenRebith_obj, world().Find("1_2"))
                                              : nullptr);
@@ -359,6 +364,17 @@ void TimeCont::suddenRebithfalse() {
 void TimeCont::GraduateEnding() {
     if (L::GetInt("GraduEnd_OK") == 0 && _Grade == kLastGrade && _month == 12) StartGraduation();
     L::SetInt("Grade", _Grade);
+}
+
+void TimeCont::graduate() { StartGraduation(); }
+
+void TimeCont::PlsGradu_() {
+    Show(world().Find("PlsGraduate"), false);
+    StartGraduation();
+}
+
+void TimeCont::graducountplus() {
+    GraduateCont::EndingCount = Store("EndingCount", GraduateCont::EndingCount + 1);
 }
 
 void TimeCont::YesQUite() { pf::device::RequestQuit(); }
@@ -441,7 +457,18 @@ void BindHandlers(pf::Binder<TimeCont>& b) {
                             {"L_CountDown", &T::L_CountDown},
                             {"L_StopTimer", &T::L_StopTimer},
                             {"SetLover", &T::SetLover},
-                            {"L_MinusSeconds", &T::L_CountDown},
+                            {"L_MinusSeconds", &T::L_MinusSeconds},
+                            {"L_MinusMinute", &T::L_MinusMinute},
+                            {"L_Wait", &T::L_Wait},
+                            {"L_StartAgain", &T::L_StartAgain},
+                            {"TimeTest", &T::TimeTest},
+                            {"MinusSeconds", &T::MinusSeconds},
+                            {"MinusMinute", &T::MinusMinute},
+                            {"Wait", &T::Wait},
+                            {"Delay", &T::Delay},
+                            {"graduate", &T::graduate},
+                            {"PlsGradu_", &T::PlsGradu_},
+                            {"graducountplus", &T::graducountplus},
                             {"LovertimeStart", &T::LovertimeStart},
                             {"PassedTimeCheck", &T::PassedTimeCheck},
                             {"SaveTime", &T::SaveTime},

@@ -3,6 +3,7 @@
 // saved clock. The statics outlive scene loads and are reloaded from the save whenever the object starts.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "life/calendar_rules.h"
@@ -74,6 +75,9 @@ class TimeCont : public pf::Component {
     void SuddenRebirth();
     void suddenRebithfalse();
     void GraduateEnding();
+    void graduate();
+    void PlsGradu_();
+    void graducountplus();
     void YesQUite();
     void NoPlaymore();
 
@@ -101,6 +105,9 @@ class TimeCont : public pf::Component {
     void SetHeart();
     void CountGo_();
     void CountDown();
+    void MinusSeconds();
+    void MinusMinute();
+    void Wait();
     void StartAgain();
     void StopTimer();
     void PassedTimeCheck();
@@ -112,14 +119,25 @@ class TimeCont : public pf::Component {
 
     // ---- the lover's reply timer
     void L_CountDown();
+    void L_MinusSeconds();
+    void L_MinusMinute();
+    void L_Wait();
     void L_StopTimer();
+    // Sets the lover's timer back to 2:60 without ticking.
+    void L_StartAgain();
+    // A minute off both countdowns, for trying them by hand.
+    void TimeTest();
     void SetLover();
     void LovertimeStart();
     void L_PassedTimeCheck();
 
     // ---- the saved clock
     void SaveTime();
+    void Delay();
     void SaveClock() { WriteClock(); }
+    // The day number of a short date "year/month/day" (other separators are read too): year x 365 +
+    // month x 30 + day; 0 when the text holds no three numbers.
+    static double ToDay(const std::string& time);
 
   private:
     void LoadCalendar();
@@ -140,4 +158,11 @@ class TimeCont : public pf::Component {
     bool graduationStarted_ = false;  // the graduation ending starts once per scene load
     bool starting_ = false;
     int64_t away_ = 0;  // seconds since the clock was last saved, measured at the start
+};
+
+// Keeps the clock time on the way out, so that the next start can tell how long the player was away.
+class EventTimer : public pf::Component {
+  public:
+    void Start() override;
+    void WhenGameQuit();
 };

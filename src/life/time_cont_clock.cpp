@@ -5,6 +5,7 @@
 #include "life/time_cont.h"
 #include "platform/device.h"
 #include "platform/faults.h"
+#include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
@@ -17,19 +18,21 @@ using life::Countdown;
 using life::Show;
 
 constexpr Countdown kHeartCountdown{14, 60};
+constexpr Countdown kLoverCountdown{2, 60};
 constexpr int kActivities = 4;
 constexpr int kUsesPerRefill = 3;
 constexpr float kTick = 1;
 
 std::string UsesKey(int activity) { return StringExtensions::Format("spec_num_{0}", activity + 1); }
 
-void Decrement(int& minutes, int& seconds) {
-    if (--seconds < 1) {
-        seconds = 60;
-        minutes = std::max(0, minutes - 1);
-    }
-}
 int LoverStage() { return Lovercont::Phone; }
+
+// A second off a countdown's seconds, which run 60..1; true when they wrapped and a minute is due.
+bool SecondOff(int& seconds) {
+    if (--seconds >= 1) return false;
+    seconds = 60;
+    return true;
+}
 }  // namespace
 
 // ---- hearts
@@ -99,9 +102,24 @@ void TimeCont::CountDown() {
         StopTimer();
         return;
     }
-    if (Countdown{Minutes, Seconds}.total() > 1) Decrement(Minutes, Seconds);
+    if (Countdown{Minutes, Seconds}.total() > 1) {
+        MinusSeconds();
+    } else {
+        Wait();
+    }
     if (Countdown{Minutes, Seconds}.total() <= 1) StartAgain();
-    if (_heart < life::kHeartsMax) Invoke("CountDown", kTick);
+}
+
+void TimeCont::MinusSeconds() {
+    if (SecondOff(Seconds)) MinusMinute();
+    Wait();
+}
+
+void TimeCont::MinusMinute() { Minutes = std::max(0, Minutes - 1); }
+
+// The next tick, one second on; there is never more than one pending.
+void TimeCont::Wait() {
+    if (_heart < life::kHeartsMax && !IsInvoking("CountDown")) Invoke("CountDown", kTick);
 }
 
 void TimeCont::StartAgain() {
@@ -117,6 +135,24 @@ void TimeCont::StartAgain() {
 void TimeCont::StopTimer() {
     Minutes = 0;
     Seconds = 0;
+}
+
+double TimeCont::ToDay(const std::string& time) {
+    int parts[3] = {};
+    int found = 0;
+    for (size_t at = 0; at < time.size() && found < 3;) {
+        const size_t end = time.find_first_of("/-. ", at);
+        const std::string piece = time.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!piece.empty()) {
+            const std::optional<int> number = L::ParseInt(piece);
+            if (!number) return 0;
+            parts[found++] = *number;
+        }
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    if (found < 3) return 0;
+    return parts[0] * 365.0 + parts[1] * 30.0 + parts[2];
 }
 
 int64_t TimeCont::SecondsAway() const {
@@ -138,7 +174,8 @@ void TimeCont::PassedTimeCheck() {
                 break;
         }
     }
-    const Countdown left = life::AfterAway({L::GetInt("SavedMinute"), L::GetInt("SavedSecon")}, away_);
+    const Countdown left = life::AtMost(
+        life::AfterAway({L::GetInt("SavedMinute"), L::GetInt("SavedSecon")}, away_), kHeartCountdown);
     Minutes = left.minutes;
     Seconds = left.seconds;
     SetHeart();
@@ -162,24 +199,49 @@ void TimeCont::L_CountDown() {
         SetLover();
         return;
     }
-    Countdown left{L_Minutes, L_Seconds};
-    if (left.stopped()) return;
-    if (left.total() > 1) {
-        Decrement(L_Minutes, L_Seconds);
+    if (Countdown{L_Minutes, L_Seconds}.stopped()) return;
+    if (Countdown{L_Minutes, L_Seconds}.total() > 1) {
+        L_MinusSeconds();
         ShowReplyNotice(false);
     }
     if (Countdown{L_Minutes, L_Seconds}.total() <= 1) {
+        CancelInvoke("L_CountDown");
         ShowReplyNotice(true);
         L_StopTimer();
+    }
+}
+
+void TimeCont::L_MinusSeconds() {
+    if (SecondOff(L_Seconds)) L_MinusMinute();
+    L_Wait();
+}
+
+void TimeCont::L_MinusMinute() { L_Minutes = std::max(0, L_Minutes - 1); }
+
+// The next lover tick while the timer runs; a stopped timer shows the reply notice instead.
+void TimeCont::L_Wait() {
+    if (Stop != 0) {
+        SetLover();
         return;
     }
-    Invoke("L_CountDown", kTick);
+    if (!IsInvoking("L_CountDown")) Invoke("L_CountDown", kTick);
 }
 
 void TimeCont::L_StopTimer() {
     L_Minutes = 0;
     L_Seconds = 0;
     Lovercont::SetShowAnswer(true);
+}
+
+void TimeCont::L_StartAgain() {
+    CancelInvoke("L_CountDown");
+    L_Minutes = kLoverCountdown.minutes;
+    L_Seconds = kLoverCountdown.seconds;
+}
+
+void TimeCont::TimeTest() {
+    --Minutes;
+    --L_Minutes;
 }
 
 void TimeCont::SetLover() {
@@ -205,7 +267,7 @@ void TimeCont::L_PassedTimeCheck() {
     Stop = L::GetInt("Stop");
     const Countdown saved{L::GetInt("L_SavedMinute"), L::GetInt("L_SavedSecon")};
     if (saved.stopped()) return;
-    const Countdown left = life::AfterAway(saved, away_);
+    const Countdown left = life::AtMost(life::AfterAway(saved, away_), kLoverCountdown);
     L_Minutes = left.minutes;
     L_Seconds = left.seconds;
     if (left.total() <= 1) {  // ran out while the game was closed
@@ -214,7 +276,7 @@ void TimeCont::L_PassedTimeCheck() {
         return;
     }
     ShowReplyNotice(false);
-    if (!IsInvoking("L_CountDown")) Invoke("L_CountDown", kTick);
+    L_Wait();
 }
 
 // ---- the saved clock
@@ -230,6 +292,11 @@ void TimeCont::WriteClock() {
 void TimeCont::SaveTime() {
     WriteClock();
     L::SetInt("GPGS_Playhour", ++GPGS_Playhour);
+    Delay();
+}
+
+// The next clock save, one second on; one chain however often the calendar resumes.
+void TimeCont::Delay() {
     CancelInvoke("SaveTime");
     Invoke("SaveTime", kTick);
 }
@@ -252,3 +319,16 @@ void TimeCont::FixedUpdate() {
     Show(Timer_obj.get(), _heart < life::kHeartsMax);
     KeepHeartCountdown();
 }
+
+void EventTimer::Start() {
+    // Read as the calendar reads it; a damaged time only means that no time passed.
+    pf::device::ParseIsoTime(L::GetString("LastTime", ""));
+}
+
+void EventTimer::WhenGameQuit() { L::SetString("LastTime", pf::device::FormatIsoTime(pf::device::Now())); }
+
+namespace {
+const pf::Register<EventTimer> regTimer("EventTimer", [](pf::Binder<EventTimer>& b) {
+    b.Handler("WhenGameQuit", &EventTimer::WhenGameQuit);
+});
+}  // namespace

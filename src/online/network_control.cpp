@@ -73,7 +73,7 @@ std::optional<std::string> CutData(const std::string& body) {
 }
 
 const bool driverHook = [] {
-    pf::Driver::beforeFrame().push_back([] { NetWorkControl::WaitAnswered(kDriverWait.count()); });
+    pf::Driver::beforeFrame().emplace_back([] { NetWorkControl::WaitAnswered(kDriverWait.count()); });
     return true;
 }();
 
@@ -338,7 +338,7 @@ void NetWorkControl::OnLogin(const std::string& data) {
     LocalDataManager::SetTime(info.now);
 }
 
-void NetWorkControl::GetRand(int type, TextCallback cb) {
+void NetWorkControl::GetRand(int type, const TextCallback& cb) {
     PlayerInfo saved = PlayerPrefsExtend::GetValue("user", PlayerInfo{});
     int board = LocalDataManager::GameDifficulty * 10 + (type == 0 ? 0 : 2);
     std::string cacheKey = "playerRankNum" + std::to_string(type);

@@ -169,7 +169,7 @@ class NetWorkControl : public pf::Component {
     // Adopts a login reply's data: player, channel, the server's time.
     static void OnLogin(const std::string& data);
     // The player's place on a board of the current mode (type 0 wealth, else days), as a display text.
-    static void GetRand(int type, TextCallback cb);
+    static void GetRand(int type, const TextCallback& cb);
     // The player's places in the last weekly round, as the raw data text.
     static void GetRandLastResult(TextCallback cb);
     // Uploads a score ("type", "amount") with no callbacks.

@@ -57,6 +57,12 @@ int BoardNumber(int diffcult, int kind) { return diffcult * 10 + (kind == 1 ? 2 
 void SetText(pf::Label* l, const std::string& text) {
     if (l) l->SetText(text);
 }
+// The picture at `index` of the list, or null when the index lies outside it.
+const pf::Sprite* SpriteAt(const std::vector<const pf::Sprite*>& sprites, int64_t index) {
+    if (index < 0 || index >= static_cast<int64_t>(sprites.size())) return nullptr;
+    return sprites[static_cast<size_t>(index)];
+}
+
 }  // namespace
 
 // ---- one row
@@ -82,14 +88,15 @@ void RankItem::SetInfo(const GlobalRankInfo& info, const std::vector<const pf::S
         r->object().parent()->SetActive(place <= kShownRewardTo);
     if (pf::Object* holder = object().FindChild("1")) {
         holder->SetActive(medal);
-        const size_t medalSprite = static_cast<size_t>(place - 1);
-        const size_t badgeSprite = static_cast<size_t>(info.type * 3 + place + 2);
+        // The board's kind comes from the server: it is widened before it picks a badge, so that no value
+        // of it can overflow.
+        const pf::Sprite* medalSprite = SpriteAt(sprites, place - 1);
+        const pf::Sprite* badgeSprite = SpriteAt(sprites, int64_t{info.type} * 3 + place + 2);
         if (medal) {
-            if (auto* img = holder->Get<pf::Image>(); img && medalSprite < sprites.size())
-                img->SetSprite(sprites[medalSprite]);
+            if (auto* img = holder->Get<pf::Image>(); img && medalSprite) img->SetSprite(medalSprite);
             pf::Object* badge = holder->child(0);
-            if (auto* img = badge ? badge->Get<pf::Image>() : nullptr; img && badgeSprite < sprites.size()) {
-                img->SetSprite(sprites[badgeSprite]);
+            if (auto* img = badge ? badge->Get<pf::Image>() : nullptr; img && badgeSprite) {
+                img->SetSprite(badgeSprite);
                 img->SetNativeSize();
             }
         }

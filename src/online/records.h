@@ -23,6 +23,8 @@ struct PlayerInfo {
 };
 
 // The envelope of every reply; `data` is the payload, handed on as its raw text.
+// The JSON member's constructors are declared not to throw, which the exception check cannot see through.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct ResponseCode {
     int32_t code = 0;
     std::string msg;

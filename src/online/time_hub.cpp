@@ -30,7 +30,7 @@ constexpr int kGemCooldownMinutes = 9;
 constexpr int kEffectMinutes = 19;
 constexpr int kUploadFromGrade = 2;
 constexpr const char* kFreeMark = "free";
-constexpr int64_t kEightHours = 8 * 3600;  // the epoch of GetTimeStamp is 08:00
+constexpr int64_t kEightHours = int64_t{8} * 3600;  // the epoch of GetTimeStamp is 08:00
 
 std::string ItemKey(size_t i) { return "timeItem_" + std::to_string(i); }
 
@@ -243,13 +243,13 @@ bool NetWorkControl::FreeBoostCall(const FreeBoost& boost, int type, TimeCallbac
 }
 
 bool NetWorkControl::Get_freed_alba_btn(int _type, TimeCallback call) {
-    return FreeBoostCall(kAlba, _type, call);
+    return FreeBoostCall(kAlba, _type, std::move(call));
 }
 bool NetWorkControl::Get_freed_buffer_btn(int _type, TimeCallback call) {
-    return FreeBoostCall(kBuffer, _type, call);
+    return FreeBoostCall(kBuffer, _type, std::move(call));
 }
 bool NetWorkControl::Get_freed_gem_btn(int _type, TimeCallback call) {
-    return FreeBoostCall(kGem, _type, call);
+    return FreeBoostCall(kGem, _type, std::move(call));
 }
 void NetWorkControl::RemoveFreeAlbaBtnCall() { RemoveTime(key_freed_alba_btn); }
 void NetWorkControl::RemoveFreeBufferBtnCall() { RemoveTime(key_freed_buffer_btn); }

@@ -178,6 +178,11 @@ void s3_7::Change() {
 void s3_7::RaiseCounters() {
     const pf::Ref<pf::Object> panels[6] = {RoomSHOP, FurnSHOP, ClotheSHOP, HairSHOP, s3_7_obj, CarSHOP};
     RaiseScreenCounters(panels);
+    // A car bought: the car mishaps may happen from the next home start on.
+    if (Shown(CarSHOP)) {
+        L::SetInt("CarEnding", 1);
+        CarEnding = L::GetInt("CarEnding");
+    }
 }
 
 void s3_7::thing() {
@@ -288,6 +293,7 @@ const pf::Register<s3_7> checkoutReg("s3_7", [](pf::Binder<s3_7>& b) {
     b.Handler("nothing", &s3_7::nothing);
     b.Handler("Change", &s3_7::Change);
     b.Handler("thing", &s3_7::thing);
+    b.Handler("SaveShopping", &s3_7::SaveShopping);
     b.Handler("back", &s3_7::back);
     b.Handler("reset", &s3_7::reset);
     // One handler a pet, under the names its cards call.

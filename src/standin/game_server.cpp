@@ -20,7 +20,7 @@ using json = nlohmann::ordered_json;
 using pf::net::ServerReply;
 using pf::net::ServerRequest;
 
-constexpr int64_t kSessionSeconds = 30 * 24 * 3600;
+constexpr int64_t kSessionSeconds = int64_t{30} * 24 * 3600;
 constexpr std::size_t kMaxValueBytes = 4096;
 constexpr std::size_t kMaxNickBytes = 64;
 constexpr std::size_t kMaxIdBytes = 128;
@@ -31,13 +31,14 @@ constexpr int kOpenIdTries = 5;
 constexpr int kMaxListLimit = 100;
 constexpr int kSexes = 2;
 constexpr int kModes = 3;
-constexpr int kDaysKind = 2;  // board kinds: 0 wealth, 1 gems, 2 days to graduation
+constexpr int kDaysKind = 2;                           // board kinds: 0 wealth, 1 gems, 2 days to graduation
+constexpr int64_t kBoardBound = int64_t{kModes} * 10;  // a board is numbered mode * 10 + kind
 constexpr const char* kSessionCookie = "sid";
 
 // The six boards of the last round's result, as the reply names them.
 constexpr int kResultBoards[] = {0, 10, 20, 2, 12, 22};
 
-bool ValidBoard(int64_t board) { return board >= 0 && board < kModes * 10 && board % 10 <= kDaysKind; }
+bool ValidBoard(int64_t board) { return board >= 0 && board < kBoardBound && board % 10 <= kDaysKind; }
 bool HigherIsBetter(int board) { return board % 10 != kDaysKind; }
 
 // Whether the bytes are well-formed UTF-8 without control characters.
@@ -285,7 +286,7 @@ struct GameServer::Impl {
     }
 
     Answer SubmitScore(const Call& call) {
-        const auto board = call.Integer("type", 0, kModes * 10);
+        const auto board = call.Integer("type", 0, kBoardBound);
         const auto amount = call.Integer("amount", INT64_MIN, INT64_MAX);
         if (!board || !ValidBoard(*board) || !amount) return Refuse(kBadRequest, "bad score");
         const int b = static_cast<int>(*board);
@@ -315,7 +316,7 @@ struct GameServer::Impl {
 
     Answer ListBoard(const Call& call) {
         const auto limit = call.Integer("limit", 1, kMaxListLimit);
-        const auto board = call.Integer("type", 0, kModes * 10);
+        const auto board = call.Integer("type", 0, kBoardBound);
         // "sum" is checked but changes nothing: each player has one standing a board a round, so there is
         // nothing to add up.
         const auto sum = call.Flag("sum");
@@ -333,14 +334,14 @@ struct GameServer::Impl {
     }
 
     Answer QueryPlace(const Call& call) {
-        const auto board = call.Integer("type", 0, kModes * 10);
+        const auto board = call.Integer("type", 0, kBoardBound);
         if (!board || !ValidBoard(*board)) return Refuse(kBadRequest, "bad board");
         if (!call.openIdPlayer) return Refuse(kUnknownPlayer, "unknown player");
         return Data({{"rank", PlaceOf(*call.openIdPlayer, RoundAt(call.now), static_cast<int>(*board))}});
     }
 
     Answer QueryLastRound(const Call& call) {
-        const auto mode = call.Integer("type", 0, kModes * 10);
+        const auto mode = call.Integer("type", 0, kBoardBound);
         if (!mode || *mode % 10 != 0 || !ValidBoard(*mode)) return Refuse(kBadRequest, "bad board");
         if (!call.openIdPlayer) return Refuse(kUnknownPlayer, "unknown player");
         const int64_t last = RoundAt(call.now) - 1;

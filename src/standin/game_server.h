@@ -28,7 +28,7 @@ enum RefusalCode : int {
 
 // The first round of the weekly rankings starts on this day (a Monday), at midnight.
 inline constexpr int64_t kFirstRoundStart = 1573430400;  // 2019-11-11 00:00:00
-inline constexpr int64_t kRoundSeconds = 7 * 24 * 3600;
+inline constexpr int64_t kRoundSeconds = int64_t{7} * 24 * 3600;
 
 // The weekly round of a moment (local seconds since 1970), 1 for any moment before the first round ended.
 int64_t RoundAt(int64_t localSeconds);

@@ -257,7 +257,7 @@ void ServerContent::ReadGiftCodes(std::string_view text) {
             bundle.tools.push_back(tool);
         }
         if (!problem.empty()) {
-            Error(kGiftCodesFile, code + ": " + problem);
+            Error(kGiftCodesFile, problem.insert(0, code + ": "));
             continue;
         }
         bundles_[code] = std::move(bundle);
@@ -332,8 +332,9 @@ PrizeItem ServerContent::PickFrom(const std::vector<const PrizeItem*>& pool, con
     std::vector<std::string> levels;
     std::vector<int> levelWeights;
     for (const auto& [level, weight] : odds.levels) {
-        const bool present = std::any_of(pool.begin(), pool.end(),
-                                         [&](const PrizeItem* item) { return item->level == level; });
+        const bool present = std::any_of(pool.begin(), pool.end(), [&level = level](const PrizeItem* item) {
+            return item->level == level;
+        });
         if (!present || weight == 0) continue;
         levels.push_back(level);
         levelWeights.push_back(weight);

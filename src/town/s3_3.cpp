@@ -13,6 +13,7 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/s3_7.h"
+#include "shops/wardrobe.h"
 #include "town/furniture_catalogue.h"
 
 using L = LocalDataManager;
@@ -111,6 +112,13 @@ void s3_3::ShowCardStates() {
         if (next < 0) continue;  // a pattern that tiers bought in order cannot make
         for (int t = 0; t < furniture::kTiers; ++t) SetCard(line, t, t == next);
     }
+    MarkOwned();
+}
+
+void s3_3::MarkOwned() {
+    for (int line = 0; line < furniture::kLines; ++line)
+        for (int t = 0; t < furniture::kTiers && t < static_cast<int>(Cards(line).size()); ++t)
+            wardrobe::Mark(Cards(line)[t], Flags(line)[t] == 1);
 }
 
 void s3_3::FillCatalogue(int house) {
@@ -186,6 +194,7 @@ void s3_3::RecordTiers() {
             if (t + 1 < furniture::kTiers) SetCard(line, t + 1, true);
             L::SetInt(FlagKey(line, t), Flags(line)[t]);
         }
+    MarkOwned();
 }
 
 namespace {

@@ -48,6 +48,8 @@ class s3_3 : public pf::Component {
   private:
     void Refresh();
     void ShowCardStates();
+    // The tiers flagged now are owned (called only when no tier is pending): their cards say so.
+    void MarkOwned();
     void FillCatalogue(int house);
     std::vector<pf::Ref<pf::Object>>& Cards(int line);
     void SetCard(int line, int tier, bool interactable);

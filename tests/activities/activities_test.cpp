@@ -1,6 +1,7 @@
 // The activity scene: its rules on their own, then the scene itself in a headless app on a fresh save.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -12,8 +13,10 @@
 #include "home/char_state.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
+#include "life/time_buff.h"
 #include "looks/clothes.h"
 #include "looks/look_rules.h"
+#include "looks/lover_look.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
@@ -101,6 +104,7 @@ TEST(ActivityRules, StudyGainAndTheHouseKeptInRange) {
     EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 1), 0.315f);
     EXPECT_FLOAT_EQ(StudyGain(1, 0, 0, 1), 0.21f);
     EXPECT_FLOAT_EQ(StudyGain(0, 12, 0, 1), StudyGain(0, 10, 0, 1));  // the lover counts up to 10
+    EXPECT_FLOAT_EQ(StudyGain(0, -40, 0, 1), StudyGain(0, 0, 0, 1));  // and a damaged level takes nothing
     EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 17), 0.45f);
     EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 40), StudyGain(0, 0, 0, 17));  // a house past 17 is 17
     EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 0), StudyGain(0, 0, 0, 1));
@@ -173,12 +177,18 @@ TEST_F(ActivitySceneTest, AJobRunPaysFiveDaysAndTheResultSavesWhatTheRunChanged)
     EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + 5 * pay));
     EXPECT_EQ(L::GetFloat("st"), 0);   // 3 - 5 is stored as 0
     EXPECT_EQ(L::GetFloat("hp"), 35);  // the stats are saved with the pay
-    scene().GoToHome();
-    scene().GoToHome();  // a second tap before the home loads counts nothing more
-    EXPECT_EQ(L::GetInt("cafeAlba"), 5);
-    EXPECT_EQ(L::GetInt("Q_AlbaN"), 8);
-    EXPECT_EQ(L::GetInt("AlbaDeath5"), 1);
-    EXPECT_EQ(L::GetFloat("Alba_exp[4]0"), 1);
+    // The run is counted with its pay too, so a quit on the result panel loses none of it; the way home
+    // (tapped twice before the home loads) counts nothing more.
+    for (bool home : {false, true}) {
+        if (home) {
+            scene().GoToHome();
+            scene().GoToHome();
+        }
+        EXPECT_EQ(L::GetInt("cafeAlba"), 5) << home;
+        EXPECT_EQ(L::GetInt("Q_AlbaN"), 8) << home;
+        EXPECT_EQ(L::GetInt("AlbaDeath5"), 1) << home;
+        EXPECT_EQ(L::GetFloat("Alba_exp[4]0"), 1) << home;
+    }
     EXPECT_EQ(EventCont::Plus_MONEY, 5 * pay);
 }
 
@@ -238,6 +248,7 @@ TEST_F(ActivitySceneTest, AClassTakesFiveThousandAndKeepsItsPointsOnTheResultPan
     EXPECT_EQ(L::GetString("final_money2"), "95000");
     EXPECT_NEAR(L::GetFloat("point"), 10 * StudyGain(0, 0, 0, 3), 1e-4);  // saved before the way home
     EXPECT_NEAR(L::GetFloat("int"), 30, 1e-4);                            // E costs int twice
+    EXPECT_EQ(L::GetInt("Q_StudyN"), 1);
     scene().GoToHome();
     EXPECT_EQ(EventCont::Plus_MONEY, -5000);
     EXPECT_EQ(L::GetInt("BackFromAlba"), 2);
@@ -303,7 +314,55 @@ TEST_F(ActivitySceneTest, AtTheClubTheDancerTurnsOutfitHairAndTheHairBehindToget
     EXPECT_EQ(dancer->Get<pf::Animator>()->currentState(), "bounce");
 }
 
+TEST_F(ActivitySceneTest, DamagedValuesNeitherPayNorChargeWhatTheyShouldNot) {
+    // A job level that no run could give: the page reads a fresh record, and the pay is level 1's.
+    for (float level : {-30.f, NAN, INFINITY, 1e30f}) {
+        L::SetFloat("Alba_Lv[0]0", level);
+        Enter(1);
+        scene().CallHandler("btn_event_ptj");
+        EXPECT_EQ(S2_4::AlbaPayMoney, JobPay(0, 1, 0)) << level;
+        EXPECT_EQ(L::GetFloat("Alba_Lv[0]0"), 1) << level;
+    }
+    // A place level below the first visit: the first visit's price, never a negative one that pays.
+    L::SetInt("street_health", -5);
+    Enter(4);
+    scene().CallHandler("btn_health");
+    EXPECT_EQ(L::GetString("final_money2"), "50000");
+    EXPECT_EQ(L::GetInt("street_health"), 2);
+}
+
+TEST_F(ActivitySceneTest, ALoverWhoLivesWithThePlayerComesAlongInTheirOwnLook) {
+    L::SetString("final_money2", "1000000");
+    const struct {
+        const char* handler;
+        const char* lover;
+        int sex, hair, outfit;
+    } cases[] = {{"btn_health", "lover_1", 1, 25, 33},
+                 {"btn_pub", "lover_2", 0, 30, 47},
+                 {"btn_jjim", "lover_4", 1, 41, 12}};
+    for (const auto& c : cases) {
+        L::SetInt("Phone", 1);
+        L::SetInt("L_Sex", c.sex);
+        L::SetInt("L_Hair_N", c.hair);
+        L::SetInt("L_Clothes_N", c.outfit);
+        Enter(4);
+        scene().CallHandler(c.handler);
+        pf::Object* lover = app->world().Find(c.lover);
+        ASSERT_TRUE(lover) << c.lover;
+        auto sprite = [&](const char* layer) {
+            const pf::Sprite* s = lover->FindChild(layer)->Get<pf::Image>()->sprite();
+            return s ? s->name() : std::string();
+        };
+        EXPECT_EQ(sprite("look"), looks::HairPicture(c.sex, c.hair, "front", false)) << c.lover;
+        EXPECT_EQ(sprite("clothes"), looks::StandingPictures(c.sex, 0, c.outfit, 0)->body) << c.lover;
+    }
+}
+
 TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {
+    // The time buff's uses are counted down from the key, whatever the static last held.
+    L::SetInt("Buffer_N", 1);
+    L::SetInt("Buff_weekCount", 3);
+    TimeBuff::Buff_weekCount = 5;
     Enter(3);
     Run(5);
     EXPECT_EQ(L::GetInt("Testcomplete"), 0);
@@ -312,6 +371,7 @@ TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {
     scene().GoToHome();
     EXPECT_EQ(L::GetInt("Testcomplete"), 1);
     EXPECT_EQ(scene_controll_2::Ptj_N, 0);
+    EXPECT_EQ(L::GetInt("Buff_weekCount"), 2);
 }
 
 TEST_F(ActivitySceneTest, InTheVacationEveryWorkdayPaysDouble) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "endings/graduate_cont.h"
 #include "life/calendar_rules.h"
 #include "life/cut_money_event.h"
 #include "life/fee_cont.h"
@@ -326,6 +327,14 @@ TEST_F(HomeLife, RisingTextsStartOverTheirBarsAndMoveUpWithoutTheBanner) {
     riseAll();
     EXPECT_EQ(heightOf("hp"), hp);
     EXPECT_EQ(heightOf("mp"), mp);
+    // Each starts one second's rise below what it changes, straight under it, and ends its second there.
+    for (auto [text, at] : {std::pair{texts.hpUp.get(), texts.hpAt.get()},
+                            {texts.MoneyUp.get(), texts.moneyAt.get()},
+                            {texts.MonthUp.get(), texts.monthAt.get()}}) {
+        const pf::Vec2 from = text->worldPosition(), to = at->worldPosition();
+        EXPECT_NEAR(from.x, to.x, 0.01f) << text->name();
+        EXPECT_NEAR((to.y - from.y) * 192, 0.6f * 192, 0.5f) << text->name();
+    }
     WholeClass::SetTopBanner(1);
     riseAll();
     EXPECT_EQ(heightOf("hp"), hp + 200);
@@ -342,6 +351,99 @@ TEST_F(HomeLife, RisingTextsStartOverTheirBarsAndMoveUpWithoutTheBanner) {
 }
 
 namespace {
+
+// The countdowns' steps, run by name as a delayed call or a control would, never start a second tick chain:
+// the hearts' countdown still loses one second a second, and the lover's timer goes the same way.
+TEST_F(HomeLife, TheCountdownStepsByNameKeepOneTickChain) {
+    L::SetInt("Heart_N_Q", 2);
+    Home();
+    TimeCont& c = calendar();
+    auto left = [] { return life::Countdown{TimeCont::Minutes, TimeCont::Seconds}.total(); };
+    const int before = left();
+    ASSERT_GT(before, 800);
+    for (const char* step : {"Wait", "Wait", "CountGo_", "Wait"}) EXPECT_TRUE(c.CallHandler(step)) << step;
+    Step(10);
+    EXPECT_NEAR(left(), before - 10, 1);
+    TimeCont::Minutes = 5;
+    TimeCont::Seconds = 1;
+    ASSERT_TRUE(c.CallHandler("MinusSeconds"));
+    EXPECT_EQ(TimeCont::Minutes, 4);
+    EXPECT_EQ(TimeCont::Seconds, 60);
+
+    TimeCont::Stop = 0;
+    TimeCont::L_Minutes = 2;
+    TimeCont::L_Seconds = 60;
+    ASSERT_TRUE(c.CallHandler("L_MinusSeconds"));
+    EXPECT_EQ(TimeCont::L_Seconds, 59);
+    for (const char* step : {"L_Wait", "L_Wait"}) EXPECT_TRUE(c.CallHandler(step)) << step;
+    Step(10);
+    const int loverLeft = life::Countdown{TimeCont::L_Minutes, TimeCont::L_Seconds}.total();
+    EXPECT_NEAR(loverLeft, 179 - 10, 1);
+    ASSERT_TRUE(c.CallHandler("L_StartAgain"));
+    EXPECT_EQ(TimeCont::L_Minutes, 2);
+    EXPECT_EQ(TimeCont::L_Seconds, 60);
+    Step(3);
+    EXPECT_EQ(TimeCont::L_Seconds, 60);  // set back without ticking
+}
+
+// A short date is read as year/month/day, with dashes or dots as well; anything else is day 0.
+TEST(CalendarRules, AShortDateGivesItsDayNumber) {
+    struct Case {
+        const char* text;
+        double day;
+    };
+    for (Case c :
+         {Case{"2026/3/2", 2026 * 365.0 + 90 + 2}, Case{"2026-03-31", 2026 * 365.0 + 90 + 31},
+          Case{"2.4.2026", 2 * 365.0 + 120 + 2026}, Case{"2026/3", 0}, Case{"today", 0}, Case{"", 0}})
+        EXPECT_EQ(TimeCont::ToDay(c.text), c.day) << c.text;
+}
+
+// Starting the save over from the graduation prompt leaves no F and no graduation of the old life behind.
+TEST_F(HomeLife, StartingOverLeavesNoFBehind) {
+    L::SetInt("GraduBonus", 1);
+    L::SetInt("GraduEnd_OK", 1);
+    Home();
+    ReportCont::Grade_N = 1;
+    L::SetInt("GradedExam", 1);
+    GraduateCont::GraduBonus = GraduateCont::GraduEnd_OK = 1;
+    calendar().SuddenRebirth();
+    EXPECT_EQ(ReportCont::Grade_N, 0);
+    EXPECT_EQ(L::GetInt("GradedExam"), 0);
+    EXPECT_EQ(GraduateCont::GraduBonus, 0);
+    EXPECT_EQ(GraduateCont::GraduEnd_OK, 0);
+    EXPECT_EQ(L::GetInt("OneMonth"), 3);
+}
+
+// A damaged calendar starts as one that can be: the school year within four, the semester of the month, the
+// countdowns no longer than they start, and a grading that is no grade is made again.
+TEST_F(HomeLife, ADamagedCalendarIsSetRight) {
+    struct Case {
+        int grade, semester, month;
+        int wantGrade, wantSemester;
+    };
+    for (Case c : {Case{9, 1, 4, 4, 1}, Case{0, 7, 3, 1, 1}, Case{-3, 0, 10, 1, 2}, Case{2, 2, 1, 2, 2}}) {
+        L::SetInt("Grade", c.grade);
+        L::SetInt("OneSemes", c.semester);
+        L::SetInt("OneMonth", c.month);
+        Home();
+        EXPECT_EQ(L::GetInt("Grade"), c.wantGrade) << c.grade;
+        EXPECT_EQ(L::GetInt("OneSemes"), c.wantSemester) << c.semester;
+    }
+    L::SetInt("Heart_N_Q", 1);
+    L::SetInt("SavedMinute", 50);
+    L::SetInt("SavedSecon", 9999);
+    Home();
+    EXPECT_LE((life::Countdown{TimeCont::Minutes, TimeCont::Seconds}.total()), 900);
+    EXPECT_GT((life::Countdown{TimeCont::Minutes, TimeCont::Seconds}.total()), 890);
+
+    L::SetInt("EveryPoint", 0);
+    L::SetInt("GradedExam", 77);
+    Exam(6, 65);
+    Home();
+    EXPECT_EQ(ReportCont::Grade_N, 9);
+    EXPECT_EQ(L::GetInt("GradedExam"), 9);
+    EXPECT_EQ(L::GetInt("EveryPoint"), 9);
+}
 
 // The developer shortcuts jump the calendar and keep the jump: a restart finds the same year and month.
 TEST_F(HomeLife, TheCalendarShortcutsJumpAndSaveTheJump) {

@@ -88,6 +88,7 @@ class CarsTest : public ::testing::Test {
 TEST_F(CarsTest, EveryCarIsSoldAtItsPriceInItsCurrencyAndStillOwnedAfterARestart) {
     for (int car = 0; car < cars::kCars - 1; ++car) {  // the last car comes only in a cash-shop pack
         SCOPED_TRACE(car);
+        L::SetInt("CarEnding", 0);
         BuyStalls(car + 1);
         const int price = cars::CarPrice(car);
         ASSERT_GT(price, 0);
@@ -101,6 +102,7 @@ TEST_F(CarsTest, EveryCarIsSoldAtItsPriceInItsCurrencyAndStillOwnedAfterARestart
         Tap("notice7/window/yes");
         Wait(0.2f);
         EXPECT_EQ(L::GetInt(cars::CarKey(car)), 1);
+        EXPECT_EQ(L::GetInt("CarEnding"), 1);
         EXPECT_EQ(L::GetString("final_money2"), "0");
         EXPECT_EQ(L::GetInt("gem2"), 0);
         EXPECT_FALSE(Find("3-4/bazaar/list/" + std::to_string(car))->Get<pf::Button>()->interactable());
@@ -225,6 +227,15 @@ TEST_F(CarsTest, AParkedCarIsUsedOrRentedOutAndItsRentIsCollectedOnce) {
     EXPECT_EQ(Text("RentGetGoldTip(Clone)/window/gold"),
               "成功领取：" + std::to_string(cars::CarRentIncome(3)));
     EXPECT_EQ(Text("RentGetGoldTip(Clone)/window/time"), "时间减少：1");
+
+    // A damaged start begins the rental again: no rent before its ten minutes.
+    L::SetInt(cars::RentKey(5), 1);
+    L::SetString(cars::RentTimeKey(5), "not a time");
+    Restart();
+    OpenDealer();
+    Tap("3-4/tabs/tab_stall");
+    EXPECT_FALSE(Shown("3-4/stalls/lot/stall_1/RentTip(Clone)/GetGold"));
+    EXPECT_EQ(Text("3-4/stalls/lot/stall_1/RentTip(Clone)/time"), "已出租0.00分钟");
 }
 
 TEST_F(CarsTest, TheOwnedCarsShareTheirEffectAndTheCarInUseCountsTwice) {

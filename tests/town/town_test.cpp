@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <pugixml.hpp>
+#include <regex>
 #include <set>
 
 #include "home/char_state.h"
@@ -13,6 +16,7 @@
 #include "looks/head.h"
 #include "looks/s1_4.h"
 #include "platform/app.h"
+#include "platform/assets.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -211,6 +215,41 @@ TEST_F(TownTest, AMoveIsFreeNeedsAllNineTiersAndStartsTheNewHouseBare) {
     EXPECT_EQ(app->world().sceneName(), "newone");
 }
 
+// The whole ladder by taps: each house's nine tiers bought in order with exactly their price, then the move,
+// from house 1 to house 17; the last house's top tiers end every line at level 50.
+TEST_F(TownTest, TierByTierAndHouseByHouseFromTheFirstRoomToTheIsland) {
+    const char* const lines[furniture::kLines] = {"bed", "living", "toilet"};
+    for (int house = 1; house <= furniture::kHouses; ++house) {
+        SCOPED_TRACE(house);
+        int64_t cost = 0;
+        for (int t = 0; t < furniture::kTiers; ++t) cost += furniture::kLines * furniture::Price(house, t);
+        L::SetString("final_money2", std::to_string(cost));
+        Open(2);
+        Tap("3-1/btn_ikea");
+        for (int t = 0; t < furniture::kTiers; ++t)
+            for (const char* line : lines) {
+                Tap(("3-3/line_" + std::string(line) + "/" + line + "_" + std::to_string(t)).c_str());
+                ASSERT_TRUE(Shown("notice7")) << line << t;
+                Tap("notice7/window/yes");
+                Wait(0.7f);
+            }
+        EXPECT_EQ(L::GetString("final_money2"), "0");
+        EXPECT_EQ(L::GetInt("Bed_N"), furniture::Level(house, 2));
+        EXPECT_EQ(L::GetInt("Toilet_N"), furniture::Level(house, 2));
+        if (house == furniture::kHouses) break;
+        Tap("3-3/tabs/Button_RentHome");
+        Tap("3-2/btn_buy");
+        ASSERT_TRUE(Shown("notice7"));
+        Tap("notice7/window/yes");
+        Wait(0.2f);
+        EXPECT_EQ(L::GetInt("Room_N"), house + 1);
+        EXPECT_EQ(L::GetString("final_money2"), "0") << "moving is free";
+    }
+    EXPECT_EQ(L::GetInt("Kitchen_N"), 50);
+    Tap("3-3/tabs/Button_RentHome");
+    EXPECT_FALSE(Find("3-2/btn_buy")->Get<pf::Button>()->interactable()) << "no house beyond the island";
+}
+
 TEST_F(TownTest, EachPanelShowsTheHouseLivedInOnItsOwnLabel) {
     L::SetInt("Room_N", 9);
     Open(2);
@@ -253,6 +292,34 @@ TEST(TownTables, TheCatalogueAndThePreviewNames) {
     for (int n = 0; n < previews::kHairstyles; ++n)
         EXPECT_EQ(previews::HairstyleOf(previews::Hairstyle(n, 1)), n);
     EXPECT_EQ(previews::OutfitOf("Load_clo 82", 1), 41);
+}
+
+// Every tier's card stands the room's own pieces of that house and tier (the room's tier t + 1 in house 1,
+// t + 2 elsewhere), and no two cards share a picture.
+TEST(TownTables, EachFurnitureCardShowsThePiecesItsTierPutsInTheRoom) {
+    const auto text = pf::assets::ReadText("art/pictures/town.xml");
+    pugi::xml_document doc;
+    ASSERT_TRUE(text && doc.load_string(text->c_str()));
+    std::map<std::string, std::vector<std::string>> includes;
+    for (auto picture : doc.document_element().children("picture"))
+        for (auto inc : picture.children("include"))
+            includes[picture.attribute("name").value()].push_back(inc.attribute("pic").value());
+    const char* const kinds[furniture::kLines] = {"(bed|desk|pool)", "(kitchen|table|tv)", "(toilet|bath)"};
+    std::set<std::string> seen;
+    for (int line = 0; line < furniture::kLines; ++line)
+        for (int house = 1; house <= furniture::kHouses; ++house)
+            for (int t = 0; t < furniture::kTiers; ++t) {
+                const auto pic = furniture::PictureOf(static_cast<furniture::Line>(line), house, t);
+                char name[32];
+                std::snprintf(name, sizeof name, "%s/%02d", pic.sheet, pic.index);
+                EXPECT_TRUE(seen.insert(name).second) << name << " serves two tiers";
+                const auto& pieces = includes[name];
+                ASSERT_FALSE(pieces.empty()) << name;
+                const std::regex own("home/furn/" + std::to_string(house) + "/" + kinds[line] + "_" +
+                                     std::to_string(house == 1 ? t + 1 : t + 2));
+                for (const auto& piece : pieces)
+                    EXPECT_TRUE(std::regex_match(piece, own)) << name << " shows " << piece;
+            }
 }
 
 }  // namespace
@@ -305,6 +372,8 @@ TEST_F(TourTest, TheFurnitureStepWaitsForAllThreeFirstTiersAndItsButtonLeadsOnOn
 TEST_F(TourTest, StepTwelveShowsTheHairStepAndTheLastStepEndsTheTourWithOnePresent) {
     Tuto_1::Tutorial_Scene = 12;
     Open(2);
+    auto wayHome = [&] { return Find("btn_home")->Get<pf::Button>()->interactable(); };
+    EXPECT_FALSE(wayHome()) << "the tour leaves the town by the screens' own back buttons";
     Panel().NEXT();
     EXPECT_EQ(Tuto_1::Tutorial_Scene, 15);
     EXPECT_EQ(Talk(), "现在我们来看\n“发型”");
@@ -320,6 +389,7 @@ TEST_F(TourTest, StepTwelveShowsTheHairStepAndTheLastStepEndsTheTourWithOnePrese
     EXPECT_EQ(L::GetInt("present"), 1);
     app->Step(kFrame);
     EXPECT_EQ(app->world().Find("tutorial_parent"), nullptr);
+    EXPECT_TRUE(wayHome());
 
     L::SetInt("Tutorial_Int", 0);
     TutorialCont::Tutorial_Int = 0;

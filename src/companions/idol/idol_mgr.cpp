@@ -160,7 +160,7 @@ void IdolMgr::SetBtn(int index) {
 // ---- profile
 
 void IdolMgr::InitOX() {
-    const int costume = L::GetInt(idolCharIndexKey, -1);
+    const int costume = idol::WornCostume(L::GetInt(idolCharIndexKey, -1));
     // The sex is written whatever is worn, so a costume never leaves the template's word showing.
     Text(ox_sex_txt, Char::Sex != 0 ? "女" : "男");
     SetShown(ox_char, costume != -1);
@@ -219,6 +219,8 @@ void IdolMgr::ConfirmSetStageName() {
 
 void IdolMgr::OpenActivity() {
     Interactable(work_startPlayBtn, true);
+    // With no rest running the countdown stands at zero, as it does the moment a rest ends.
+    Text(work_time_txt, "00:00");
     NetWorkControl* hub = NetWorkControl::Instance;
     if (hub && hub->HaveTime(idolActivityTimeKey)) {
         pf::Ref<IdolMgr> self(this);
@@ -227,7 +229,6 @@ void IdolMgr::OpenActivity() {
         });
         Interactable(work_startPlayBtn, false);
         if (ended) {
-            Text(work_time_txt, "00:00");
             hub->RemoveTime(idolActivityTimeKey);
             L::SetInt(idolActivityIndexKey, -1);
             Interactable(work_startPlayBtn, true);
