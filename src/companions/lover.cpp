@@ -131,6 +131,8 @@ void Lovercont::SetPhonebtn() {
         if (auto* button = b->Get<pf::Button>()) button->SetInteractable(Phone == 1);
     if (pf::Object* p = PhoneBtn.get())
         if (auto* button = p->Get<pf::Button>()) button->SetInteractable(true);
+    // A lover who has just moved in shows on the report line at once, not only after a tap on it.
+    SetReport();
 }
 
 void Lovercont::Setgem_img() {

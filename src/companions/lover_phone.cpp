@@ -187,6 +187,8 @@ void Lover_phone::SetTalkbox() {
     L::SetInt("Stop", 0);
     TimeCont::Stop = L::GetInt("Stop");
     love::CallOn(w, "TimeController", "L_MinusSeconds");
+    // The calendar writes its clock once a second; written now, a quit in the rest's first second keeps it.
+    love::CallOn(w, "TimeController", "SaveClock");
     L::SetInt("Firsttime", 1);
     Lovercont::Firsttime = L::GetInt("Firsttime");
     if (Lovercont::Phone != 1 || Lovercont::LoverLv > Lovercont::kTopLevel - 1) return;
