@@ -36,13 +36,6 @@ const std::map<std::string, std::string> kExceptions = {
      "a hidden holder of a number that the code reads and copies elsewhere; it is never shown"},
     {R"(scenes/newone2\.xml: Canvas/3-2/agent_rooms/room\d+)",
      "the agent's strip of seventeen houses shows how far the player has moved; its chips take no tap"},
-    {R"(house \d+: .*/Toilet_\d+_\d+\(Clone\))",
-     "the toilet is drawn to its room's scale by the house plans, which are where a wider tap area for it "
-     "belongs; in the larger houses it comes out under a thumb's width"},
-    {R"(house \d+: .*/Death_\d+)",
-     "a sudden-death prop is a small thing lying in the room: it is found, not aimed at"},
-    {R"(house \d+: Canvas/room_window/RoomArea/House/(LoverFigure/look|Pet/figure))",
-     "a walker is drawn to its room's scale, so in the largest houses it is smaller than a button"},
     {R"(house \d+: Canvas/room_window/RoomArea/House/(ChildFigure|LoverFigure)/name)",
      "the name tag over a walker shrinks with the house, like the figure it labels"},
 };
