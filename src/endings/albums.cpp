@@ -6,6 +6,7 @@
 #include "cashshop/cash_cont.h"
 #include "endings/death_table.h"
 #include "endings/graduate_cont.h"
+#include "endings/player_picture.h"
 #include "endings/sudden_death_cont.h"
 #include "home/room_cont.h"
 #include "life/fee_cont.h"
@@ -264,7 +265,7 @@ void s2_2::Endingplusmoney_sum() {
 void s2_2::SetImage() {
     for (int k = 1; k <= kPlaces; ++k) {
         if (Seen(k) != 1 || static_cast<size_t>(k) >= img.size()) continue;
-        Paint(img[static_cast<size_t>(k)], "SadEnding/_" + std::to_string(k));
+        Paint(img[static_cast<size_t>(k)], endings::PlayerVersion("SadEnding/_" + std::to_string(k)));
         if (static_cast<size_t>(k) < Window.size()) Tint(Window[static_cast<size_t>(k)], kWhite);
     }
 }
@@ -368,7 +369,7 @@ void s2_3::setImage() {
         const int k = EndingOfPlace(s);
         const size_t i = static_cast<size_t>(s - 1);
         if (k < 0 || Gradu_NF[k] != 1) continue;
-        if (i < img_2_2.size()) Paint(img_2_2[i], "RealEnding/_" + std::to_string(s));
+        if (i < img_2_2.size()) Paint(img_2_2[i], endings::PlayerVersion("RealEnding/_" + std::to_string(s)));
         if (i < Window.size()) Tint(Window[i], kWhite);
     }
 }

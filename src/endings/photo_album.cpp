@@ -1,5 +1,6 @@
 #include "endings/photo_album.h"
 
+#include "endings/player_picture.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -38,7 +39,7 @@ const std::array<const char*, PhotoalbumMgr::kCaptions>& PhotoalbumMgr::Captions
 
 void PhotoalbumMgr::Start() { Init(); }
 
-void PhotoalbumMgr::Init() { Init(pf::Resources::GetSheet("photo")); }
+void PhotoalbumMgr::Init() { Init(pf::Resources::GetSheet(endings::PlayerFamily("photo"))); }
 
 void PhotoalbumMgr::Init(std::vector<const pf::Sprite*> pictures) {
     AddAction(
@@ -85,16 +86,10 @@ void PhotoalbumMgr::SetItem() {
         pf::Object* item = _photoItemList[static_cast<size_t>(c)];
         const int k = c + _count * _page;
         auto* image = item->Get<pf::Image>();
-        if (k < n) {
-            if (image) {
-                image->SetSprite(_photoSpriteList[static_cast<size_t>(k)]);
-                image->SetAlpha(1);
-            }
-            SetButton(item, true);
-        } else {
-            if (image) image->SetAlpha(0);
-            SetButton(item, false);
-        }
+        // A cell past the last photo is hidden, not faded: a disabled button would tint it back into view.
+        item->SetActive(k < n);
+        if (k < n && image) image->SetSprite(_photoSpriteList[static_cast<size_t>(k)]);
+        SetButton(item, k < n);
     }
     SetButton(previousBtn.get(), _page > 0);
     SetButton(nextBtn.get(), _page < _amountPage - 1);

@@ -15,6 +15,7 @@ using pf::Driver;
 
 constexpr double kModeButtonsReady = 1.2;  // the title enables its buttons after a second
 constexpr double kTitleLeaves = 2.2;       // and leaves two seconds after a choice
+constexpr double kNewsSettles = 0.6;       // the shop's news leaves at once when a screen covers it
 
 // -1: the game's own mode; otherwise the slot that `set` and `get` use.
 int gSlot = -1;
@@ -149,9 +150,13 @@ std::string Play(Driver& d, const Driver::Args& a, json& reply) {
     json r = d.Execute("press StartScene::ToStartScene " + std::to_string(m));
     if (!r["ok"].get<bool>()) return r["error"];
     d.Wait(kTitleLeaves);
-    // The announcements open by themselves on the way in; a journey starts at home.
-    if (d.app().world().Find("notice(Clone)")) {
-        json closed = d.Execute("press NoticeMgr::Close");
+    // The announcements and the shop's news open by themselves on the way in; a journey starts at home.
+    // The news waits for the announcements, then leaves by itself if a screen of the visit covers it.
+    for (auto [window, close] : {std::pair{"notice(Clone)", "press NoticeMgr::Close"},
+                                 {"eventPopup(Clone)", "press EventPopup::CloseEventWindow"}}) {
+        d.Wait(kNewsSettles);
+        if (!d.app().world().Find(window)) continue;
+        json closed = d.Execute(close);
         if (!closed["ok"].get<bool>()) return closed["error"];
     }
     reply["scene"] = d.app().world().sceneName();

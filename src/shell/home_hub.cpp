@@ -252,8 +252,8 @@ void ButtonCont::ToeicResult() {
     pf::Log("Event_N" + std::to_string(EventCont::Event_N));
 }
 
+// The result window's hook arms itself each time the window is shown, so closing it needs no arming.
 void ButtonCont::CloesSpceUp() {
-    CallOn(world(), "CloseThis", "Arm");
     Show(SpecUPResultPanel.get(), false);
     CallOn(world(), "BackBtn", "backbtnclick");
     Show(Point_obj.get(), false);

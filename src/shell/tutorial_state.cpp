@@ -1,5 +1,9 @@
 #include "shell/tutorial_state.h"
 
+#include <cmath>
+#include <regex>
+#include <string>
+
 #include "online/records.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -27,6 +31,7 @@ constexpr float kFaintImage = 0.1f;
 constexpr float kBobSeconds = 1.4f;
 constexpr float kBobHalf = 0.7f;
 constexpr float kBobSpeed = 0.4f;
+constexpr float kAboveTalk = 290;  // the talk bubble of the town panel is 260 high, 40 above the bottom
 // The tour's layer, and the two layers above the screen's controls that hold its copies. Windows of the
 // home open on those two as well, so once the tour is over they are emptied of the tour's copies, not
 // removed.
@@ -34,6 +39,18 @@ const char* const kTourLayer = "tutorial_parent";
 const char* const kCopyLayers[] = {"Top_parent", "Bottom_parent"};
 const char* const kTabs[3] = {"icon_clo", "icon_pet", "icon_hair"};
 enum Tab { ClothesTab = 0, PetTab = 1, HairTab = 2 };
+// The guide's emphasis tags were sized for a far larger talk font: the stressed words are drawn a little
+// larger than the talk text, in a blue that sits on the paper.
+constexpr float kEmphasisScale = 1.25f;
+constexpr const char* kMarkupBlue = "#0000ff";
+constexpr const char* kEmphasisBlue = "#2f5fb3";
+
+std::string FitEmphasis(const std::string& text, float talkSize) {
+    static const std::regex sizeTag("<size=[0-9.]+>");
+    static const std::regex blue(kMarkupBlue, std::regex::icase);
+    const std::string size = "<size=" + std::to_string(std::lround(talkSize * kEmphasisScale)) + ">";
+    return std::regex_replace(std::regex_replace(text, sizeTag, size), blue, kEmphasisBlue);
+}
 
 // Runs a handler on the first component of the named object that has it.
 void CallOn(pf::World& world, const char* objectName, const char* handler) {
@@ -87,7 +104,8 @@ void Tuto_1::SetHomeControls(bool on) {
 }
 
 void Tuto_1::Say(const std::string& text) {
-    if (auto* l = TalkText ? TalkText->GetInChildren<pf::Label>() : nullptr) l->SetText(text);
+    if (auto* l = TalkText ? TalkText->GetInChildren<pf::Label>() : nullptr)
+        l->SetText(FitEmphasis(text, l->size));
 }
 
 void Tuto_1::Interactable(pf::Object* o, bool on) {
@@ -150,7 +168,8 @@ void Tuto_1::SetTxt() {
             Wallet::SaveMoney(kNewMoney);
             Wallet::Refresh();
             Say(StringExtensions::Format(
-                "很高兴见到你<color=#0000ff><size=85> {0}</size></color>,\n让我来介绍一下这个世界~", name));
+                "很高兴见到你<color=#0000ff><size=85> {0}</size></color>,\n让我来介绍一下这个世界~",
+                pf::EscapeMarkup(name)));
             break;
         case 8:
             Say("这里显示下一个你可以租住的房间信息和租赁要求。");
@@ -334,6 +353,12 @@ void Tuto_1::RunStep(int step) {
             PanelImage(false);
             Remove("tutorial_pe");
             Interactable("btn_back", true);
+            // The dressing room's back sits in the bottom row, under the talk bubble: a copy just above the
+            // bubble shows the way out the step names.
+            if (pf::Object* copy = LiveCopy("btn_back")) {
+                const auto at = copy->anchoredPosition();
+                copy->SetAnchoredPosition({at.x, at.y + kAboveTalk});
+            }
             break;
         case kLastStep:
             FinishTuto();
@@ -398,7 +423,8 @@ void tutoArrow_UPDOWN::Update() {
 
 void deleteself2::deleteself() {
     world().Destroy(owner());
-    if (!_ShowNotice) return;
+    // The announcements open once a run: a present given on a later home start finds them opened.
+    if (!_ShowNotice || ButtonCont::showOneTime) return;
     CallOn(world(), "ButtonController(study)/furnBtn", "ShowNotice");
     ButtonCont::showOneTime = true;
 }

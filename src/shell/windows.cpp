@@ -1,10 +1,12 @@
 #include "shell/windows.h"
 
+#include "life/text_cont.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
@@ -15,11 +17,13 @@
 
 std::function<void()> BossBackbtnManager::exitGame = [] { pf::device::RequestQuit(); };
 int EventPopup::nomorepop_c = 0;
+bool EventPopup::homeVisited = false;
 int SetItems::Setitemrandom = 0;
 
 namespace {
 constexpr float kToastSeconds = 2;
 constexpr float kParticleSeconds = 2.5f;
+constexpr float kNewsSettleSeconds = 0.5f;  // long enough for a screen that opens with the visit
 
 // Windows that close by their own buttons and never get the back button.
 const char* const kOwnClose[] = {
@@ -59,7 +63,8 @@ void BackBtn::backbtnclick() {
     if (Is(w, window, "SpecUPResultPanel"))
         if (pf::Object* ok = w.Find("OK_Button_specup"))
             if (auto* b = ok->Get<pf::Button>()) b->Click();
-    if (Is(w, window, "SpecUPPanel")) CallOn(w, "SpecUPPanel", "ResetPage");
+    // The story's page is shared with the job stories, which would otherwise open on a later page.
+    if (Is(w, window, "SpecUPPanel")) TextCont::TextPage = 0;
     if (Is(w, window, "SettingWindow"))
         if (pf::Object* coupon = w.Find("CouponWindow")) coupon->SetActive(false);
     bool destroy = false;
@@ -178,6 +183,31 @@ void Deleteself::Momshelp_OK() {
 
 void Deleteself::PackageNoticeDelete() {
     CallOn(world(), "ButtonAud", "ButtonSound_1");
+    world().Destroy(owner());
+}
+
+// The home scene spawns the news on every visit; it stays only on the first visit of a run, with the
+// guided tour over, and never once the player has asked for no more.
+void EventPopup::Start() {
+    const bool firstVisit = !homeVisited;
+    homeVisited = true;
+    nomorepop_c = LocalDataManager::GetInt("nomorepop_c");
+    if (!firstVisit || nomorepop_c == 1 || TutorialCont::Tutorial_Int != 1) world().Destroy(owner());
+}
+
+// A visit that opens with a screen of its own (a sudden death, the graduation, the month's bill) hides the
+// news under it; the news then leaves and waits for a quieter visit. The announcements above it are read
+// first.
+void EventPopup::FixedUpdate() {
+    if (settled_ || (waited_ += pf::Time::fixedDeltaTime()) < kNewsSettleSeconds) return;
+    if (world().Find("notice(Clone)")) return;  // the day's announcements come first; the news follows them
+    settled_ = true;
+    pf::Object* window = object().FindChild("window");
+    if (!window) return;
+    pf::Graphic* top = pf::Input::HitGraphic(world(), window->toCanvas().Apply(window->localRect().Center()));
+    for (pf::Object* o = top ? top->owner() : nullptr; o; o = o->parent())
+        if (o == owner()) return;
+    homeVisited = false;
     world().Destroy(owner());
 }
 

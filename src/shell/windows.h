@@ -86,11 +86,18 @@ class Deleteself : public pf::Component {
 class EventPopup : public pf::Component {
   public:
     static int nomorepop_c;
+    static bool homeVisited;  // the news shows on the first home visit of a run, not on every return home
+    void Start() override;
+    void FixedUpdate() override;
     void CloseEventWindow();
     void BuyButton();
     void GotoCafe();
     void FacebookBtn();
     void Nomore();
+
+  private:
+    float waited_ = 0;
+    bool settled_ = false;
 };
 
 class SetItems : public pf::Component {

@@ -209,6 +209,31 @@ class HomeEndings : public game_test::GameTest {
     std::string Picture() { return deaths().SuddenDeahtImgObj->Get<pf::Image>()->sprite()->name(); }
 };
 
+// The albums show a moment as its screen showed it: with the player's own figure, whatever sex the moment
+// was first drawn with.
+TEST_F(HomeEndings, TheAlbumsShowThePlayersOwnFigure) {
+    int firstEndingPlace = 0;
+    for (int s = 1; s <= s2_3::kPlaces && !firstEndingPlace; ++s)
+        if (s2_3::EndingOfPlace(s) == 0) firstEndingPlace = s;
+    ASSERT_GT(firstEndingPlace, 0);
+    L::SetInt("Death_14", 1);  // named cause 2, the album's first place
+    L::SetInt("Gradu_N0", 1);
+    for (auto [sex, suffix] : {std::pair{1, "/woman"}, std::pair{0, "/man"}}) {
+        L::SetInt("Sex", sex);
+        ASSERT_TRUE(app->world().LoadSceneNow("ending"));
+        Wait(0.1f);
+        auto* endings = app->world().FindComponent<s2_3>();
+        ASSERT_NE(endings, nullptr);
+        EXPECT_EQ(endings->img_2_2.at(firstEndingPlace - 1)->sprite()->name(),
+                  "RealEnding/_" + std::to_string(firstEndingPlace) + suffix);
+        EndingBtnCont::Find()->OpenSuddenDeathScreen();
+        Wait(0.1f);
+        auto* deaths = app->world().FindComponent<s2_2>();
+        ASSERT_NE(deaths, nullptr);
+        EXPECT_EQ(deaths->img.at(1)->sprite()->name(), std::string("SadEnding/_1") + suffix);
+    }
+}
+
 TEST_F(HomeEndings, ABlockedStarterLeavesItsEventUnseenAndTheNextScreenMarksOnlyItsOwn) {
     Home();
     TutorialCont::Tutorial_Int = 0;

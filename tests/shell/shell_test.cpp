@@ -10,6 +10,7 @@
 #include "platform/scene/world.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/audio_source.h"
+#include "platform/ui/button.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
@@ -354,6 +355,31 @@ TEST_F(HomeTest, TheSpecialStudyGateNamesWhatIsShort) {
 namespace {
 
 // The shop scene's panel choice from the hand-over values, on a scene of eight bare panels.
+// The shop's news comes on the first home visit of a run only, not during the guided tour, and never again
+// once the player has asked for no more.
+TEST_F(ShellTest, TheShopsNewsComesOnceARunUntilThePlayerSaysNoMore) {
+    auto visit = [&](bool newRun) {
+        if (newRun) EventPopup::homeVisited = false;
+        EXPECT_TRUE(app->world().LoadSceneNow("newone"));
+        app->Step(1 / 60.0f);
+        return app->world().Find("eventPopup(Clone)");
+    };
+    TutorialCont::Tutorial_Int = 0;
+    EXPECT_EQ(visit(true), nullptr);
+    L::SetInt("Tutorial_Int", 1);
+    TutorialCont::Tutorial_Int = 1;
+    EXPECT_EQ(visit(false), nullptr) << "the tour's visit was the run's first";
+    ASSERT_NE(visit(true), nullptr);
+    EXPECT_EQ(visit(false), nullptr);
+    pf::Object* news = visit(true);
+    ASSERT_NE(news, nullptr);
+    news->FindDescendant("nomore")->Get<pf::Button>()->Click();
+    app->Step(1 / 60.0f);
+    EXPECT_EQ(L::GetInt("nomorepop_c"), 1);
+    EXPECT_EQ(app->world().Find("eventPopup(Clone)"), nullptr);
+    EXPECT_EQ(visit(true), nullptr);
+}
+
 TEST_F(ShellTest, TheShopSceneShowsThePanelItWasSentTo) {
     struct Case {
         int loadNum;
