@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game in a real window under Xvfb: it opens, a mouse click works a button, closing the window quits cleanly.
+# The game in a real window under Xvfb, played with the mouse and keyboard as a new player would: a mode on the
+# title, a figure, a typed name, the intro and the train, then home; closing the window quits cleanly.
 set -euo pipefail
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -28,14 +29,24 @@ wait_for() {  # wait_for PATTERN SECONDS
 }
 wait_for "scene Start" 20
 window="$(xdotool search --sync --classname '^game$' | head -1)"
-sleep 1.5  # the difficulty buttons come one second after the title
-
-# The easy-mode button: canvas point (540, 1450) of 1080 x 1920, scaled to the window.
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, s, "x"); print s[1], s[2] }')
-x=$((540 * width / 1080))
-y=$((1450 * height / 1920))
-xdotool mousemove --window "$window" "$x" "$y" click 1
-sleep 0.5
+tap() {  # tap X Y: a click at a point of the 1080 x 1920 canvas, scaled to the window
+    xdotool mousemove --window "$window" $(($1 * width / 1080)) $(($2 * height / 1920)) click 1
+    sleep "${3:-0.5}"
+}
+sleep 1.5  # the difficulty buttons come one second after the title
+tap 540 1450 # easy mode
+wait_for "scene char_select" 10
+tap 790 840  # the woman's figure, then the button under it
+tap 790 1340
+tap 540 1040 0.3  # the name field: typed text reaches it through the window's text input
+xdotool type --delay 100 "小租"
+tap 740 1220  # 就叫这个, then 确定 in the confirmation
+tap 720 1130 1
+tap 540 1750 6  # skip the intro; the train leaves after five seconds
+tap 540 1620
+wait_for "scene newone" 10
+sleep 1
 
 python3 "$here/window/close_window.py" "$window"
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
@@ -44,7 +55,7 @@ wait "$game" && status=0 || status=$?
 game=""
 [[ $status -eq 0 ]] || { echo "the game exited with $status"; cat "$work/log"; exit 1; }
 
-# The click chose easy mode: the title wrote the first-run money into that mode's slot.
+# The clicks chose easy mode (the title wrote the first-run money into its slot) and made the character.
 money="$("$build/drive" --data "$XDG_DATA_HOME/FourRentedYears" <<<'get string final_money2' 2>/dev/null)"
 [[ "$money" == *'"value":"30000"'* ]] || { echo "the click did not reach the button: $money"; cat "$work/log"; exit 1; }
 echo "window test passed"

@@ -1,7 +1,8 @@
 // build/bench: what a frame costs. First the figures that the game is held to, measured on the busiest home
 // (the largest house with a pet, a lover and a child) and each set against its target; then the finer
 // benchmarks. `bench --check [FACTOR]` measures only the figures, briefly, and fails when one exceeds its
-// target by more than FACTOR (a guard against gross regressions on slower machines).
+// target by more than FACTOR (a guard against gross regressions on slower machines). Memory does not depend
+// on the machine's speed, so the memory figures are held to their targets as they stand.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -242,6 +243,8 @@ struct Figure {
     std::string unit;
     double target;  // 0: shown for information
     double measured = 0;
+    // Times vary with the machine and its load; memory does not.
+    bool Timed() const { return unit != "MiB"; }
 };
 
 long ResidentKiB() {
@@ -358,7 +361,7 @@ bool Report(const std::vector<Figure>& figures, double factor) {
     bool ok = true;
     std::printf("%-52s %10s %10s\n", "figure", "measured", factor == 1 ? "target" : "limit");
     for (const auto& f : figures) {
-        const double limit = f.target * factor;
+        const double limit = f.Timed() ? f.target * factor : f.target;
         const bool within = f.target == 0 || f.measured <= limit;
         ok = ok && within;
         std::printf("%-52s %7.2f %-3s", f.what.c_str(), f.measured, f.unit.c_str());

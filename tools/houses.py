@@ -45,10 +45,11 @@ STARTS = {1: (-170, -78), 2: (-129, -17), 3: (-26.4, -35.3), 4: (32, -39), 5: (3
 CHILD_STARTS = {1: (-170, -64), 2: (-129, 0), 3: (-26.4, -21), 4: (32, -25), 5: (32, -25), 6: (-24, -30),
                 7: (-51, -213), 8: (-51, -213), 9: (-221, 61), 10: (0, 47), 11: (-199, 134), 12: (0, -253),
                 13: (-82, 102), 14: (114, 191), 15: (8, 298), 16: (-87, 56), 17: (31, -24)}
-# The lover starts a step beside the child's spot, so that it does not stand on the player's feet.
-LOVER_STARTS = {1: (-240, -64), 2: (-59, 0), 3: (-26.4, -81), 4: (102, -25), 5: (102, -25), 6: (-24, -90),
-                7: (19, -213), 8: (-121, -213), 9: (-151, 61), 10: (-70, 47), 11: (-129, 134), 12: (70, -253),
-                13: (-152, 102), 14: (174, 151), 15: (-52, 258), 16: (-157, 56), 17: (101, -24)}
+# The lover starts a figure's width or more away from the player, so that the two are not drawn one over the
+# other.
+LOVER_STARTS = {1: (-300, -64), 2: (-259, 0), 3: (-156.4, -21), 4: (162, -25), 5: (162, -25), 6: (36, -160),
+                7: (79, -213), 8: (-181, -253), 9: (-101, 191), 10: (-130, 47), 11: (-329, 134), 12: (130, -253),
+                13: (-192, 102), 14: (114, 311), 15: (-52, 168), 16: (-87, 176), 17: (-99, -24)}
 
 # Where the pet appears in each house (the companions' spawn points).
 PET_SPAWNS = {1: (-196, -118), 2: (-336, 101), 3: (-67.5, -26.7), 4: (-72.3, -55.6), 5: (-72.3, -55.6),
@@ -237,7 +238,7 @@ KINDS = {
     "desk": (150, 130, (0, -45), (0, -62), (140, 64)),
     "kitchen": (200, 150, (0, 55), (0, 62), (196, 100)),
     "table": (150, 130, (0, -40), (0, -46), (120, 70)),
-    "toilet": (70, 90, (0, 5), (0, 0), (60, 60)),
+    "toilet": (110, 90, (0, 5), (0, 0), (60, 60)),
     "bath": (160, 120, (0, 0), (0, -4), (140, 84)),
     "tv": (170, 120, (0, 95), (0, 92), (160, 56)),
     "pool": (260, 160, (0, 0), (0, 0), (240, 140)),
@@ -588,7 +589,7 @@ def check(house, placed):
 
 THEMES = {
     1: dict(out=None, floor=("concrete", "#cdbfa8", "#b3a48c"), wall=("plain", "#e8dcc4", "#b3a48c"),
-            wood="#a9825e", cloth="#8fa6b8", accent="#c9b79c", decor=["window", "cobweb", "boxes", "door", "roll"]),
+            wood="#a9825e", cloth="#8fa6b8", accent="#c9b79c", decor=["window", "cobweb", "boxes", "door", "roll", "lived"]),
     2: dict(out=None, floor=("concrete", "#d9c9ae", "#bca98d"), wall=("plain", "#efe2c9", "#c7b08f"),
             wood="#b78a5e", cloth="#9cb8cf", accent="#d9c27a", decor=["window", "boxes"]),
     3: dict(out=None, floor=("tiles", "#e6d6b8", "#cbb896"), wall=("plain", "#f3e6cc", "#caa27a"),
@@ -788,6 +789,25 @@ def decorate(pic, house, placed, segments):
         roll = (x0 + 10, y0 + 10, x0 + 130, y0 + 120)
         if not any(overlap(roll, t) for t in taken):
             pic.part("home/decor#roll", *roll, a="#c9b08a", b="#6f8fa6")
+    if "lived" in theme["decor"]:
+        # Someone lives here even before the first piece is bought: washing on a string and a taped-up
+        # poster on the back wall, a floor cushion with the phone on charge, the week's noodle cups, the cartons
+        # nobody unpacked. Each
+        # goes only where no piece of any tier and nobody's start or arrival will be.
+        arts = [art_box(house, k, p, t) for k, ps in placed.items() for t, p in ps.items()]
+        y1 = longest[0][0]
+        wall_spots = [("home/laundry", (-250, y1 + 48, -120, y1 + 90), dict(a=theme["cloth"], b=theme["accent"])),
+                      ("rooms/poster", (-108, y1 + 18, -52, y1 + 88), dict(a="#7cc0ec", b="#ffbf0f"))]
+        for src, rect, colours in wall_spots:
+            pic.part(src, *rect, **colours)
+        x0, y0, x1, y1 = HOUSES[house]["rooms"]["main"][0]
+        floor_spots = [("home/cushion", (x0 + 6, 30, x0 + 102, 110), dict(a="#e98f5a", b="#3a3f4a")),
+                       ("home/noodles", (x1 - 52, y0 + 4, x1 - 4, y0 + 66), dict(a="#e0533d")),
+                       ("home/decor#boxes", (-150, y0 + 2, -66, y0 + 94), dict(a="#d9b48a"))]
+        for src, rect, colours in floor_spots:
+            clear = not any(overlap(rect, t) for t in taken + arts)
+            if clear and not any(circle_hits(rect, p, rad) for p, rad in keep_out(house)):
+                pic.part(src, *rect, **colours)
     if "plant" in theme["decor"]:
         for rects in HOUSES[house]["rooms"].values():
             x0, y0, x1, y1 = rects[0]
@@ -935,7 +955,7 @@ def furniture_picture(house, tier, kind):
     w, h = piece_size(house, tier, kind)
     # Part files are drawn in their own viewBox; each group fills the whole picture.
     vb = {"bed": (140, 210), "bed2": (140, 210), "desk": (150, 130), "kitchen": (200, 150), "table": (150, 130),
-          "toilet": (70, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}[kind]
+          "toilet": (110, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}[kind]
     lines = [f'  <picture name="home/furn/{house}/{kind}_{tier}" size="{r(w)} {r(h)}">']
     for group, colours in furniture_parts(house, tier, kind):
         src = "home/furniture/" + group

@@ -129,9 +129,12 @@ class S2_4 : public pf::Component {
     void uni_hair();
     void club_clo_hair();
     void club_clo_hair2();
+    // The lover's hair and outfit pictures, by hairstyle and by outfit, for both sexes.
+    void FillLoverLooks();
 
   private:
     void ShowTitle(int k);
+    void LoadSharedStatics();
     void SetUpMode(int mode);
     void SetUpJobMode();
     void SetUpClassMode();
@@ -152,6 +155,7 @@ class S2_4 : public pf::Component {
     void ApplyWorkdayChange(int job);
     void ApplyClassProps(int studyIndex, int grade);
     void StoreRunPanelMoney();
+    void DressLover(pf::Object* lover, const pf::Sprite* outfit);
     void CountFinishedRun();
     void CountRunHome(int mode);
     bool leaving_ = false;

@@ -7,14 +7,18 @@
 #include "activities/s2_4_shared.h"
 #include "activities/stat_access.h"
 #include "cashshop/cash_cont.h"
+#include "companions/lover.h"
 #include "companions/pet.h"
 #include "home/char_state.h"
 #include "home/room_cont.h"
+#include "home/walker.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
+#include "life/fee_cont.h"
 #include "life/time_buff.h"
 #include "life/time_cont.h"
 #include "looks/head.h"
+#include "looks/lover_look.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
@@ -25,6 +29,7 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "shops/s3_7.h"
 
 using namespace activity;
 
@@ -202,6 +207,7 @@ void S2_4::Start() {
     // A save without a house yet is in the first one.
     RoomCont::Room_N = ClampHouse(LocalDataManager::GetInt("Room_N"));
     Head::Hair_N = LocalDataManager::GetInt("Hair_N");
+    LoadSharedStatics();
     Alba_BarCont::LoadStats();
     if (auto* bars = _Alba_BarCont.get()) {
         bars->AlbaClick();
@@ -234,6 +240,19 @@ void S2_4::Start() {
         SetLv();
         SetAlbaPayMoney();
     }
+}
+
+void S2_4::LoadSharedStatics() {
+    // The home's controllers load these for every screen; read again here from the keys their owners write,
+    // so that a run does not depend on which of those controllers ran before this visit.
+    s3_7::minushairpoint_W = LocalDataManager::GetFloat("minushairpoint_W");
+    FeeCont::MonthHouse = LocalDataManager::GetInt("MonthHouse");
+    TimeBuff::Buffer_all_N = LocalDataManager::GetInt("Buffer_all_N");
+    Lovercont::Phone = LocalDataManager::GetInt("Phone");
+    Lovercont::LoverLv = LocalDataManager::GetInt("LoverLv");
+    LoverChar::L_Sex = LocalDataManager::GetInt("L_Sex");
+    LoverHead::_L_Hair_N = LocalDataManager::GetInt("L_Hair_N");
+    LoverClothes::L_Clothes_N = LocalDataManager::GetInt("L_Clothes_N");
 }
 
 void S2_4::SetUpMode(int mode) {
@@ -287,6 +306,7 @@ void S2_4::SetUpClassMode() {
 
 void S2_4::SetUpStreetMode() {
     uni_sprite = pf::Resources::GetSheet("uni_street");
+    FillLoverLooks();
     uni_clothes();
     SetSexHeads(hair_img2, 1);
 }

@@ -8,6 +8,7 @@
 #include "life/bar_cont.h"
 #include "looks/clothes.h"
 #include "looks/head.h"
+#include "looks/look_rules.h"
 #include "looks/lover_look.h"
 #include "platform/faults.h"
 #include "platform/scene/world.h"
@@ -72,8 +73,38 @@ void S2_4::EnterPlace(int place) {
         if (place == 2)
             if (auto* img = lover_pub_clo.get())
                 if (const pf::Sprite* s = Pick(clothes, LoverClothes::L_Clothes_N)) img->SetSprite(s);
+        if (place != 3) DressLover(At(lover_obj, place - 1), Pick(clothes, LoverClothes::L_Clothes_N));
     }
     if (auto* lover = At(lover_obj, place - 1)) lover->SetActive(atHome);
+}
+
+void S2_4::FillLoverLooks() {
+    // One picture for every hairstyle and every outfit, from the wardrobe's own art, so that whatever the
+    // lover wears is drawn (the head rule's front view of the hair, the outfit standing face on).
+    auto fill = [](std::vector<const pf::Sprite*>& list, int count, auto name) {
+        list.assign(count, nullptr);
+        for (int n = 0; n < count; ++n)
+            if (const std::string path = name(n); !path.empty()) list[n] = pf::Resources::FindSprite(path);
+    };
+    for (int sex : {0, 1}) {
+        fill(sex == 0 ? Lover_M_hair : Lover_W_hair, looks::kHairStyles,
+             [sex](int h) { return looks::HairPicture(sex, h, "front", false); });
+        fill(sex == 0 ? Lover_M_clothes : Lover_W_clothes, looks::kOutfits, [sex](int n) {
+            const auto look = looks::StandingPictures(sex, 0, n, 0);
+            return look ? look->body : std::string();
+        });
+    }
+}
+
+void S2_4::DressLover(pf::Object* lover, const pf::Sprite* outfit) {
+    if (!lover) return;
+    // What hangs behind the body goes with the hairstyle in front; the stall has set its outfit already.
+    if (pf::Object* back = lover->FindChild("hair_back"))
+        if (auto* img = back->Get<pf::Image>())
+            img->SetSprite(pf::Resources::FindSprite(
+                looks::HairPicture(LoverChar::L_Sex, LoverHead::_L_Hair_N, "front", true)));
+    if (pf::Object* body = lover->FindChild("clothes"); body && outfit)
+        if (auto* img = body->Get<pf::Image>()) img->SetSprite(outfit);
 }
 
 void S2_4::uni_hair() { SetSexHeads(uni_head, 1); }

@@ -183,8 +183,9 @@ void CashCont::CreateMoneyItem(pf::Template& cell, int id) {
     o->SetScale({1, 1});
     // Two cells a row, in table order.
     const int i = static_cast<int>(list->childCount()) - 1;
-    const auto column = static_cast<float>(i % 2), line = static_cast<float>(i / 2);
-    o->SetAnchoredPosition({column * kCellStepX - kCellStepX / 2, -line * kCellStepY});
+    const int column = i % 2, line = i / 2;
+    o->SetAnchoredPosition(
+        {static_cast<float>(column) * kCellStepX - kCellStepX / 2, -static_cast<float>(line) * kCellStepY});
     if (auto* m = o->Get<MoneyItem>())
         m->SetItem(*row, pf::Weak<const ItemMenu&, std::function<void()>>(
                              this, std::function<void(const ItemMenu&, std::function<void()>)>(

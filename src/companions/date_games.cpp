@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "companions/idol/idol_look.h"
+#include "companions/idol_rules.h"
 #include "companions/love_common.h"
 #include "home/char_state.h"
 #include "looks/head.h"
@@ -41,6 +42,14 @@ LookPortrait* PortraitOf(pf::Object* o) {
     if (!o) return nullptr;
     if (auto* p = o->Get<LookPortrait>()) return p;
     return o->GetInChildren<LookPortrait>();
+}
+// A figure on the podium: the same size for all three, feet on its place.
+void StandOnPodium(pf::Object& figure, pf::Object& place) {
+    constexpr pf::Vec2 kPodiumFigure{200, 260};
+    figure.SetParent(&place, false);
+    figure.SetPivot({0.5f, 0});
+    figure.SetSize(kPodiumFigure);
+    figure.SetLocalPosition({0, 0});
 }
 void ShowLook(pf::Object* o, int sex, int look, int facing, float scale) {
     if (!o) return;
@@ -110,17 +119,17 @@ void RaceMgr::Start() {
 
 void RaceMgr::InitPlay() {
     _ran = pf::Random::Range(0, love::kLooks);
-    ShowLook(competitor.get(), Char::Sex, _ran, 2, kFigureScale);
+    ShowLook(competitor.get(), Char::Sex, _ran, 2, 1);  // the corner card shows the rival at its own size
     ShowLook(man2.get(), Char::Sex, _ran, 2, 1);
     if (_idolGame) {
-        int idol = LocalDataManager::GetInt("idolCharIndex", -1);
-        SetShown(man1_0, idol == -1);
-        SetShown(man1_1, idol != -1);
+        int costume = idol::WornCostume(LocalDataManager::GetInt("idolCharIndex", -1));
+        SetShown(man1_0, costume == -1);
+        SetShown(man1_1, costume != -1);
         // The idol runs in the worn stage costume.
-        if (pf::Object* runner = idol != -1 ? man1_1.get() : nullptr) {
+        if (pf::Object* runner = costume != -1 ? man1_1.get() : nullptr) {
             runner->SetScale({kFigureScale, kFigureScale});
             if (auto* look = runner->Get<IdolLook>()) {
-                look->SetChar(idol);
+                look->SetChar(costume);
                 look->Turnround(2);
             }
         }
@@ -212,19 +221,19 @@ void RaceMgr::OpenEnd2() {
     pf::Object* loser = pos2.get();
     if (!_resultWin) std::swap(winner, loser);
     if (pf::Object* me = mainChar.get(); me && winner) {
-        me->SetParent(winner, false);
-        me->SetLocalPosition({0, 0});
-        ShowLook(me, Char::Sex, Head::Hair_N, 0, kFigureScale);
+        StandOnPodium(*me, *winner);
+        ShowLook(me, Char::Sex, Head::Hair_N, 0, 1);
     }
     Char::_CharD = CharD::S;
+    // The face from the corner card stands full size on the podium, as tall as the player.
     if (pf::Object* rival = competitor.get(); rival && loser) {
-        rival->SetParent(loser, false);
-        rival->SetLocalPosition({0, 0});
-        // The face from the corner card stands full size on the podium.
-        if (pf::Object* me = mainChar.get()) rival->SetSize(me->size());
-        ShowLook(rival, Char::Sex, _ran, 0, kFigureScale);
+        StandOnPodium(*rival, *loser);
+        ShowLook(rival, Char::Sex, _ran, 0, 1);
     }
-    ShowLook(competitor2.get(), Char::Sex, (_ran + 1) % love::kLooks, 0, kFigureScale);
+    if (pf::Object* third = competitor2.get()) {
+        if (pf::Object* place = third->parent()) StandOnPodium(*third, *place);
+        ShowLook(third, Char::Sex, (_ran + 1) % love::kLooks, 0, 1);
+    }
 }
 
 void RaceMgr::Close() {

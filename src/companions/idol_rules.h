@@ -56,6 +56,10 @@ constexpr int kViewers = 20;       // faces, names and chat lines drawn per step
 constexpr int kShopItems = 13;
 constexpr int kCostumes = 10;  // one per character look of a sex
 
+// The costume worn by the saved "idolCharIndex": -1 for none, and for a damaged value outside the wardrobe,
+// so the idol shows the everyday look rather than a costume never bought.
+constexpr int WornCostume(int saved) { return saved >= 0 && saved < kCostumes ? saved : -1; }
+
 // A text asset split at line feeds. A final line feed gives an empty last line, so the tables end without.
 std::vector<std::string> SplitLines(const std::string& text);
 

@@ -131,6 +131,8 @@ void Lovercont::SetPhonebtn() {
         if (auto* button = b->Get<pf::Button>()) button->SetInteractable(Phone == 1);
     if (pf::Object* p = PhoneBtn.get())
         if (auto* button = p->Get<pf::Button>()) button->SetInteractable(true);
+    // A lover who has just moved in shows on the report line at once, not only after a tap on it.
+    SetReport();
 }
 
 void Lovercont::Setgem_img() {
@@ -264,7 +266,8 @@ void Lovercont::ChangeloverSex() {
 
 void Lovercont::No_gem_notice() {
     pf::World& w = world();
-    if (pf::Object* notice = love::NoGemNotice(w, w.Find("1_2"), "宝石不够100颗，分手也要成本。"))
+    // Under the lover window itself, so the notice shows above the open love tabs.
+    if (pf::Object* notice = love::NoGemNotice(w, owner(), "宝石不够100颗，分手也要成本。"))
         w.Destroy(notice, kNoticeSeconds);
 }
 

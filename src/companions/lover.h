@@ -105,6 +105,7 @@ class Lover_phone : public pf::Component {
     std::string S_talkyou, S_answer1, S_answer2, S_answer3, S_answer4;
     int ran = 1;
     pf::Ref<pf::Label> T_Yourname, loverName, tipTxt;
+    pf::Ref<pf::Label> restTxt;  // the rest left, for a phone the calendar does not know (the room's copy)
     pf::Ref<pf::Object> backBtn, resetBtn, Lover_T;
     std::string _tip = "{0}/{1},{2})";
     std::string S_Myanswer;

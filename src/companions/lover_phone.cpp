@@ -3,6 +3,7 @@
 #include "companions/lover.h"
 #include "companions/lover_prompts.h"
 #include "home/char_state.h"
+#include "life/calendar_rules.h"
 #include "life/time_cont.h"
 #include "looks/head.h"
 #include "looks/lover_look.h"
@@ -80,6 +81,8 @@ void Lover_phone::Enable() {
 }
 
 void Lover_phone::Update() {
+    if (pf::Label* rest = restTxt.get())
+        rest->SetText(life::CountdownText({TimeCont::L_Minutes, TimeCont::L_Seconds}));
     // The calendar runs the rest; once it has run out the open phone takes answers again.
     if (!Lovercont::ShowAnswer() && TimeCont::L_Minutes == 0 && TimeCont::L_Seconds == 0 &&
         Lovercont::RefreshAnswerOwner == this)
@@ -187,6 +190,8 @@ void Lover_phone::SetTalkbox() {
     L::SetInt("Stop", 0);
     TimeCont::Stop = L::GetInt("Stop");
     love::CallOn(w, "TimeController", "L_MinusSeconds");
+    // The calendar writes its clock once a second; written now, a quit in the rest's first second keeps it.
+    love::CallOn(w, "TimeController", "SaveClock");
     L::SetInt("Firsttime", 1);
     Lovercont::Firsttime = L::GetInt("Firsttime");
     if (Lovercont::Phone != 1 || Lovercont::LoverLv > Lovercont::kTopLevel - 1) return;
@@ -248,6 +253,7 @@ void Lover_phone::deletegemalert() {
 namespace {
 const pf::Register<Lover_phone> reg("Lover_phone", [](pf::Binder<Lover_phone>& b) {
     b.Field("T_talkyou", &Lover_phone::T_talkyou);
+    b.Field("restTxt", &Lover_phone::restTxt);
     b.Field("T_talkme", &Lover_phone::T_talkme);
     b.Field("T_answer1", &Lover_phone::T_answer1);
     b.Field("T_answer2", &Lover_phone::T_answer2);

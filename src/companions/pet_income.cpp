@@ -6,6 +6,7 @@
 
 #include "home/room_cont.h"
 #include "life/event_cont.h"
+#include "life/time_buff.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -43,16 +44,6 @@ void FirstLevel(int n) {
 void RepairLevel(int n) {
     if (L::GetInt(LevelKey(n)) <= 0) L::SetInt(LevelKey(n), kFirstLevel);
     if (!(L::GetFloat(MaxKey(n)) > 0)) L::SetFloat(MaxKey(n), kFirstThreshold);
-}
-
-struct Periods {
-    float coin, gem;
-};
-// The speed flags in the order they have always been tested.
-Periods PeriodsFromFlags() {
-    if (L::GetInt("Buffer_all_N", 0) == 1) return {3.3f, 19.8f};
-    if (L::GetInt("Buffer_N", 0) == 1 || L::GetInt("_freebuff_buffer", 0) == 1) return {6.6f, 39.6f};
-    return {kCoinPeriod, kGemPeriod};
 }
 
 bool NeedsUp() {
@@ -209,10 +200,11 @@ void PetPosition::Begin() {
     Invoke("PetMoneyPlus", gemPet ? Wolftime : otherPetTime);
 }
 
+// The speed tier's income periods.
 void PetPosition::SetPeriods() {
-    Periods p = PeriodsFromFlags();
-    otherPetTime = p.coin;
-    Wolftime = p.gem;
+    const TimeBuff::SpeedTier& tier = TimeBuff::Tier();
+    otherPetTime = tier.petCoin;
+    Wolftime = tier.petGem;
 }
 
 void PetPosition::Schedule(float seconds) {

@@ -80,12 +80,6 @@ constexpr const char* kGiftEvent = "七夕礼物";
 constexpr int kGiftMonth = 7;
 constexpr float kGiftMostPoints = 70;
 
-// The timing of a use by speed boost: fill per second, seconds to the completion, clip pitch.
-struct Timing {
-    float fill, finish, pitch;
-};
-constexpr Timing kAllTimeBoost{1.5f, 0.7f, 1.5f}, kTimeBoost{0.8f, 1.3f, 1.2f}, kNoBoost{0.5f, 2.0f, 0.64f};
-
 int64_t PlayedSeconds() {
     std::string text = L::GetString("playTime", "0");
     int64_t value = 0;
@@ -119,9 +113,7 @@ void FurnBtn::SetRealestateplus() {
 
 void FurnBtn::Setbuff() {
     Pet::Pet_N = L::GetInt("Pet_N");
-    const Timing& t = TimeBuff::Buffer_all_N == 1                                     ? kAllTimeBoost
-                      : TimeBuff::Buffer_N == 1 || L::GetInt("_freebuff_buffer") == 1 ? kTimeBoost
-                                                                                      : kNoBoost;
+    const TimeBuff::SpeedTier& t = TimeBuff::Tier();
     Filltime = t.fill;
     Finishtime = t.finish;
     if (auto* source = object().Get<pf::AudioSource>()) source->pitch = t.pitch;

@@ -155,6 +155,8 @@ void ResetRoomPrefab::SetRoom_1() {
         }
     for (const char* name : {"SettingWindow", "BackBtn_Child"})
         if (pf::Object* o = world().Find(name)) o->SetActive(false);
+    // At home the on-screen back button served the settings window, so it goes with it.
+    HomeLinks::CallOn(world(), "BackBtn", "BackBtn", "Close");
     for (const char* key : kSlotKeys) L::SetInt(key, 0);
     if (pf::Object* player = world().Find("Char"))
         if (auto* walker = player->Get<Char>()) walker->Init();

@@ -138,14 +138,14 @@ constexpr std::array<pf::Vec2, kHouses + 1> kChildStarts = {{
     {-87, 56},
     {31, -24},
 }};
-// The lover starts a step beside the child's spot, where the child's spot would put it on the player's feet:
-// a free patch of floor next to the player in every house (checked by tools/houses.py).
+// The lover starts where the child's spot would put it on the player's feet: on free floor a figure's width
+// or more beside the player, or a figure's height before or behind (checked by tools/houses.py).
 // House by house in rows of six, house 0 (no level yet) first, like the tables above.
 // clang-format off
 constexpr std::array<pf::Vec2, kHouses + 1> kLoverStarts = {{
-    {-240, -64}, {-240, -64}, {-59, 0}, {-26.4f, -81}, {102, -25}, {102, -25},
-    {-24, -90}, {19, -213}, {-121, -213}, {-151, 61}, {-70, 47}, {-129, 134},
-    {70, -253}, {-152, 102}, {174, 151}, {-52, 258}, {-157, 56}, {101, -24},
+    {-300, -64}, {-300, -64}, {-259, 0}, {-156.4f, -21}, {162, -25}, {162, -25},
+    {36, -160}, {79, -213}, {-181, -253}, {-101, 191}, {-130, 47}, {-329, 134},
+    {130, -253}, {-192, 102}, {114, 311}, {-52, 168}, {-87, 176}, {-99, -24},
 }};
 // clang-format on
 

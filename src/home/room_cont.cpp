@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "companions/pet.h"
+#include "home/room_view.h"
 #include "home/walker.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -74,6 +75,7 @@ void RoomCont::SetBGImage() {
     BackImage->SetLocalPosition(BackImageResource->root().localPosition());
     BackImage->SetScale({1, 1});
     if (BackImage->childCount() > 0) BackImage->child(0)->SetSize(kBackgroundSize);
+    fitted_ = {};
     FitHouse();
     if (Room_N != 17) return;
     BackImage2Resource = pf::Resources::GetTemplate("tree_room17");
@@ -95,15 +97,13 @@ void RoomCont::LateUpdate() {
 
 void RoomCont::FitHouse() {
     auto* frame = BackImage ? BackImage->Get<HouseFrame>() : nullptr;
-    if (!frame || !House || !RoomArea) return;
-    pf::Vec2 area = RoomArea->size();
-    fitted_ = area;
-    pf::Vec2 span = frame->max - frame->min;
-    if (span.x <= 0 || span.y <= 0) return;
-    float scale = std::min(area.x / span.x, area.y / span.y);
-    pf::Vec2 centre = (frame->min + frame->max) * 0.5f;
-    House->SetScale({scale, scale});
-    House->SetLocalPosition(pf::Vec2{-centre.x, -centre.y} * scale);
+    auto* view = RoomArea ? RoomArea->Get<RoomView>() : nullptr;
+    if (!frame || !view) return;
+    // A first framing looks at the player; a new window size keeps the part of the house on show.
+    bool first = fitted_.x == 0 && fitted_.y == 0;
+    fitted_ = RoomArea->size();
+    pf::Vec2 look = first && _Char ? _Char->object().localPosition() : view->looking();
+    view->Frame(frame->min, frame->max, look);
     if (auto* ground = RoomArea->Get<pf::Image>()) ground->SetColor(frame->ground);
 }
 
@@ -116,7 +116,6 @@ namespace {
 const pf::Register<RoomCont> reg("RoomCont", [](pf::Binder<RoomCont>& b) {
     b.Field("_Char", &RoomCont::_Char);
     b.Field("PET", &RoomCont::PET);
-    b.Field("House", &RoomCont::House);
     b.Field("RoomArea", &RoomCont::RoomArea);
     b.Handler("SetupRoom", &RoomCont::SetupRoom);
     b.Handler("RoomCheck", &RoomCont::RoomCheck);

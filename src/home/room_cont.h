@@ -1,6 +1,6 @@
 // The house the player rents: the one house level of the whole game (1 to 17). The room controller builds
 // the room when the home scene starts: the level, the player's start, the pet and the house's background,
-// with the whole house scaled and centred in the room window.
+// with the house framed in the room window.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -19,8 +19,8 @@ class RoomCont : public pf::Component {
     pf::Ref<pf::Object> room_parent, ROOM_pet_man_parent;
     pf::Template *BackImageResource = nullptr, *BackImage2Resource = nullptr;
     pf::Ref<pf::Object> BackImage, BackImage2;
-    // The house's own layout (the people's frame) and the window it is fitted into.
-    pf::Ref<pf::Object> House, RoomArea;
+    // The window the house is framed in, with its camera (RoomView).
+    pf::Ref<pf::Object> RoomArea;
 
     void Create() override;
     void Start() override;

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "cashshop/cash_cont.h"
+#include "companions/pet.h"
+#include "endings/rebirth.h"
 #include "endings/sudden_death_cont.h"
 #include "life/calendar_rules.h"
 #include "life/event_cont.h"
@@ -137,6 +139,10 @@ void BarCont::Start() {
     mp_Maxpoint = L::GetFloat("mp_Maxpoint");
     int_Maxpoint = L::GetFloat("int_Maxpoint");
     happy_Maxpoint = L::GetFloat("happy_Maxpoint");
+    // For the screens of other subsystems that read them from here on.
+    Pet::Pet_N = L::GetInt("Pet_N");
+    for (int k = 1; k <= kBoxCount; ++k)
+        RbirthItem::Item_N_F[k] = L::GetInt(StringExtensions::Format("Item_N_{0}", k));
     hp = L::GetFloat("hp");
     mp = L::GetFloat("mp");
     st = L::GetFloat("st");

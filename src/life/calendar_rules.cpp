@@ -37,6 +37,7 @@ int PassedMonthDays(int month) {
 
 bool InSemesterTime(int month) { return !(month == 1 || month == 2 || month == 7 || month == 8); }
 bool IsExamMonth(int month) { return month == 6 || month == 12; }
+int SemesterOf(int month) { return month >= 3 && month <= 8 ? 1 : 2; }
 
 int DayCount(const int (&settled)[kMonths], int month, float st, int extension) {
     int sum = 0;
@@ -88,6 +89,8 @@ Countdown AfterAway(Countdown saved, int64_t passed) {
     const int minutes = static_cast<int>((left - 1) / 60);
     return {minutes, static_cast<int>(left - minutes * 60)};
 }
+
+Countdown AtMost(Countdown c, Countdown start) { return c.total() > start.total() ? start : c; }
 
 std::string CountdownText(Countdown c) {
     char text[32];

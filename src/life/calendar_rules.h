@@ -19,6 +19,8 @@ int MonthDays(int month);
 int PassedMonthDays(int month);
 bool InSemesterTime(int month);
 bool IsExamMonth(int month);
+// The semester a month belongs to: 1 from March to August, 2 otherwise (the winter vacation keeps 2).
+int SemesterOf(int month);
 
 // The day count of a life: the settled months by their length, the extension days, the part of the current
 // month spent, plus one; never below 1. `settled[m - 1]` is the counter of month m.
@@ -37,6 +39,7 @@ int Scholarship(int index);
 const char* GradeLetter(int index);
 // A second semester at B or better passes the year; otherwise the stored score is 0 and the year repeats.
 constexpr int kPassingIndex = 8;
+constexpr int kTopIndex = 12;  // A+
 
 // The period a month belongs to: its label, colour and calendar icon.
 struct Period {
@@ -60,6 +63,8 @@ struct Countdown {
 // The countdown after `passed` seconds away: the total seconds less the time passed, a negative time
 // counting as none. One that would have run out stands at its last tick (0:1), so the next tick ends it once.
 Countdown AfterAway(Countdown saved, int64_t passed);
+// A countdown never longer than its start (a damaged save may hold any number).
+Countdown AtMost(Countdown c, Countdown start);
 // "14:60", "09:05", "00:01".
 std::string CountdownText(Countdown c);
 

@@ -35,6 +35,11 @@ constexpr EventCont::Activity kActivities[] = {
     {3, 7, 0, false, 15, false, -1},        // the unlisted variant: its draw goes nowhere
 };
 constexpr float kMaximumGain = 6;
+// A result shown but not yet taken with its OK: a quit then takes it at the next home start, once.
+constexpr const char* kDueKey = "SpecResultDue";
+constexpr const char* kDuePointsKey = "SpecResultPoint";
+constexpr const char* kDueCostKey = "SpecResultCost";
+constexpr const char* kNeedKeys[] = {"hp", "mp", "int", "happy"};
 constexpr int kUnlisted = 5;
 const pf::Vec2 kParticleAt{-2, 421};
 }  // namespace
@@ -44,7 +49,23 @@ const EventCont::Activity* EventCont::ActivityOf(int eventN) {
                                                                              : nullptr;
 }
 
-void EventCont::Start() { FeeCont::MonthHouse = L::GetInt("MonthHouse"); }
+void EventCont::Start() {
+    FeeCont::MonthHouse = L::GetInt("MonthHouse");
+    TakeDueResult();
+}
+
+void EventCont::TakeDueResult() {
+    if (L::GetInt(kDueKey) != 1) return;
+    const float cost = L::GetFloat(kDueCostKey);
+    float* needs[] = {&BarCont::hp, &BarCont::mp, &BarCont::_int, &BarCont::happy};
+    for (size_t i = 0; i < std::size(kNeedKeys); ++i) {
+        *needs[i] = std::max(0.0f, L::GetFloat(kNeedKeys[i]) - cost);
+        L::SetFloat(kNeedKeys[i], *needs[i]);
+    }
+    BarCont::point = L::GetFloat("point") + L::GetFloat(kDuePointsKey);
+    L::SetFloat("point", BarCont::point);
+    L::SetInt(kDueKey, 0);
+}
 
 void EventCont::StartStory(int sprite) {
     for (pf::Image* image : {EventImg.get(), SpecUPImg.get()})
@@ -63,6 +84,11 @@ void EventCont::SpecUpResult() {
     if (auto* line = _TextCont_result ? _TextCont_result->Get<TextCont_result>() : nullptr) line->TextStart();
     SpecUPResultPlus();
     ResultPointText();
+    if (const Activity* a = ActivityOf(Event_N)) {
+        L::SetInt(kDueKey, 1);
+        L::SetFloat(kDuePointsKey, ButtonCont::Plus_Point);
+        L::SetFloat(kDueCostKey, a->cost);
+    }
     if (auto* source = object().Get<pf::AudioSource>(); source && yeah) source->PlayOneShot(yeah);
 }
 
@@ -121,6 +147,7 @@ void EventCont::ResultPointText() {
 }
 
 void EventCont::SpecUpClose() {
+    L::SetInt(kDueKey, 0);  // taken: the OK applies the result in the same frame
     const bool contest = Event_N == 2;
     if (_TextUp) {
         life::CallOn(world(), _TextUp->name(), "Event");

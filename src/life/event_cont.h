@@ -52,6 +52,8 @@ class EventCont : public pf::Component {
 
   private:
     void StartStory(int sprite);
+    // The result of an activity whose window was left by a quit, applied once as its OK would have.
+    static void TakeDueResult();
 };
 
 // The study panel's menu: hearts, uses left and the contest's prize, refreshed whenever it is shown.

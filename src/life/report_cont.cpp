@@ -136,7 +136,7 @@ void ReportCont::ShowGrade(int index, int scholarship) {
 // shows it again, so the sum of grades, the repeats and the counters are raised once per exam.
 void ReportCont::OneSemester() {
     const int saved = L::GetInt(kGradingKey);
-    if (saved != 0) {
+    if (std::abs(saved) >= 1 && std::abs(saved) <= life::kTopIndex) {
         const int index = std::abs(saved);
         Grade_N = saved > 0 ? index : 0;
         Janghak_money_ = life::Scholarship(index);

@@ -29,6 +29,18 @@ void SetFurnitureTiming(pf::World& world) {
 }
 }  // namespace
 
+namespace {
+constexpr TimeBuff::SpeedTier kAllTimeTier{1.5f, 0.7f, 1.5f, 3.3f, 19.8f};
+constexpr TimeBuff::SpeedTier kTimeTier{0.8f, 1.3f, 1.2f, 6.6f, 39.6f};
+constexpr TimeBuff::SpeedTier kNoTier{0.5f, 2.0f, 0.64f, 10, 60};
+}  // namespace
+
+const TimeBuff::SpeedTier& TimeBuff::Tier() {
+    if (L::GetInt("Buffer_all_N") == 1) return kAllTimeTier;
+    if (L::GetInt("Buffer_N") == 1 || L::GetInt("_freebuff_buffer") == 1) return kTimeTier;
+    return kNoTier;
+}
+
 int TimeBuff::Store(const char* key, int value) {
     L::SetInt(key, value);
     return L::GetInt(key);

@@ -21,6 +21,16 @@ class TimeBuff : public pf::Component {
     static int FreeBuff_Alba;   // 1 while the free job-pay boost runs; follows key "_freebuff_alba"
     static int FreeBuff_Speed;  // 1 while the free speed boost runs; follows key "_freebuff_buffer"
 
+    // One speed tier: the furniture's fill rate, use time and sound pitch, and the pet's income periods
+    // (other pets, the top pet), in seconds.
+    struct SpeedTier {
+        float fill, finish, pitch;
+        float petCoin, petGem;
+    };
+    // The tier that the saved flags give now, first match wins: the all-time buff; the time buff or the
+    // free speed boost; none.
+    static const SpeedTier& Tier();
+
     static constexpr int kPermanentPrice = 200;
     static constexpr int kUses = 5;
 

@@ -70,9 +70,11 @@ void TimeCont::LoadCalendar() {
     repeatAmount = L::GetInt("repeat", 0);
     ExtensionOfGraduationDay = L::GetInt("ExtensionOfGraduationDay", 0);
     _month = Store("OneMonth", L::GetInt("OneMonth"));
-    _Grade = Store("Grade", L::GetInt("Grade"));
+    // A damaged school year or semester is set back to one that can be: a life has four years of two.
+    _Grade = Store("Grade", std::clamp(L::GetInt("Grade"), 1, kLastGrade));
     Rebirth = Store("Rebirth", L::GetInt("Rebirth"));
-    OneSemes = Store("OneSemes", L::GetInt("OneSemes"));
+    const int semester = L::GetInt("OneSemes");
+    OneSemes = Store("OneSemes", semester == 1 || semester == 2 ? semester : life::SemesterOf(_month));
     BarCont::st = L::GetFloat("st");
     scene_controll_2::Testcomplete = L::GetInt("Testcomplete");
     // A grading belongs to the exam taken this month; with no exam pending there is none to keep.

@@ -174,7 +174,8 @@ void TimeCont::PassedTimeCheck() {
                 break;
         }
     }
-    const Countdown left = life::AfterAway({L::GetInt("SavedMinute"), L::GetInt("SavedSecon")}, away_);
+    const Countdown left = life::AtMost(
+        life::AfterAway({L::GetInt("SavedMinute"), L::GetInt("SavedSecon")}, away_), kHeartCountdown);
     Minutes = left.minutes;
     Seconds = left.seconds;
     SetHeart();
@@ -266,7 +267,7 @@ void TimeCont::L_PassedTimeCheck() {
     Stop = L::GetInt("Stop");
     const Countdown saved{L::GetInt("L_SavedMinute"), L::GetInt("L_SavedSecon")};
     if (saved.stopped()) return;
-    const Countdown left = life::AfterAway(saved, away_);
+    const Countdown left = life::AtMost(life::AfterAway(saved, away_), kLoverCountdown);
     L_Minutes = left.minutes;
     L_Seconds = left.seconds;
     if (left.total() <= 1) {  // ran out while the game was closed

@@ -8,6 +8,7 @@
 #include "looks/clothes.h"
 #include "looks/head.h"
 #include "online/host_bridge.h"
+#include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -579,6 +580,11 @@ const pf::Register<s1_4> dressingReg("s1_4", [](pf::Binder<s1_4>& b) {
                         {"clo_load", &S::clo_load},
                         {"nothing", &S::nothing}})
         b.Handler(n, f);
+    // Old page switches that some buttons may still name: they only say so, or do nothing at all.
+    for (const char* retired : {"btn_cash", "btn_nomal"})
+        b.Handler(retired, pf::ArgKind::None, [](S&, const std::string&) { pf::Log("弃用的方法！"); });
+    for (const char* idle : {"stop_false", "verti_false"})
+        b.Handler(idle, pf::ArgKind::None, [](S&, const std::string&) {});
     b.Handler("btn_clothes", pf::ArgKind::Int,
               [](S& s, const std::string& a) { s.Preview(S::Outfit, std::stoi(a)); });
     b.Handler("btn_hairstyle", pf::ArgKind::Int,

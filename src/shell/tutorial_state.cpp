@@ -31,6 +31,7 @@ constexpr float kFaintImage = 0.1f;
 constexpr float kBobSeconds = 1.4f;
 constexpr float kBobHalf = 0.7f;
 constexpr float kBobSpeed = 0.4f;
+constexpr float kAboveTalk = 290;  // the talk bubble of the town panel is 260 high, 40 above the bottom
 // The tour's layer, and the two layers above the screen's controls that hold its copies. Windows of the
 // home open on those two as well, so once the tour is over they are emptied of the tour's copies, not
 // removed.
@@ -352,6 +353,12 @@ void Tuto_1::RunStep(int step) {
             PanelImage(false);
             Remove("tutorial_pe");
             Interactable("btn_back", true);
+            // The dressing room's back sits in the bottom row, under the talk bubble: a copy just above the
+            // bubble shows the way out the step names.
+            if (pf::Object* copy = LiveCopy("btn_back")) {
+                const auto at = copy->anchoredPosition();
+                copy->SetAnchoredPosition({at.x, at.y + kAboveTalk});
+            }
             break;
         case kLastStep:
             FinishTuto();

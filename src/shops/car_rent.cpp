@@ -83,6 +83,7 @@ const pf::Register<RentTime> rentTimeReg("RentTime", [](pf::Binder<RentTime>& b)
     b.Field("timeText", &RentTime::timeText);
     b.Field("coldText", &RentTime::coldText);
     b.Handler("ButtonGetGold", &RentTime::ButtonGetGold);
+    b.Handler("RentEnd", &RentTime::RentEnd);
 });
 
 const pf::Register<RentGetGoldTip> rentGoldTipReg("RentGetGoldTip", [](pf::Binder<RentGetGoldTip>& b) {

@@ -146,11 +146,16 @@ bool StartRent(int car) {
     return true;
 }
 
+int64_t RentStart(int car) {
+    const int64_t start = pf::device::ParseIsoTime(L::GetString(RentTimeKey(car), ""));
+    if (start >= 0) return start;
+    const int64_t now = pf::device::Now();
+    L::SetString(RentTimeKey(car), pf::device::FormatIsoTime(now));
+    return now;
+}
+
 double RentElapsed(int car) {
-    int64_t start = pf::device::ParseIsoTime(L::GetString(RentTimeKey(car), ""));
-    // A start that does not parse counts as just begun rather than as long over: no rent is paid on damage.
-    if (start < 0) return 0;
-    return static_cast<double>(pf::device::Now() - start) / kSecondsPerMinute;
+    return static_cast<double>(pf::device::Now() - RentStart(car)) / kSecondsPerMinute;
 }
 
 std::string RentElapsedText(double minutes) {

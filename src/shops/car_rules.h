@@ -64,7 +64,10 @@ std::vector<int> RecordPendingCars();
 bool RentedOut(int car);
 // Starts a rental at the current device time; false when the car is already rented out.
 bool StartRent(int car);
-// Minutes since the rental began (negative when the clock went back); 0 when the start does not parse.
+// When the rental began. A start that does not parse is set to now and saved: the rental begins again, so a
+// damaged save never pays the rent before its ten minutes.
+int64_t RentStart(int car);
+// Minutes since the rental began (negative when the clock went back).
 double RentElapsed(int car);
 // "已出租3.25分钟"
 std::string RentElapsedText(double minutes);

@@ -378,8 +378,7 @@ void s3_4::ShowRentTime() {
         if (!object || !cars::RentedOut(car)) continue;
         pf::Object* row = world().Instantiate(*t, object->parent());
         row->SetWorldPosition(object->worldPosition());
-        const int64_t start = pf::device::ParseIsoTime(L::GetString(cars::RentTimeKey(car), ""));
-        if (auto* rent = row->Get<RentTime>()) rent->Initialize(start, rentCold[car], car);
+        if (auto* rent = row->Get<RentTime>()) rent->Initialize(cars::RentStart(car), rentCold[car], car);
         rentTipArray.push_back(row);
     }
 }
@@ -454,6 +453,12 @@ const pf::Register<s3_4> dealerReg("s3_4", [](pf::Binder<s3_4>& b) {
     b.Handler("ButtonCarRentOut", &S::ButtonCarRentOut);
     b.Handler("UseCar", &S::UseCar);
     b.Handler("CarRent", &S::CarRent);
+    for (auto [n, f] : {std::pair{"UpdateStallButton", &S::UpdateStallButton},
+                        {"SetStallCar", &S::SetStallCar},
+                        {"CheckGemCar", &S::CheckGemCar},
+                        {"UpdateStallNumberText", &S::UpdateStallNumberText},
+                        {"UpdateLeisureStallText", &S::UpdateLeisureStallText}})
+        b.Handler(n, f);
     for (int car = 0; car < cars::kCars; ++car)
         b.Handler("btn_car_" + std::to_string(car), pf::ArgKind::None,
                   [car](S& s, const std::string&) { s.BuyCar(car); });

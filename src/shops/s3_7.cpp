@@ -293,6 +293,7 @@ const pf::Register<s3_7> checkoutReg("s3_7", [](pf::Binder<s3_7>& b) {
     b.Handler("nothing", &s3_7::nothing);
     b.Handler("Change", &s3_7::Change);
     b.Handler("thing", &s3_7::thing);
+    b.Handler("SaveShopping", &s3_7::SaveShopping);
     b.Handler("back", &s3_7::back);
     b.Handler("reset", &s3_7::reset);
     // One handler a pet, under the names its cards call.

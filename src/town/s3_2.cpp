@@ -237,6 +237,7 @@ const pf::Register<s3_2> agentReg("s3_2", [](pf::Binder<s3_2>& b) {
     b.Field("scene_controll", &S::shop);
     b.Field("s3_3", &S::furniture);
     b.Handler("UpdateRoom", &S::UpdateRoom);
+    b.Handler("UpdateTextShow", &S::UpdateTextShow);
     b.Handler("btn_buy", &S::btn_buy);
     b.Handler("ButtonRentHome", &S::ButtonRentHome);
     b.Handler("ButtonFurniture", &S::ButtonFurniture);

@@ -16,6 +16,7 @@
 #include "life/time_buff.h"
 #include "looks/clothes.h"
 #include "looks/look_rules.h"
+#include "looks/lover_look.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
@@ -328,6 +329,33 @@ TEST_F(ActivitySceneTest, DamagedValuesNeitherPayNorChargeWhatTheyShouldNot) {
     scene().CallHandler("btn_health");
     EXPECT_EQ(L::GetString("final_money2"), "50000");
     EXPECT_EQ(L::GetInt("street_health"), 2);
+}
+
+TEST_F(ActivitySceneTest, ALoverWhoLivesWithThePlayerComesAlongInTheirOwnLook) {
+    L::SetString("final_money2", "1000000");
+    const struct {
+        const char* handler;
+        const char* lover;
+        int sex, hair, outfit;
+    } cases[] = {{"btn_health", "lover_1", 1, 25, 33},
+                 {"btn_pub", "lover_2", 0, 30, 47},
+                 {"btn_jjim", "lover_4", 1, 41, 12}};
+    for (const auto& c : cases) {
+        L::SetInt("Phone", 1);
+        L::SetInt("L_Sex", c.sex);
+        L::SetInt("L_Hair_N", c.hair);
+        L::SetInt("L_Clothes_N", c.outfit);
+        Enter(4);
+        scene().CallHandler(c.handler);
+        pf::Object* lover = app->world().Find(c.lover);
+        ASSERT_TRUE(lover) << c.lover;
+        auto sprite = [&](const char* layer) {
+            const pf::Sprite* s = lover->FindChild(layer)->Get<pf::Image>()->sprite();
+            return s ? s->name() : std::string();
+        };
+        EXPECT_EQ(sprite("look"), looks::HairPicture(c.sex, c.hair, "front", false)) << c.lover;
+        EXPECT_EQ(sprite("clothes"), looks::StandingPictures(c.sex, 0, c.outfit, 0)->body) << c.lover;
+    }
 }
 
 TEST_F(ActivitySceneTest, TheExamIsMarkedTakenOnlyOnTheWayHome) {

@@ -24,6 +24,7 @@
 #include "shops/car_rules.h"
 #include "shops/previews.h"
 #include "support/game_test.h"
+#include "support/scene_files.h"
 
 namespace {
 
@@ -112,17 +113,10 @@ class AssetsTest : public game_test::GameTest {
 TEST_F(AssetsTest, EverySceneAndTemplateLoads) {
     const size_t before = pf::LoadErrors().size();
     std::vector<std::string> unloadable;
-    // Files in subfolders of scenes/ are pieces included by a scene, not scenes of their own.
-    for (auto& rel : pf::assets::List("scenes", ".xml")) {
-        const fs::path p(rel.substr(std::string("scenes/").size()));
-        if (p.has_parent_path()) continue;
-        pf::LoadedScene scene;
-        if (!pf::LoadSceneFile(p.stem().string(), scene)) unloadable.push_back("scene " + rel);
-    }
-    for (auto& rel : pf::assets::List("templates", ".xml")) {
-        const std::string name = rel.substr(std::string("templates/").size(), rel.size() - 14);
-        if (!pf::LoadTemplateFile(name)) unloadable.push_back("template " + name);
-    }
+    game_test::ForEachSceneAndTemplate(
+        [&](const std::string& rel, const std::vector<const pf::Object*>& roots) {
+            if (roots.empty()) unloadable.push_back("does not load: " + rel);
+        });
     auto complaints = NewComplaints(before);
     complaints.insert(complaints.end(), unloadable.begin(), unloadable.end());
     const auto left = Unexcused(complaints);

@@ -434,6 +434,8 @@ TEST_F(HomeTest, TheLoverRestsAfterAnAnswerThenSpeaksAgain) {
     lover().TalkLover();
     app->Step(1 / 60.0f);
     w.Find("Smartphone(Clone)")->Get<Lover_phone>()->Answer2_btn();
+    app->Step(1 / 60.0f);
+    EXPECT_EQ(L::GetInt("L_SavedMinute"), 2) << "a quit in the rest's first second would end it";
     Run(2);
     EXPECT_FALSE(bubble->activeSelf());
     EXPECT_FALSE(w.Find("LoverFigure/look")->Get<pf::Button>()->interactable());

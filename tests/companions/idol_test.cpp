@@ -45,6 +45,9 @@ TEST(IdolTables, LinesAndDamagedNumbers) {
         EXPECT_EQ(item.price, c.price) << c.line;
         EXPECT_EQ(idol::CostumeBonus(c.line), c.bonus) << c.line;
     }
+    // A saved costume outside the wardrobe is worn as none.
+    for (auto [saved, worn] : {std::pair{-1, -1}, {0, 0}, {9, 9}, {10, -1}, {77, -1}, {-5, -1}})
+        EXPECT_EQ(idol::WornCostume(saved), worn) << saved;
 }
 
 // The shipped tables keep their contract: a costume a look, at most thirteen wares, four non-negative

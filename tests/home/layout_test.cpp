@@ -1,9 +1,13 @@
 // The home screen's layout: the room is the heart of the screen, and every window that hangs off the home is
 // one tap away on a button a thumb can hit, none of them covering another.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "home/house_tables.h"
+#include "home/room_view.h"
+#include "home/walker.h"
 #include "home_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -93,5 +97,50 @@ TEST_F(HomeScene, TheMenuRowSharesItsWidthAmongTheButtonsOnShow) {
             EXPECT_GT(shown[i].x, shown[i - 1].x + shown[i - 1].w) << "buttons apart";
         }
         EXPECT_GE(shown[0].w, kThumb);
+    }
+}
+
+// The room's camera in every house: a person stands at least a tenth of the screen tall (a small house is
+// shown whole instead), the house covers the window wherever it is larger, and a player who goes through a
+// doorway out of view is followed there.
+TEST_F(HomeScene, TheRoomShowsPeopleLargeCoversTheWindowAndFollowsThePlayer) {
+    constexpr float kPersonUnits = 130, kTenthOfScreen = 0.1f * kCanvasHeight;
+    int count = 0;
+    const std::string_view* portals = HouseTables::PortalNames(count);
+    for (int house = 1; house <= HouseTables::kHouses; ++house) {
+        SCOPED_TRACE("house " + std::to_string(house));
+        Home(house);
+        pf::Object* area = Find("RoomArea");
+        auto* view = area ? area->Get<RoomView>() : nullptr;
+        ASSERT_TRUE(view);
+        const pf::Rect window = OnCanvas(*area);
+        const pf::Rect shown =
+            OnCanvas(*Find("Room" + std::to_string(house) + "_BG(Clone)")->FindChild("picture"));
+        const bool whole = view->scale() < RoomView::kMinScale;
+        auto covers = [&](float lo, float len, float wlo, float wlen) {
+            return lo <= wlo + 0.5f && lo + len >= wlo + wlen - 0.5f;
+        };
+        // The house's picture (its frame and all round it) reaches every edge of the window it is wider than.
+        if (!whole) {
+            EXPECT_GE(kPersonUnits * view->scale(), kTenthOfScreen);
+            EXPECT_TRUE(covers(shown.x, shown.w, window.x, window.w));
+            EXPECT_TRUE(covers(shown.y, shown.h, window.y, window.h));
+        }
+        pf::Object* player = Find("Char");
+        auto inView = [&] {
+            const pf::Vec2 at = player->toCanvas().Apply(player->localRect().Center());
+            return window.Contains(at);
+        };
+        EXPECT_TRUE(inView()) << "the player is in view from the start";
+        // Through the house's last doorway, wherever it leads.
+        std::optional<pf::Vec2> target;
+        for (int i = 0; i < count; ++i)
+            if (portals[i].starts_with("Room" + std::to_string(house) + "_"))
+                target = HouseTables::PortalTarget(portals[i]);
+        if (!target) continue;
+        player->Get<Char>()->StopMove();
+        player->SetLocalPosition(*target);
+        Run(2);
+        EXPECT_TRUE(inView()) << "the camera follows through the doorway";
     }
 }

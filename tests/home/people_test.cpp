@@ -74,8 +74,10 @@ TEST_F(HomeScene, TheLoverStartsBesideThePlayer) {
         pf::Object* lover = Find("room_window/RoomArea/House")->FindChild("LoverFigure");
         lover->SetActive(true);
         Run(0.02f);
+        // The figures are drawn 100 units wide: apart by that much, or staggered in depth, neither covers the
+        // other.
         const pf::Vec2 d = lover->localPosition() - Find("Char")->localPosition();
-        EXPECT_GT(std::hypot(d.x, d.y), 40.f) << "house " << house;
+        EXPECT_TRUE(std::abs(d.x) >= 100 || std::abs(d.y) >= 100) << "house " << house;
         const pf::Vec2 off = lover->localPosition() - *HouseTables::LoverStart(house);
         EXPECT_LT(std::hypot(off.x, off.y), 5.f) << "house " << house << ": the lover starts at its own spot";
     }

@@ -414,6 +414,37 @@ TEST_F(HomeLife, StartingOverLeavesNoFBehind) {
     EXPECT_EQ(L::GetInt("OneMonth"), 3);
 }
 
+// A damaged calendar starts as one that can be: the school year within four, the semester of the month, the
+// countdowns no longer than they start, and a grading that is no grade is made again.
+TEST_F(HomeLife, ADamagedCalendarIsSetRight) {
+    struct Case {
+        int grade, semester, month;
+        int wantGrade, wantSemester;
+    };
+    for (Case c : {Case{9, 1, 4, 4, 1}, Case{0, 7, 3, 1, 1}, Case{-3, 0, 10, 1, 2}, Case{2, 2, 1, 2, 2}}) {
+        L::SetInt("Grade", c.grade);
+        L::SetInt("OneSemes", c.semester);
+        L::SetInt("OneMonth", c.month);
+        Home();
+        EXPECT_EQ(L::GetInt("Grade"), c.wantGrade) << c.grade;
+        EXPECT_EQ(L::GetInt("OneSemes"), c.wantSemester) << c.semester;
+    }
+    L::SetInt("Heart_N_Q", 1);
+    L::SetInt("SavedMinute", 50);
+    L::SetInt("SavedSecon", 9999);
+    Home();
+    EXPECT_LE((life::Countdown{TimeCont::Minutes, TimeCont::Seconds}.total()), 900);
+    EXPECT_GT((life::Countdown{TimeCont::Minutes, TimeCont::Seconds}.total()), 890);
+
+    L::SetInt("EveryPoint", 0);
+    L::SetInt("GradedExam", 77);
+    Exam(6, 65);
+    Home();
+    EXPECT_EQ(ReportCont::Grade_N, 9);
+    EXPECT_EQ(L::GetInt("GradedExam"), 9);
+    EXPECT_EQ(L::GetInt("EveryPoint"), 9);
+}
+
 // The developer shortcuts jump the calendar and keep the jump: a restart finds the same year and month.
 TEST_F(HomeLife, TheCalendarShortcutsJumpAndSaveTheJump) {
     Home();

@@ -73,15 +73,14 @@ TEST(PictureFamily, RepeatsExpandRowByRowIntoNamesSizesAndParts) {
     EXPECT_TRUE(f.faults.empty()) << f.faults.front();
 }
 
-// Files are read whole only when one of their pictures is needed; names, sizes and palettes are known at
-// once.
-TEST(PictureFiles, AFileIsReadWhenOneOfItsPicturesIsFirstNeeded) {
+// Names, sizes and palettes are known at once; a picture's parts are read when it is first needed.
+TEST(PictureFiles, APictureIsReadToItsPartsWhenFirstNeeded) {
     Fixture f(R"(<palette name="sea" a="#204060"/>
 <picture name="a/one" size="10 10"><include pic="b/two"/></picture>
 <picture name="a/alone" size="10 10"><part src="square" a="#010101"/></picture>)");
     f.library.AddFile("pictures/z.xml", R"(<pictures>
 <picture name="b/two" size="20 30"><part src="square" palette="sea"/></picture>
-<picture name="b/broken" size="10 10"><part src="square" sacle="2"/></picture>
+<picture name="b/broken" size="10 10"><part src="square" a="#000000" sacle="2"/></picture>
 <picture name="a/one" size="5 5"/>
 </pictures>)");
     EXPECT_EQ(f.library.Family(""), (std::vector<std::string>{"a/one", "a/alone", "b/two", "b/broken"}));
@@ -89,11 +88,13 @@ TEST(PictureFiles, AFileIsReadWhenOneOfItsPicturesIsFirstNeeded) {
     EXPECT_NE(f.faults[0].find("pictures/z.xml:4: picture 'a/one' is declared twice"), std::string::npos)
         << f.faults[0];
     EXPECT_NE(f.Svg("a/alone").find("#010101"), std::string::npos);
-    EXPECT_EQ(f.faults.size(), 1u) << "z.xml, with its misspelt attribute, is not read for a/alone";
+    EXPECT_EQ(f.faults.size(), 1u) << "b/broken, with its misspelt attribute, is not read for a/alone";
     EXPECT_EQ(f.library.Find("b/two")->height, 30.f);
     EXPECT_NE(f.Svg("a/one").find("#204060"), std::string::npos) << "an include reads its own file";
     EXPECT_EQ(f.library.Find("a/one")->width, 10.f) << "the first declaration keeps the name";
-    ASSERT_EQ(f.faults.size(), 2u) << "reading z.xml tells what is wrong in it";
+    EXPECT_EQ(f.faults.size(), 1u) << "nor for b/two, from the same file";
+    f.Svg("b/broken");
+    ASSERT_EQ(f.faults.size(), 2u) << "reading b/broken tells what is wrong in it";
     EXPECT_NE(f.faults[1].find("pictures/z.xml:3: unknown attribute 'sacle'"), std::string::npos)
         << f.faults[1];
 }

@@ -227,6 +227,15 @@ TEST_F(CarsTest, AParkedCarIsUsedOrRentedOutAndItsRentIsCollectedOnce) {
     EXPECT_EQ(Text("RentGetGoldTip(Clone)/window/gold"),
               "成功领取：" + std::to_string(cars::CarRentIncome(3)));
     EXPECT_EQ(Text("RentGetGoldTip(Clone)/window/time"), "时间减少：1");
+
+    // A damaged start begins the rental again: no rent before its ten minutes.
+    L::SetInt(cars::RentKey(5), 1);
+    L::SetString(cars::RentTimeKey(5), "not a time");
+    Restart();
+    OpenDealer();
+    Tap("3-4/tabs/tab_stall");
+    EXPECT_FALSE(Shown("3-4/stalls/lot/stall_1/RentTip(Clone)/GetGold"));
+    EXPECT_EQ(Text("3-4/stalls/lot/stall_1/RentTip(Clone)/time"), "已出租0.00分钟");
 }
 
 TEST_F(CarsTest, TheOwnedCarsShareTheirEffectAndTheCarInUseCountsTwice) {

@@ -215,6 +215,41 @@ TEST_F(TownTest, AMoveIsFreeNeedsAllNineTiersAndStartsTheNewHouseBare) {
     EXPECT_EQ(app->world().sceneName(), "newone");
 }
 
+// The whole ladder by taps: each house's nine tiers bought in order with exactly their price, then the move,
+// from house 1 to house 17; the last house's top tiers end every line at level 50.
+TEST_F(TownTest, TierByTierAndHouseByHouseFromTheFirstRoomToTheIsland) {
+    const char* const lines[furniture::kLines] = {"bed", "living", "toilet"};
+    for (int house = 1; house <= furniture::kHouses; ++house) {
+        SCOPED_TRACE(house);
+        int64_t cost = 0;
+        for (int t = 0; t < furniture::kTiers; ++t) cost += furniture::kLines * furniture::Price(house, t);
+        L::SetString("final_money2", std::to_string(cost));
+        Open(2);
+        Tap("3-1/btn_ikea");
+        for (int t = 0; t < furniture::kTiers; ++t)
+            for (const char* line : lines) {
+                Tap(("3-3/line_" + std::string(line) + "/" + line + "_" + std::to_string(t)).c_str());
+                ASSERT_TRUE(Shown("notice7")) << line << t;
+                Tap("notice7/window/yes");
+                Wait(0.7f);
+            }
+        EXPECT_EQ(L::GetString("final_money2"), "0");
+        EXPECT_EQ(L::GetInt("Bed_N"), furniture::Level(house, 2));
+        EXPECT_EQ(L::GetInt("Toilet_N"), furniture::Level(house, 2));
+        if (house == furniture::kHouses) break;
+        Tap("3-3/tabs/Button_RentHome");
+        Tap("3-2/btn_buy");
+        ASSERT_TRUE(Shown("notice7"));
+        Tap("notice7/window/yes");
+        Wait(0.2f);
+        EXPECT_EQ(L::GetInt("Room_N"), house + 1);
+        EXPECT_EQ(L::GetString("final_money2"), "0") << "moving is free";
+    }
+    EXPECT_EQ(L::GetInt("Kitchen_N"), 50);
+    Tap("3-3/tabs/Button_RentHome");
+    EXPECT_FALSE(Find("3-2/btn_buy")->Get<pf::Button>()->interactable()) << "no house beyond the island";
+}
+
 TEST_F(TownTest, EachPanelShowsTheHouseLivedInOnItsOwnLabel) {
     L::SetInt("Room_N", 9);
     Open(2);

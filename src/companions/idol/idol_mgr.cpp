@@ -160,7 +160,7 @@ void IdolMgr::SetBtn(int index) {
 // ---- profile
 
 void IdolMgr::InitOX() {
-    const int costume = L::GetInt(idolCharIndexKey, -1);
+    const int costume = idol::WornCostume(L::GetInt(idolCharIndexKey, -1));
     // The sex is written whatever is worn, so a costume never leaves the template's word showing.
     Text(ox_sex_txt, Char::Sex != 0 ? "女" : "男");
     SetShown(ox_char, costume != -1);

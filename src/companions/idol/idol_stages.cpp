@@ -4,6 +4,7 @@
 
 #include "companions/idol/idol_look.h"
 #include "companions/idol/idol_ui.h"
+#include "companions/idol_rules.h"
 #include "companions/love_common.h"
 #include "home/char_state.h"
 #include "platform/device.h"
@@ -31,7 +32,7 @@ pf::Routine WalkIn(IdolFansMeetingMgr* self, pf::Ref<pf::Object> crowd) {
 }  // namespace
 
 void IdolStage::Start() {
-    int costume = LocalDataManager::GetInt("idolCharIndex", -1);
+    int costume = idol::WornCostume(LocalDataManager::GetInt("idolCharIndex", -1));
     idol::ui::SetShown(man1_0.get(), costume == -1);
     idol::ui::SetShown(man1_1.get(), costume != -1);
     if (pf::Object* figure = costume != -1 ? man1_1.get() : nullptr) {

@@ -50,7 +50,7 @@ void IdolMgr::OpenClothes() {
             _clothesList.emplace_back(item);
         }
     }
-    const int worn = L::GetInt(idolCharIndexKey, -1);
+    const int worn = idol::WornCostume(L::GetInt(idolCharIndexKey, -1));
     for (size_t i = 0; i < _clothesList.size(); ++i) {
         IdolClothesItem* item = _clothesList[i].get();
         if (!item) continue;

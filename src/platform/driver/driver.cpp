@@ -79,6 +79,15 @@ std::optional<Vec2> ReachablePoint(World& world, Object& object, Component* targ
     return std::nullopt;
 }
 
+// A list that nothing covers: the middle of its viewport goes to the list or to what it holds (or to
+// nothing at all), so a button scrolled out of it can be scrolled back into reach.
+bool ListOpen(World& world, Object& list) {
+    Graphic* g = Input::HitGraphic(world, list.toCanvas().Apply(list.localRect().Center()));
+    for (Object* o = g ? g->owner() : nullptr; o; o = o->parent())
+        if (o == &list) return true;
+    return g == nullptr;
+}
+
 bool Shown(const Object& o) { return o.activeInHierarchy() && !o.destroyed(); }
 
 bool LabelShown(const Label& l) {
@@ -151,10 +160,10 @@ json Driver::Screen() {
         if (LabelShown(*l)) texts.push_back(text::Strip(l->text()));
     for (Button* b : world.FindComponents<Button>()) {
         if (!b->isActiveAndEnabled() || !b->interactable()) continue;
-        bool inList = false;
-        for (Object* up = b->owner()->parent(); up; up = up->parent())
-            if (up->Get<ScrollView>()) inList = true;
-        if (!inList && !ReachablePoint(world, b->object(), b)) continue;
+        Object* list = nullptr;
+        for (Object* up = b->owner()->parent(); up && !list; up = up->parent())
+            if (up->Get<ScrollView>()) list = up;
+        if (!ReachablePoint(world, b->object(), b) && !(list && ListOpen(world, *list))) continue;
         buttons.push_back({{"name", b->object().name()}, {"handlers", b->HandlerLabels()}});
     }
     return {{"scene", world.sceneName()}, {"texts", texts}, {"buttons", buttons}};

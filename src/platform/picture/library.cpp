@@ -56,9 +56,10 @@ struct Library::State {
     // Names every picture; the files are read in full as their pictures are first asked for.
     void Load() {
         declarations = Declarations{};
-        declarations.readFile = [this](const std::string& logical) {
-            ReadPictures(logical, files.Read(logical).value_or(""), declarations, Reporter(), Pass::Full);
+        declarations.readText = [this](const std::string& logical) {
+            return files.Read(logical).value_or("");
         };
+        declarations.report = Reporter();
         imageSizes.clear();
         reported.clear();  // changed files may bring the same fault back, and it should be told again
         const Report report = Reporter();

@@ -41,11 +41,11 @@
 // transforms; no <use>, <text>, clip paths or gradients (part files that have them are reported). Nested
 // opacity is multiplied out, as the reader would otherwise let an inner opacity replace an outer one.
 //
-// At the first look-up every picture file is read quickly for its names, sizes and palettes only; a file's
-// parts and includes are read when one of its pictures is first needed, so a start reads only what its first
-// screens show. Faults in art (an unknown part, a bad number, a loop of includes) are reported once each,
-// with file and line, to the fault sink, when the file is read that far; the picture is still drawn without
-// the faulty step. Not thread-safe: use it from the thread that draws.
+// At the first look-up every picture file is read quickly for its names, sizes and palettes only; a file is
+// parsed again when one of its pictures is first needed, and a picture's parts are read when it is first
+// drawn, so a screen holds only what it shows. Faults in art (an unknown part, a bad number, a loop of
+// includes) are reported once each, with file and line, to the fault sink, when the file is read that far;
+// the picture is still drawn without the faulty step. Not thread-safe: use it from the thread that draws.
 #pragma once
 
 #include <filesystem>

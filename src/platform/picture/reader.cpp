@@ -42,21 +42,38 @@ std::vector<std::string> Cells(std::string_view row) {
     return cells;
 }
 
+}  // namespace
+
+// A picture file kept parsed while some of its pictures have not been read to their parts.
+struct ParsedFile {
+    ParsedFile(std::string file, std::string_view text) : file(std::move(file)), lines(text) {}
+    std::string file;
+    LineIndex lines;
+    pugi::xml_document doc;
+};
+
+// What reads a picture's args and parts when it is first needed: its element and its table values.
+struct Recipe {
+    std::shared_ptr<const ParsedFile> source;
+    pugi::xml_node node;
+    Env env;
+};
+
+namespace {
+
 // Reads one file: keeps the offsets of its lines so every node can be placed.
 class Reader {
   public:
-    Reader(const std::string& file, std::string_view text, Declarations& into, const Report& report,
-           Pass pass)
-        : file_(file), into_(into), report_(report), lines_(text), pass_(pass) {}
+    Reader(std::shared_ptr<const ParsedFile> source, Declarations& into, const Report& report, Pass pass)
+        : source_(std::move(source)),
+          file_(source_->file),
+          into_(into),
+          report_(report),
+          lines_(source_->lines),
+          pass_(pass) {}
 
-    void Run(std::string_view text) {
-        pugi::xml_document doc;
-        auto result = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-        if (!result) {
-            Fault(LineAt(result.offset), std::string("not readable XML: ") + result.description());
-            return;
-        }
-        pugi::xml_node root = doc.document_element();
+    void Run() {
+        pugi::xml_node root = source_->doc.document_element();
         if (std::string_view(root.name()) != "pictures") {
             Fault(At(root), "the file should hold one <pictures> element");
             return;
@@ -64,11 +81,18 @@ class Reader {
         for (pugi::xml_node child : root.children()) TopLevel(child, Env{});
     }
 
+    // Reads the args and parts of a picture named by the full pass.
+    void ReadParts(Declared& picture, const Recipe& recipe) {
+        ReadArgs(recipe.node, recipe.env, picture);
+        for (pugi::xml_node child : recipe.node.children()) ReadStep(child, recipe.env, picture);
+    }
+
   private:
+    std::shared_ptr<const ParsedFile> source_;
     const std::string& file_;
     Declarations& into_;
     const Report& report_;
-    LineIndex lines_;
+    const LineIndex& lines_;
     Pass pass_;
     int ordinal_ = 0;  // pictures met so far: both passes meet them in the same order
 
@@ -152,8 +176,8 @@ class Reader {
             if (!picture.slice) Fault(At(node), "bad slice '" + slice + "' (want 1, 2 or 4 numbers)");
         }
         if (pass_ == Pass::Index) return into_.Index(picture.name, picture.where, ordinal, report_);
-        ReadArgs(node, env, picture);
-        for (pugi::xml_node child : node.children()) ReadStep(child, env, picture);
+        // Its parts wait until it is drawn: a file holds far more pictures than one screen shows.
+        picture.recipe = std::make_shared<Recipe>(Recipe{source_, node, env});
         into_.Add(std::move(picture), ordinal);
     }
 
@@ -284,7 +308,7 @@ void Declarations::AddPlain(Declared picture, const Report& report) {
     const int file = FileNumber(picture.where.file);
     read_[file] = true;
     pictures_.push_back(std::move(picture));
-    const Declared& kept = pictures_.back();
+    Declared& kept = pictures_.back();
     entries_.emplace(kept.name, Entry{file, kept.where.line, 0, &kept});
     names_.push_back(kept.name);
 }
@@ -304,15 +328,27 @@ const Declared* Declarations::Find(std::string_view name) {
     Entry& found = entry->second;
     if (!found.declared && !read_[found.file]) {
         read_[found.file] = true;
-        if (readFile) readFile(std::string(files_[found.file]));  // a copy: reading may add files
+        const std::string file = files_[found.file];  // a copy: reading may add files
+        ReadPictures(file, readText ? readText(file) : std::string(), *this, report, Pass::Full);
     }
-    return found.declared;
+    Declared* picture = found.declared;
+    if (picture && picture->recipe) {
+        const std::shared_ptr<const Recipe> recipe = std::move(picture->recipe);
+        Reader(recipe->source, *this, report, Pass::Full).ReadParts(*picture, *recipe);
+    }
+    return picture;
 }
 
 void ReadPictures(const std::string& file, std::string_view text, Declarations& into, const Report& report,
                   Pass pass) {
-    Reader reader(file, text, into, report, pass);
-    reader.Run(text);
+    auto source = std::make_shared<ParsedFile>(file, text);
+    auto result = source->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        report(Where{file, source->lines.At(result.offset)},
+               std::string("not readable XML: ") + result.description());
+        return;
+    }
+    Reader(std::move(source), into, report, pass).Run();
 }
 
 std::string Fill(std::string_view text, const Lookup& lookup, std::string* unknown) {

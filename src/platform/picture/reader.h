@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ struct Step {
     Where where;
 };
 
+struct Recipe;
+
 // A picture as declared.
 struct Declared {
     std::string name;
@@ -51,6 +54,7 @@ struct Declared {
     std::vector<Step> steps;
     std::string plainFile;  // set for a plain .svg or .png picture, which has no steps
     Where where;
+    std::shared_ptr<const Recipe> recipe;  // while its args and steps are still to be read
 };
 
 // Every picture of the art files by name, read in two passes: at the start a quick one over all files keeps
@@ -58,8 +62,9 @@ struct Declared {
 // needed. Declared pictures keep their places, so a reference stays good while other files are read.
 class Declarations {
   public:
-    // Reads one file's pictures in full; set by the library.
-    std::function<void(const std::string& file)> readFile;
+    // Where the text of a picture file comes from, and where faults go; set by the library.
+    std::function<std::string(const std::string& file)> readText;
+    Report report;
     std::map<std::string, Palette, std::less<>> palettes;
 
     // The quick pass: names `name` as the `ordinal`th picture of its file, unless the name is taken, which is
@@ -70,7 +75,8 @@ class Declarations {
     // The full pass: keeps the picture that the quick pass named (a second of one name was told then).
     void Add(Declared picture, int ordinal);
 
-    // The picture of this name, reading its file the first time; null for an unknown name.
+    // The picture of this name with its args and steps, reading its file and then its parts the first time;
+    // null for an unknown name.
     const Declared* Find(std::string_view name);
     // Every name, in file and declaration order.
     const std::vector<std::string>& Names() const { return names_; }
@@ -80,7 +86,7 @@ class Declarations {
         int file = 0;  // in files_
         int line = 0;
         int ordinal = 0;
-        const Declared* declared = nullptr;
+        Declared* declared = nullptr;
     };
     int FileNumber(const std::string& file);
     Where Place(const Entry& entry) const { return Where{files_[entry.file], entry.line}; }

@@ -37,8 +37,6 @@ constexpr std::string_view kSimplifiedFamily = "Noto Sans CJK SC";
 // The line box of Noto Sans CJK, used only if the font lacks the tables that say it.
 constexpr float kFallbackIdeographTop = 0.88f;
 constexpr char32_t kEmojiSelector = 0xFE0F;
-// Text sizes kept open at once; a label uses one or two, a screen a handful.
-constexpr size_t kOpenSizes = 4;
 
 template <size_t N>
 std::optional<Candidate> FindFile(const Candidate (&files)[N], std::string& path) {
@@ -150,26 +148,23 @@ bool Fonts::StartTtf() {
 }
 
 TTF_Font* Fonts::TextFont(int pixelSize) {
-    ++fontUses_;
-    auto found = textFonts_.find(pixelSize);
-    if (found != textFonts_.end()) {
-        found->second.used = fontUses_;
-        return found->second.font;
-    }
+    if (textFont_ && textSize_ == pixelSize) return textFont_;
     Load();
-    if (textFonts_.size() >= kOpenSizes) {
-        auto oldest =
-            std::min_element(textFonts_.begin(), textFonts_.end(),
-                             [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
-        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
-        textFonts_.erase(oldest);
+    if (!textTried_ && text_.face && StartTtf()) {
+        textTried_ = true;
+        textFont_ = TTF_OpenFontIndex(text_.path.c_str(), pixelSize, text_.index);
+        if (!textFont_) SDL_Log("text: cannot open %s: %s", text_.path.c_str(), TTF_GetError());
+        textSize_ = pixelSize;
+        return textFont_;
     }
-    TTF_Font* font = nullptr;
-    if (text_.face && StartTtf()) font = TTF_OpenFontIndex(text_.path.c_str(), pixelSize, text_.index);
-    if (text_.face && !font)
-        SDL_Log("text: cannot open %s at %d: %s", text_.path.c_str(), pixelSize, TTF_GetError());
-    textFonts_.emplace(pixelSize, OpenSize{font, fontUses_});
-    return font;
+    if (!textFont_) return nullptr;
+    if (TTF_SetFontSize(textFont_, pixelSize) != 0) {
+        SDL_Log("text: cannot set %s to %d: %s", text_.path.c_str(), pixelSize, TTF_GetError());
+        textSize_ = 0;
+        return nullptr;
+    }
+    textSize_ = pixelSize;
+    return textFont_;
 }
 
 TTF_Font* Fonts::EmojiFont() {
@@ -186,9 +181,10 @@ TTF_Font* Fonts::EmojiFont() {
 }
 
 void Fonts::Close() {
-    for (auto& [size, open] : textFonts_)
-        if (open.font) TTF_CloseFont(open.font);
-    textFonts_.clear();
+    if (textFont_) TTF_CloseFont(textFont_);
+    textFont_ = nullptr;
+    textSize_ = 0;
+    textTried_ = false;
     if (emojiFont_) TTF_CloseFont(emojiFont_);
     emojiFont_ = nullptr;
     emojiAdvances_.clear();

@@ -18,7 +18,7 @@ inline constexpr int kEmojiOpenSize = 109;
 inline constexpr int kLargestPixelSize = 512;
 
 // Both faces, opened once: metrics in em for layout (from FreeType, so layout opens no font per size) and
-// SDL fonts for drawing, one per pixel size, kept open once made.
+// SDL fonts for drawing: one for the text face, set to each pixel size as it is asked for, and one for emoji.
 class Fonts {
   public:
     static Fonts& Get();
@@ -34,8 +34,8 @@ class Fonts {
     float Descent() { return Load(), descent_; }
     float IdeographTop() { return Load(), ideographTop_; }
 
-    // Null when the font file was not found or cannot be opened. Valid until the next call: only the sizes
-    // used last stay open, as each open size of the large CJK face holds about a megabyte.
+    // Null when the font file was not found or cannot be opened. The one font is resized for each call, as
+    // each open copy of the large CJK face holds a megabyte or two: use it before asking for another size.
     TTF_Font* TextFont(int pixelSize);
     TTF_Font* EmojiFont();
 
@@ -59,12 +59,9 @@ class Fonts {
     FaceFile text_, emoji_;
     float ascent_ = 1, descent_ = 0, ideographTop_ = 1;
     float emojiCell_ = 1;  // width over height of the emoji bitmaps
-    struct OpenSize {
-        TTF_Font* font = nullptr;
-        uint64_t used = 0;
-    };
-    std::map<int, OpenSize> textFonts_;
-    uint64_t fontUses_ = 0;
+    TTF_Font* textFont_ = nullptr;
+    int textSize_ = 0;        // what textFont_ is set to
+    bool textTried_ = false;  // opened once, or found not to open
     TTF_Font* emojiFont_ = nullptr;
     std::unordered_map<std::u32string, float> emojiAdvances_;
 };

@@ -17,10 +17,10 @@ class ScrollView : public Component, public PointerTarget {
     void OnPointerDown(Vec2 canvas) override;
     void OnPointerDrag(Vec2 canvas) override;
     void OnPointerUp(Vec2, bool) override { dragging_ = false; }
-    void Wheel(float steps);
+    virtual void Wheel(float steps);
     // Moves the content so that `child` (somewhere inside it) is in the middle of the viewport, within
     // bounds.
-    void Reveal(Object& child);
+    virtual void Reveal(Object& child);
     // 0 at the start (top or left), 1 at the end.
     float position() const;
     void SetPosition(float normalized);
