@@ -304,6 +304,14 @@ TEST_F(FigureTest, TheFigureTemplatesDressThemselvesFromTheWornLook) {
     EXPECT_EQ(Shown("lover/L_Head"), pf::Resources::GetSprite("newui/1/JBLCXK/06"));
     EXPECT_EQ(Find<pf::Animator>("lover/L_Clothes").controller()->name(),
               "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
+    // The crowned style of its own sheet: front pictures in front, and its back pictures (the bun) behind.
+    Head::Hair_N = looks::kHairStyles - 1;
+    for (auto [facing, front, back] : {std::tuple{CharD::L, "18", "19"}, {CharD::U, "22", "23"}}) {
+        Char::_CharD = facing;
+        Step();
+        EXPECT_EQ(Shown("me/hair"), pf::Resources::GetSprite(std::string("newui/1/JBLCXK/") + front));
+        EXPECT_EQ(Shown("me/hair_back"), pf::Resources::GetSprite(std::string("newui/1/JBLCXK/") + back));
+    }
 }
 
 // A walker that stops rests on the walk's first frame instead of stepping on the spot, and walks on again.
