@@ -526,6 +526,7 @@ TEST_F(FigureTest, TheDressingRoomFigureWearsThePreviewAndThePetTabShowsThePet) 
                               {"pet_4", 1}})
         L::SetInt(key, value);
     scene_controll_2::load_num = 6;
+    NetWorkControl::channel = 14;  // a channel whose default outfit is its own costume
     ASSERT_TRUE(world().LoadSceneNow("newone2"));
     Step();
     auto at = [this](const std::string& path) { return world().Find("1-4")->FindChild(path); };
@@ -539,6 +540,9 @@ TEST_F(FigureTest, TheDressingRoomFigureWearsThePreviewAndThePetTabShowsThePet) 
     EXPECT_EQ(playing("stage/figure/clothes"), previews::Outfit(0, 0)) << "the worn look first";
     EXPECT_EQ(picture("stage/figure/hair"), pf::Resources::GetSprite("looks/hair/man/2/front"));
     EXPECT_EQ(picture("stage/figure/hair_back"), pf::Resources::GetSprite("looks/hair_back/man/2/front"));
+    Step(3);
+    EXPECT_EQ(at("stage/figure/clothes")->Get<pf::Animator>()->currentState(), "14")
+        << "the worn default outfit shows the channel's costume, as in the room";
 
     room.Preview(s1_4::Outfit, 9);
     room.Preview(s1_4::Hair, 12);
