@@ -454,6 +454,31 @@ TEST(LookArt, NoTwoHairstylesOrOutfitsOfASexLookAlike) {
     }
 }
 
+// The hair behind a hairstyle preview is the wearer's, also for the style whose preview both sexes share.
+TEST_F(FigureTest, APreviewsHairBehindFollowsThePreviewedStyleAndTheWearersSex) {
+    struct Case {
+        int sex, style, previewSex;
+        const char* back;
+    };
+    const Case cases[] = {
+        {1, 33, 1, "looks/hair_back/woman/33/front"},
+        {0, 33, 0, "looks/hair_back/man/33/front"},
+        {1, 9, 1, "looks/hair_back/woman/9/front"},
+        {0, 12, 1, "looks/hair_back/woman/12/front"},  // a woman's style previewed stays a woman's
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        L::SetInt("Sex", c.sex);
+        const std::string name = "p" + std::to_string(made++);
+        Load("<object name=\"" + name + "\" size=\"400,520\"><object name=\"back\" fill=\"true\">" +
+             "<Image sprite=\"ui/cover\"/><PreviewHairBack hair=\"" + name + "/hair\"/></object>" +
+             "<object name=\"hair\" fill=\"true\"><Image sprite=\"ui/cover\"/><Animator controller=\"" +
+             previews::Hairstyle(c.style, c.previewSex) + "\"/></object></object>");
+        Step();
+        EXPECT_EQ(Shown(name + "/back"), pf::Resources::GetSprite(c.back)) << c.style;
+    }
+}
+
 // The standing look of a portrait: the layers of a worn look, a channel's costume for its default outfit,
 // and nothing for a look no one can wear.
 TEST(StandingLook, NamesTheThreeLayersOfEveryWornLook) {
