@@ -1,5 +1,9 @@
 #include "shell/windows.h"
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "life/text_cont.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -195,20 +199,52 @@ void EventPopup::Start() {
     if (!firstVisit || nomorepop_c == 1 || TutorialCont::Tutorial_Int != 1) world().Destroy(owner());
 }
 
-// A visit that opens with a screen of its own (a sudden death, the graduation, the month's bill) hides the
-// news under it; the news then leaves and waits for a quieter visit. The announcements above it are read
-// first.
+// A visit that opens with a screen of its own (a sudden death, the graduation, the month's bill) must not
+// have the news over or under it; the news then leaves and waits for a quieter visit. The announcements
+// above it are read first.
 void EventPopup::FixedUpdate() {
     if (settled_ || (waited_ += pf::Time::fixedDeltaTime()) < kNewsSettleSeconds) return;
     if (world().Find("notice(Clone)")) return;  // the day's announcements come first; the news follows them
     settled_ = true;
     pf::Object* window = object().FindChild("window");
     if (!window) return;
-    pf::Graphic* top = pf::Input::HitGraphic(world(), window->toCanvas().Apply(window->localRect().Center()));
-    for (pf::Object* o = top ? top->owner() : nullptr; o; o = o->parent())
-        if (o == owner()) return;
+    const pf::Vec2 centre = window->toCanvas().Apply(window->localRect().Center());
+    bool onTop = false;
+    pf::Graphic* top = pf::Input::HitGraphic(world(), centre);
+    for (pf::Object* o = top ? top->owner() : nullptr; o; o = o->parent()) onTop |= o == owner();
+    if (onTop && !WindowBeneath(centre)) return;
     homeVisited = false;
+    // The back button was offered for the news; it goes with it, unless the other screen has taken it over.
+    if (pf::Object* b = world().Find("BackBtn"))
+        if (auto* back = b->Get<BackBtn>(); back && back->ThisWindow.get() == owner()) back->Close();
     world().Destroy(owner());
+}
+
+// Every window of the home lies on a cover that spans the canvas and takes the taps; the home's own screen
+// has none. So a window is open beneath the news when a tap without it would reach such a cover or a window
+// on one.
+bool EventPopup::WindowBeneath(pf::Vec2 centre) {
+    std::vector<pf::Graphic*> own;
+    std::function<void(pf::Object&)> collect = [&](pf::Object& o) {
+        for (auto& c : o.components())
+            if (auto* g = dynamic_cast<pf::Graphic*>(c.get()); g && g->raycastTarget) own.push_back(g);
+        for (size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i));
+    };
+    collect(object());
+    for (pf::Graphic* g : own) g->raycastTarget = false;
+    pf::Graphic* beneath = pf::Input::HitGraphic(world(), centre);
+    for (pf::Graphic* g : own) g->raycastTarget = true;
+    // The scene's root is the home's own ground, not a window.
+    for (pf::Object* o = beneath ? beneath->owner() : nullptr; o && o->parent(); o = o->parent()) {
+        auto* cover = o->Get<pf::Graphic>();
+        if (!cover || !cover->raycastTarget) continue;
+        const pf::Rect r = o->localRect();
+        const pf::Vec2 a = o->toCanvas().Apply({r.x, r.y});
+        const pf::Vec2 b = o->toCanvas().Apply({r.x + r.w, r.y + r.h});
+        if (std::abs(b.x - a.x) >= pf::kCanvasWidth - 1 && std::abs(b.y - a.y) >= pf::kCanvasHeight - 1)
+            return true;
+    }
+    return false;
 }
 
 void EventPopup::CloseEventWindow() {

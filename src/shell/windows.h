@@ -96,6 +96,7 @@ class EventPopup : public pf::Component {
     void Nomore();
 
   private:
+    bool WindowBeneath(pf::Vec2 centre);
     float waited_ = 0;
     bool settled_ = false;
 };

@@ -364,6 +364,7 @@ TEST_F(ShellTest, TheShopsNewsComesOnceARunUntilThePlayerSaysNoMore) {
         app->Step(1 / 60.0f);
         return app->world().Find("eventPopup(Clone)");
     };
+    L::SetFloat("st", 100);  // the month's time is not spent, so no bill opens by itself
     TutorialCont::Tutorial_Int = 0;
     EXPECT_EQ(visit(true), nullptr);
     L::SetInt("Tutorial_Int", 1);
@@ -371,8 +372,15 @@ TEST_F(ShellTest, TheShopsNewsComesOnceARunUntilThePlayerSaysNoMore) {
     EXPECT_EQ(visit(false), nullptr) << "the tour's visit was the run's first";
     ASSERT_NE(visit(true), nullptr);
     EXPECT_EQ(visit(false), nullptr);
-    pf::Object* news = visit(true);
-    ASSERT_NE(news, nullptr);
+    // A visit that opens with the month's bill over the news: it leaves and comes on the next visit instead.
+    ASSERT_NE(visit(true), nullptr);
+    app->world().Find("Canvas")->FindDescendant("MonthlyReport")->SetActive(true);
+    for (int i = 0; i < 60; ++i) app->Step(1 / 60.0f);
+    EXPECT_EQ(app->world().Find("eventPopup(Clone)"), nullptr);
+    ASSERT_NE(visit(false), nullptr);
+    for (int i = 0; i < 60; ++i) app->Step(1 / 60.0f);
+    pf::Object* news = app->world().Find("eventPopup(Clone)");
+    ASSERT_NE(news, nullptr) << "a quiet visit keeps the news";
     news->FindDescendant("nomore")->Get<pf::Button>()->Click();
     app->Step(1 / 60.0f);
     EXPECT_EQ(L::GetInt("nomorepop_c"), 1);
