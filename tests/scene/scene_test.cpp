@@ -93,14 +93,14 @@ TEST_F(SceneTest, DelayedCallsStackSurviveHidingCancelByNameAndDieWithTheirObjec
     gLog.clear();
     p->Invoke("Tick", 0.2f);
     p->Invoke("Tick", 0.2f);
-    p->Invoke("Other", 0.1f, [&] { gLog.push_back("other"); });
+    p->Invoke("Other", 0.1f, [&] { gLog.emplace_back("other"); });
     world.roots()[0]->SetActive(false);
     gLog.clear();
     Run(0.25f);
     EXPECT_EQ(gLog, (std::vector<std::string>{"other", "a.tick", "a.tick"}));
     gLog.clear();
     p->Invoke("Tick", 0.1f);
-    p->Invoke("Other", 0.1f, [&] { gLog.push_back("other"); });
+    p->Invoke("Other", 0.1f, [&] { gLog.emplace_back("other"); });
     p->CancelInvoke("Tick");
     EXPECT_TRUE(p->IsInvoking("Other"));
     world.Destroy(world.roots()[0]);
@@ -250,7 +250,7 @@ TEST_F(SceneTest, ButtonsRunDataActionsThenCodeAndNotWhenNotInteractable) {
     Load(R"x(<scene><object name="ctl"><Probe tag="k"/></object>
       <object name="btn"><Button onclick="Probe::Add 2"><hide target="ctl"/></Button></object></scene>)x");
     auto* b = world.Find("btn")->Get<pf::Button>();
-    b->AddListener("Probe::Tick", [&] { gLog.push_back("code"); });
+    b->AddListener("Probe::Tick", [&] { gLog.emplace_back("code"); });
     EXPECT_EQ(b->HandlerLabels(), (std::vector<std::string>{"Probe::Add 2", "Probe::Tick"}));
     gLog.clear();
     b->SetInteractable(false);
