@@ -395,7 +395,7 @@ TEST_F(ActivitySceneTest, InTheVacationEveryWorkdayPaysDouble) {
     Enter(1);
     scene().CallHandler("btn_event_ptj");
     Run(20);
-    EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + 2 * 5 * JobPay(0, 1, 0)));
+    EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + int64_t{2} * 5 * JobPay(0, 1, 0)));
 }
 
 TEST_F(ActivitySceneTest, TheAlertSaysWhyAClassOrAJobMayNotStart) {
