@@ -1,6 +1,7 @@
 // Raising the child.
 #include "companions/child.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "companions/love_common.h"
@@ -29,6 +30,12 @@ std::string Fill(std::string format, const std::string& a, const std::string& b 
 }
 int64_t BarCur() { return L::ParseInt(L::GetString(LoveKid::kidBarCur_key, "0")).value_or(0); }
 }  // namespace
+
+int LoveKid::SavedAge() {
+    // A child is at least a month old; a damaged age (below 1, or at the top of an int, where the next month
+    // would overflow) reads as the nearest age that can be.
+    return std::clamp(L::GetInt(kidAge_key, 1), 1, std::numeric_limits<int>::max() - 1);
+}
 
 const std::array<std::string, 8> LoveKid::characterArray = {"乖巧", "顽皮", "谨慎", "勇敢",
                                                             "可爱", "活泼", "机灵", "聪明"};
@@ -88,7 +95,7 @@ void LoveKid::Init() {
 }
 
 void LoveKid::RefreshInfo() {
-    _age = L::GetInt(kidAge_key, 1);
+    _age = SavedAge();
     Text(age_txt, AgeText(_age));
     SetTipInfo();
     SetMoney();
@@ -118,14 +125,14 @@ void LoveKid::SetMoney() {
 void LoveKid::SetAgeBar() {
     pf::Object* b = bar.get();
     if (!b) return;
-    double share = static_cast<double>(BarCur()) / static_cast<double>(StepsOf(L::GetInt(kidAge_key, 1)));
+    double share = static_cast<double>(BarCur()) / static_cast<double>(StepsOf(SavedAge()));
     b->SetSizeDelta({static_cast<float>(kBarWidth * share), b->sizeDelta().y});
 }
 
 void LoveKid::CultureKid() {
     if (!love::PayMoney(_cultureMoney, owner())) return;
     int64_t done = BarCur() + 1;
-    int age = L::GetInt(kidAge_key, 1);
+    int age = SavedAge();
     if (done >= StepsOf(age)) {
         done = 0;
         ++age;
@@ -137,7 +144,7 @@ void LoveKid::CultureKid() {
 
 void LoveKid::AutoCultureKid() {
     if (!love::PayMoney(_autoCultureMoney, owner())) return;
-    L::SetInt(kidAge_key, L::GetInt(kidAge_key, 1) + 1);
+    L::SetInt(kidAge_key, SavedAge() + 1);
     L::SetString(kidBarCur_key, "0");
     RefreshInfo();
 }

@@ -43,6 +43,8 @@ class LoveKid : public pf::Component {
     static int64_t RestPrice(int age, int64_t done);
     // "11月", "1年0月".
     static std::string AgeText(int months);
+    // The saved age in months, read as one that can be.
+    static int SavedAge();
     // The bonus at an age as shown: "+0.3", "-0.02", or "+5%" for a share (the value × 100).
     static std::string EffectText(const KidTalentMenu& row, int months);
 

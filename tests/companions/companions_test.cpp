@@ -356,6 +356,15 @@ TEST(Child, AgeAndEffectTexts) {
     EXPECT_EQ(LoveKid::EffectText(coins, 2), "+15");
 }
 
+TEST_F(HomeTest, ADamagedChildAgeReadsAsOneThatCanBe) {
+    const std::pair<int, int> cases[] = {
+        {-1, 1}, {0, 1}, {5, 5}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 1}};
+    for (auto [saved, read] : cases) {
+        LocalDataManager::SetInt(LoveKid::kidAge_key, saved);
+        EXPECT_EQ(LoveKid::SavedAge(), read) << saved;
+    }
+}
+
 TEST(Child, EveryChildLookHasItsEightFrames) {
     for (int id = 0; id < 5; ++id)
         for (int frame = 0; frame < 8; ++frame) {
