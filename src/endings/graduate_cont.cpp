@@ -69,9 +69,20 @@ void GraduateCont::Start() {
     EndingCount = LocalDataManager::GetInt("EndingCount");
     GraduEnd_OK = LocalDataManager::GetInt("GraduEnd_OK");
     s2_3::LoadFlags();
+    LoadJobRuns();
     Class_N =
         EndingTable::DominantClass(LocalDataManager::GetInt("M_class"), LocalDataManager::GetInt("E_class"),
                                    LocalDataManager::GetInt("Y_class"), LocalDataManager::GetInt("S_class"));
+}
+
+// The runs the ending bands count live in the save, so a graduation after a restart still sees them.
+void GraduateCont::LoadJobRuns() {
+    const std::pair<const char*, int*> runs[] = {{"conviAlba", &S2_4::conviAlba},
+                                                 {"cafeAlba", &S2_4::cafeAlba},
+                                                 {"takbaeAlba", &S2_4::takbaeAlba},
+                                                 {"factoryAlba", &S2_4::factoryAlba},
+                                                 {"studyAlba", &S2_4::studyAlba}};
+    for (const auto& [key, count] : runs) *count = LocalDataManager::GetInt(key);
 }
 
 LifeSummary GraduateCont::ReadLife() {
@@ -164,8 +175,8 @@ void GraduateCont::CloseScene() {
         Wallet::LoadMoney();
         LocalDataManager::SetInt("GraduBonus", 1);
         GraduBonus = LocalDataManager::GetInt("GraduBonus");
-        const int everyPoint = LocalDataManager::GetInt("EveryPoint", 0);
-        Wallet::AddGems(everyPoint < kHighScore ? kLowGems : kHighGems);
+        ReportCont::EveryPoint = LocalDataManager::GetInt("EveryPoint", 0);
+        Wallet::AddGems(ReportCont::EveryPoint < kHighScore ? kLowGems : kHighGems);
         LocalDataManager::SetInt("EndingCount", LocalDataManager::GetInt("EndingCount") + 1);
         EndingCount = LocalDataManager::GetInt("EndingCount");
         const std::string pointKey = "graduaPointKey" + Num(GetGraduPoint());

@@ -35,6 +35,8 @@ class GraduateCont : public pf::Component {
     static int GradeIndex(float points);
     // The defaults of a new life in the current slot.
     static void Reset();
+    // The five job run counts the bands read, from the save.
+    static void LoadJobRuns();
     // The life read from the save for the choice.
     static LifeSummary ReadLife();
 

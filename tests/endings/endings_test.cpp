@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "activities/s2_4.h"
 #include "endings/albums.h"
 #include "endings/death_table.h"
 #include "endings/ending_table.h"
@@ -416,6 +417,29 @@ TEST_F(HomeEndings, GraduationChoosesOnceAVisitPaysOnceAndStartsTheNextModesLife
     L::GameDifficulty = 0;
     EXPECT_EQ(L::GetInt("GraduBonus"), 1) << "the slot left behind stays graduated";
     EXPECT_EQ(L::GetInt("GraduEnd_OK"), 1);
+}
+
+// The job endings count the runs the save holds, not what this run of the program happened to see.
+TEST_F(HomeEndings, TheJobEndingsCountTheSavedRunsAfterARestart) {
+    struct Case {
+        int everyPoint;
+        const char* runs;
+        int count, ending;
+    };
+    const Case cases[] = {{12, "conviAlba", 30, 2},    {20, "cafeAlba", 29, 6},   {35, "takbaeAlba", 29, 5},
+                          {44, "factoryAlba", 29, 18}, {50, "studyAlba", 29, 10}, {50, "studyAlba", 28, 20}};
+    for (const Case& c : cases) {
+        for (const char* key : {"conviAlba", "cafeAlba", "takbaeAlba", "factoryAlba", "studyAlba"})
+            L::SetInt(key, 0);
+        L::SetInt(c.runs, c.count);
+        L::SetInt("EveryPoint", c.everyPoint);
+        L::SetInt("Y_class", 1);
+        S2_4::conviAlba = S2_4::cafeAlba = S2_4::takbaeAlba = S2_4::factoryAlba = S2_4::studyAlba = 0;
+        Home();
+        GraduateCont::Find()->SetGraduEnding();
+        Wait(1.1f);
+        EXPECT_EQ(GraduateCont::Gradu_N, c.ending) << c.runs << " " << c.count;
+    }
 }
 
 TEST_F(HomeEndings, GraduatingIntoAModeWithARunningLifeLeavesThatLifeAlone) {
