@@ -35,7 +35,8 @@ constexpr float kRightDelay = 0.2f;
 constexpr int kEdgeBonus = 300;
 constexpr float kEndDelay = 2;
 constexpr int kRollStep = 21;
-const char* const kRoom = "room_BG";
+// Everything that stands in the room: its walls, its furniture and the people and the pet who walk about.
+const char* const kRoom = "House";
 
 void Sound() {
     if (SoundEffect_newone* s = SoundEffect_newone::Instance) s->ButtonSound_1();
@@ -145,7 +146,8 @@ void GameMgr_1::Start() {
     SetFlipper(ColliderObj2.get(), -1, kRestAngle);
     right.sign = -1;
     if (!_textUP) _textUP.Reset(world().FindComponent<TextUP>());
-    // The room's floor edges are solid too and would catch the items: the room rests under the game.
+    // The room's walls, furniture and walkers are solid too and would catch the items: the room rests
+    // under the game.
     if (pf::Object* room = world().Find(kRoom)) {
         room->SetActive(false);
         _room.Reset(room);
