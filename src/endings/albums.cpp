@@ -437,7 +437,10 @@ void s2_3::Claim(pf::Object* source, EndingItem* item, const std::string& key, i
     item->CloseBtn();
     EndingBtnCont* hub = EndingBtnCont::Find();
     if (!hub) return;
-    hub->OpenTipObject(source, ChildComponent<pf::Label>(source, 0), ChildComponent<pf::Image>(source, 4));
+    // The tip shows the picture the row is painted with, the player's own version of it.
+    const size_t i = static_cast<size_t>(place - 1);
+    hub->OpenTipObject(source, ChildComponent<pf::Label>(source, 0),
+                       i < img_2_2.size() ? img_2_2[i].get() : nullptr);
     hub->Momeysetting();
 }
 

@@ -227,7 +227,18 @@ TEST_F(HomeEndings, TheAlbumsShowThePlayersOwnFigure) {
         ASSERT_NE(endings, nullptr);
         EXPECT_EQ(endings->img_2_2.at(firstEndingPlace - 1)->sprite()->name(),
                   "RealEnding/_" + std::to_string(firstEndingPlace) + suffix);
-        EndingBtnCont::Find()->OpenSuddenDeathScreen();
+        // Its tip shows the same picture.
+        EndingBtnCont* hub = EndingBtnCont::Find();
+        auto* item = hub->grid_2_3->child(static_cast<size_t>(firstEndingPlace - 1))->Get<EndingItem>();
+        ASSERT_NE(item, nullptr);
+        TxtManager::Instance = game_test::Tables();  // the reward rows the claim reads
+        item->Click();
+        ASSERT_TRUE(hub->tipImage->sprite());
+        EXPECT_EQ(hub->tipImage->sprite()->name(),
+                  "RealEnding/_" + std::to_string(firstEndingPlace) + suffix);
+        hub->CloseTipObject();
+        L::SetInt("endingMoney" + hub->buttons2_3.at(firstEndingPlace - 1)->name(), 0);  // claimable again
+        hub->OpenSuddenDeathScreen();
         Wait(0.1f);
         auto* deaths = app->world().FindComponent<s2_2>();
         ASSERT_NE(deaths, nullptr);
