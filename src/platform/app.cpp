@@ -37,7 +37,7 @@ App::App(const std::filesystem::path& dataFolder, bool headless) : headless_(hea
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Log(std::string("video: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    audio::SetFaultSink([](std::string message) { Fault(message); });
+    audio::SetFaultSink([](const std::string& message) { Fault(message); });
     store_ = std::make_unique<PrefStore>(dataFolder);
     if (!store_->openNotice().empty()) Log("save: " + store_->openNotice());
     world_ = std::make_unique<World>();

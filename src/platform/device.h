@@ -50,9 +50,9 @@ namespace pf {
 class Random {
   public:
     static void Seed(uint32_t seed);
-    static int Range(int minInclusive, int maxExclusive);
-    static float Range(float minInclusive, float maxInclusive);
-    static float Value();  // 0..1 inclusive
+    static int Range(int lo, int hi);        // lo inclusive, hi exclusive
+    static float Range(float lo, float hi);  // both inclusive
+    static float Value();                    // 0..1 inclusive
     static uint32_t Next();
 };
 

@@ -47,7 +47,7 @@ ServerRequest ToServerRequest(const httplib::Request& request) {
 void Write(const ServerReply& reply, httplib::Response& response) {
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.headers.emplace(name, value);
-    response.set_content(reply.body, reply.contentType.c_str());
+    response.set_content(reply.body, reply.contentType);
 }
 
 ServerReply TextReply(int status, std::string body) {

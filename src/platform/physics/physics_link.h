@@ -21,7 +21,10 @@ struct PhysicsLink {
 
     PhysicsLink() = default;
     PhysicsLink(const PhysicsLink&) {}
-    PhysicsLink& operator=(const PhysicsLink&) { return *this; }
+    // A copy or an assignment links nothing: each component gets its own body when it starts.
+    PhysicsLink& operator=(const PhysicsLink&) {
+        return *this;
+    }  // NOLINT(bugprone-unhandled-self-assignment)
     // Whether the body is there: the link was made and its world has not gone before the component.
     bool live() const { return rig && !owner.expired(); }
     void Clear() {

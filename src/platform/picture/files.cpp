@@ -7,7 +7,7 @@
 namespace pf::picture {
 namespace fs = std::filesystem;
 
-Files::Files(std::vector<fs::path> roots) {
+Files::Files(const std::vector<fs::path>& roots) {
     // Earlier roots win, as they do for every other asset.
     for (const auto& root : roots) {
         std::error_code error;

@@ -13,7 +13,7 @@ namespace pf::picture {
 // A read-only view of the art folders, scanned once; a file given as text hides one on disk.
 class Files {
   public:
-    explicit Files(std::vector<std::filesystem::path> roots);
+    explicit Files(const std::vector<std::filesystem::path>& roots);
 
     void Add(const std::string& logical, std::string text);
     bool Has(const std::string& logical) const;

@@ -42,7 +42,7 @@ class Renderer : public Painter {
 
     void DrawImage(const ImageDraw& d) override;
     void DrawText(const TextDraw& d) override;
-    void PushClip(Rect canvasRect) override;
+    void PushClip(Rect r) override;
     void PopClip() override;
 
     void DropCache();

@@ -19,7 +19,7 @@ struct DataNode {
             if (k == name) return &v;
         return nullptr;
     }
-    std::string AttrOr(std::string_view name, std::string fallback) const {
+    std::string AttrOr(std::string_view name, const std::string& fallback) const {
         auto* v = Attr(name);
         return v ? *v : fallback;
     }

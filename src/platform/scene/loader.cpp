@@ -131,7 +131,7 @@ class Builder : public FieldContext {
     // Builds the children of an element (objects, includes, repeats) into `parent` (null: roots).
     void BuildChildren(SourceFile* file, const pugi::xml_node& node, Object* parent, const Vars& vars,
                        std::vector<std::unique_ptr<Object>>* roots, std::vector<bool>* persistent);
-    void ApplyObject(SourceFile* file, const pugi::xml_node& node, Object& target, const Vars& vars);
+    void ApplyObject(SourceFile* file, const pugi::xml_node& node, Object& o, const Vars& vars);
     void Finish() {
         for (size_t i = 0; i < later_.size(); ++i) later_[i]();
         later_.clear();

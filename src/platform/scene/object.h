@@ -70,13 +70,13 @@ class Object : public Lifetime {
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 p);
     void SetSizeDelta(Vec2 s);
-    void SetSize(Vec2 size);  // the rectangle's size whatever the anchors
+    void SetSize(Vec2 want);  // the rectangle's size whatever the anchors
     void SetScale(Vec2 s);
     void SetRotation(float degrees);
     Vec2 size() const;           // the rectangle's size
     Rect localRect() const;      // relative to the pivot, in own units
     Vec2 localPosition() const;  // the pivot in the parent's units, relative to the parent's pivot
-    void SetLocalPosition(Vec2 p);
+    void SetLocalPosition(Vec2 want);
     // World position in world units (192 canvas units each), origin at the canvas centre.
     Vec2 worldPosition() const;
     void SetWorldPosition(Vec2 world);

@@ -12,7 +12,8 @@ class Lifetime {
   public:
     Lifetime() : alive_(std::make_shared<bool>(true)) {}
     Lifetime(const Lifetime&) : alive_(std::make_shared<bool>(true)) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Assigning keeps each object's own token: watchers follow an object, not the values copied into it.
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Lifetime() { *alive_ = false; }
     const std::shared_ptr<bool>& aliveToken() const { return alive_; }
 

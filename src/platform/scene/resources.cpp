@@ -98,7 +98,7 @@ Template::~Template() = default;
 
 const Sprite* Resources::FindSprite(const std::string& name) {
     static const bool wired = [] {
-        picture::Library::Get().SetFaultSink([](std::string message) { Fault(message); });
+        picture::Library::Get().SetFaultSink([](const std::string& message) { Fault(message); });
         return true;
     }();
     (void)wired;

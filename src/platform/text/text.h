@@ -64,10 +64,10 @@ struct Extent {
 };
 
 // Lays out markup in a box of boxW × boxH canvas units, drawn at pixelScale real pixels per canvas unit.
-Layout LayOut(std::string_view markup, const Style& style, float boxW, float boxH, float pixelScale);
+Layout LayOut(std::string_view markup, const Style& given, float boxW, float boxH, float pixelScale);
 
 // The size the text wants at its own size, wrapped (if the style wraps) at maxWidth canvas units.
-Extent Measure(std::string_view markup, const Style& style, float maxWidth, float pixelScale = 1);
+Extent Measure(std::string_view markup, const Style& given, float maxWidth, float pixelScale = 1);
 
 // Draws a layout into a new ARGB8888 surface of layout.width × layout.height with straight (not
 // premultiplied) alpha, so SDL's ordinary blend mode shows it. The caller frees it; null only when SDL

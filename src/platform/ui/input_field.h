@@ -44,7 +44,7 @@ class InputField : public Component, public PointerTarget {
     std::string composition_;
 };
 
-std::u32string ToUtf32(std::string_view utf8);
+std::u32string ToUtf32(std::string_view s);
 std::string ToUtf8(std::u32string_view text);
 
 }  // namespace pf
