@@ -10,6 +10,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
+#include "shell/local_data_manager.h"
 
 namespace {
 
@@ -50,6 +51,12 @@ void ClubDance::Hop() {
             if (auto* body = dancer->Get<pf::Animator>()) Play(body, "hop");
 }
 
+// Style 33's hair is named alike for both sexes, so what hangs behind follows the dancer's own saved sex.
+int ClubDance::WearerSex(const pf::Object& dancer) {
+    bool lover = dancer.name().rfind("lover", 0) == 0;
+    return LocalDataManager::GetInt(lover ? "L_Sex" : "Sex");
+}
+
 void ClubDance::Dress(pf::Object& dancer, const Move& move) {
     pf::Animator* hair = Layer(dancer, "hair");
     Play(Layer(dancer, "clothes"), move.state);
@@ -58,7 +65,7 @@ void ClubDance::Dress(pf::Object& dancer, const Move& move) {
     pf::Image* image = back ? back->Get<pf::Image>() : nullptr;
     int sex = 0, style = 0;
     if (!image || !hair || !hair->controller() ||
-        !looks::HairOfPreview(hair->controller()->name(), sex, style))
+        !looks::HairOfPreview(hair->controller()->name(), sex, style, WearerSex(dancer)))
         return;
     if (const pf::Sprite* s = pf::Resources::FindSprite(looks::HairPicture(sex, style, move.view, true)))
         image->SetSprite(s);

@@ -30,6 +30,7 @@ class ClubDance : public pf::Component {
 
   private:
     static void Dress(pf::Object& dancer, const Move& move);
+    static int WearerSex(const pf::Object& dancer);
     int step_ = -1;
     float untilBeat_ = 0;
 };

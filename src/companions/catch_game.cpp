@@ -118,10 +118,12 @@ void Game2Win::Start() {
 void Game2Win::ClickClose() { world().Destroy(owner()); }
 
 void Game2Win::ClickOk() {
+    if (paid_) return;
     if (!Wallet::PayMoney(cost)) {
         Toast::Reward(0, fmt::format("金币不足{}", cost), _parent.get());
         return;
     }
+    paid_ = true;
     pf::Template* t = pf::Resources::GetTemplate("game1");
     pf::Object* game = t ? world().Instantiate(*t, _parent.get()) : nullptr;
     if (game)

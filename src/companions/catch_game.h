@@ -75,6 +75,9 @@ class Game2Win : public pf::Component {
     void Start() override;
     void ClickClose();
     void ClickOk();
+
+  private:
+    bool paid_ = false;  // the window goes at the frame's end; a second tap before then pays nothing
 };
 
 // The catch game itself, from the template "game1".

@@ -72,7 +72,9 @@ struct ShopItem {
 };
 ShopItem ShopItemOf(const std::string& line);
 
-// The energy after paying `cost` from `energy`, or -1 when there is not enough.
-constexpr int EnergyAfter(int energy, int cost) { return energy < cost ? -1 : energy - cost; }
+// The saved energy as it can be, 0 to full: a damaged value never buys activities without refills.
+constexpr int Energy(int saved) { return saved < 0 ? 0 : saved > kFullEnergy ? kFullEnergy : saved; }
+// The energy after paying `cost` from the saved `energy`, or -1 when there is not enough.
+constexpr int EnergyAfter(int energy, int cost) { return Energy(energy) < cost ? -1 : Energy(energy) - cost; }
 
 }  // namespace idol

@@ -1,8 +1,10 @@
 // The pet's income, levels and care.
 #include "companions/pet_income.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <initializer_list>
 
 #include "home/room_cont.h"
 #include "life/event_cont.h"
@@ -29,6 +31,30 @@ constexpr float kFirstThreshold = 50;
 constexpr float kCoinPeriod = 10, kGemPeriod = 60;
 constexpr float kNeedFloor = 0.01f;
 constexpr float kEmotionSeconds = 5;
+constexpr float kTextAbove = 64;   // the care text's spot above the pet
+constexpr float kTextBelow = 100;  // and its spot beneath the pet's feet
+
+// An object's rectangle on the canvas, whatever its parents' scales.
+pf::Rect CanvasBox(const pf::Object& o, pf::Rect r) {
+    pf::Vec2 a = o.toCanvas().Apply({r.x, r.y});
+    pf::Vec2 b = o.toCanvas().Apply({r.x + r.w, r.y + r.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+pf::Rect CanvasBox(const pf::Object& o) { return CanvasBox(o, o.localRect()); }
+
+bool Overlap(const pf::Rect& a, const pf::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Puts an object at the first of its spots that the cover leaves free; at the first when none is.
+void PlaceClear(pf::Object& o, const pf::Object* cover, std::initializer_list<pf::Vec2> spots) {
+    for (pf::Vec2 spot : spots) {
+        o.SetLocalPosition(spot);
+        if (!cover || !cover->activeInHierarchy() || !Overlap(CanvasBox(o), CanvasBox(*cover))) return;
+    }
+    o.SetLocalPosition(*spots.begin());
+}
 constexpr float kFloatSeconds = 1;
 
 std::string LevelKey(int n) { return "Pet_" + std::to_string(n) + "_level"; }
@@ -284,8 +310,10 @@ void PetPosition::PetPointUp() {
     SetPetexpInfor();
     L::SetInt("Q_P_Friendly", ++Q_P_Friendly);
     pf::World& w = world();
-    if (pf::Template* t = pf::Resources::GetTemplate("PetPointUp"); t && Textup_parent.get())
+    if (pf::Template* t = pf::Resources::GetTemplate("PetPointUp"); t && Textup_parent.get()) {
+        RaiseTextAboveOrBelow(t->root().localPosition().y);
         w.Instantiate(*t, Textup_parent.get());
+    }
     if (pf::Object* a = Audiocont_.get())
         if (auto* s = a->Get<SoundEffect_newone>()) s->ButtonSound_1();
     SetPetemotion();
@@ -304,10 +332,29 @@ void PetPosition::SetPetemotion() {
     if (!w.Find("Pet_emotion(Clone)") && Petemotion_obj) {
         pf::Object* bubble = w.Instantiate(*Petemotion_obj, PetObj.get() ? PetObj.get() : owner());
         bubble->SetName("Pet_emotion(Clone)");
-        bubble->SetLocalPosition({4.3f, 70.4f});
         bubble->SetScale({1.2f, 1.2f});
+        PlaceBubble(*bubble);
     }
     if (pf::Object* b = w.Find("Pet_emotion(Clone)")) w.Destroy(b, kEmotionSeconds);
+}
+
+// The care text rises over the pet, or from beneath its feet when the card covers the room above it.
+void PetPosition::RaiseTextAboveOrBelow(float textRise) {
+    pf::Object* spot = Textup_parent.get();
+    pf::Object* pet = PetObj.get();
+    if (!spot || !pet || spot->parent() != pet) return;
+    spot->SetLocalPosition({0, kTextAbove});
+    const pf::Object* card = Card.get();
+    if (!card || !card->activeInHierarchy()) return;
+    pf::Rect box = pet->localRect();
+    box.y += kTextAbove + textRise;
+    if (Overlap(CanvasBox(*pet, box), CanvasBox(*card))) spot->SetLocalPosition({0, -kTextBelow - textRise});
+}
+
+// Above the pet as a rule; a pet that walks up under the card shows its bubble beside it, or else below it,
+// so that the card never hides it.
+void PetPosition::PlaceBubble(pf::Object& bubble) const {
+    PlaceClear(bubble, Card.get(), {{4.3f, 70.4f}, {96, 30}, {-96, 30}, {4.3f, -70.4f}});
 }
 
 void PetPosition::Petemotion_FALSE() {

@@ -83,6 +83,9 @@ class PetPosition : public pf::Component {
     void PetLevelUp();
     void SetPetemotion();
     void Petemotion_FALSE();
+    // Puts the care bubble where the pet card does not cover it.
+    void PlaceBubble(pf::Object& bubble) const;
+    void RaiseTextAboveOrBelow(float textRise);
     void SetPetInfor();
     void Setmoney();
     void SetPetexpInfor();

@@ -22,9 +22,6 @@ using L = LocalDataManager;
 
 constexpr int kStartMinutes = 4, kStartSeconds = 60;  // the timer hub's way of saying five minutes
 constexpr float kRainStep = 0.2f;
-constexpr int kCoinsPerStep = 12;
-constexpr float kRainLeft = -150;
-constexpr float kGapMin = 10, kGapMax = 36;
 constexpr int kHeightMin = 50, kHeightMax = 200;  // above kRainTop, drawn as whole numbers
 constexpr float kRainTop = 1200;
 constexpr float kScaleMin = 0.7f, kScaleMax = 1.0f;
@@ -58,8 +55,14 @@ bool ParseCountdown(const std::string& text, int& minutes, int& seconds) {
     const char* begin = text.data();
     auto [m, me] = std::from_chars(begin, begin + dash, minutes);
     auto [s, se] = std::from_chars(begin + dash + 1, begin + text.size(), seconds);
-    return me == std::errc{} && se == std::errc{} && m == begin + dash && s == begin + text.size() &&
-           minutes >= 0 && seconds >= 0;
+    if (me != std::errc{} || se != std::errc{} || m != begin + dash || s != begin + text.size() ||
+        minutes < 0 || seconds < 0)
+        return false;
+    if (minutes * 60 + seconds > kStartMinutes * 60 + kStartSeconds) {
+        minutes = kStartMinutes;
+        seconds = kStartSeconds;
+    }
+    return true;
 }
 
 }  // namespace bowl
@@ -98,7 +101,7 @@ void JBPgameMgr::Disable() {
 void JBPgameMgr::JBPinit() {
     Text(time_txt, "05:00");
     jbpDayKey = bowl::DayKey(pf::device::LocalTime());
-    int used = L::GetInt(jbpDayKey, 0);
+    int used = bowl::UsedToday(L::GetInt(jbpDayKey, 0));
     jbpDayAmount = used;
     _jbp_money = bowl::Amount(used);
     Text(money_txt, std::to_string(_jbp_money));
@@ -162,7 +165,9 @@ void JBPgameMgr::JBPtime(int minutes, int seconds) {
 
 void JBPgameMgr::ClickBegin_jbp() {
     // A start needs an idle bowl and a free use left; a second tap finds the bowl gathering.
-    if (_drop || _ready || L::GetInt(bowl::DayKey(pf::device::LocalTime()), 0) >= bowl::kBowlsPerDay) return;
+    if (_drop || _ready ||
+        bowl::UsedToday(L::GetInt(bowl::DayKey(pf::device::LocalTime()), 0)) >= bowl::kBowlsPerDay)
+        return;
     Show(tipObj2, true);
     Show(tipObj1, false);
     Show(getBtn, false);
@@ -203,7 +208,7 @@ void JBPgameMgr::GetMoney(int factor) {
     int64_t amount = static_cast<int64_t>(factor) * _jbp_money;
     Wallet::AddMoney(amount);
     jbpDayKey = bowl::DayKey(pf::device::LocalTime());
-    L::SetInt(jbpDayKey, L::GetInt(jbpDayKey, 0) + 1);
+    L::SetInt(jbpDayKey, bowl::UsedToday(L::GetInt(jbpDayKey, 0)) + 1);
     if (NetWorkControl* hub = NetWorkControl::Instance) hub->RemoveTime(jbp_time_key);
     L::SetString(jbp_time_key, "");
     JBPinit();
@@ -253,9 +258,9 @@ pf::Routine JBPgameMgr::Rain() {
     for (;;) {
         co_await pf::Wait(kRainStep);
         if (!_drop) continue;
-        float x = kRainLeft;
-        for (int i = 0; i < kCoinsPerStep; ++i) {
-            x += pf::Random::Range(kGapMin, kGapMax);
+        float x = bowl::kRainLeft;
+        for (int i = 0; i < bowl::kCoinsPerStep; ++i) {
+            x += pf::Random::Range(bowl::kGapMin, bowl::kGapMax);
             float y = static_cast<float>(pf::Random::Range(kHeightMin, kHeightMax)) + kRainTop;
             GetItem({x, y});
         }

@@ -18,11 +18,24 @@ namespace bowl {
 constexpr int kBowlsPerDay = 3;
 constexpr int kFirstAmount = 10'000;
 constexpr int kStepAmount = 20'000;
-// The next bowl pays this with `used` bowls collected today.
-constexpr int Amount(int used) { return kFirstAmount + kStepAmount * used; }
+// The next bowl pays this with `used` bowls collected today; no bowl pays more than the day's third.
+constexpr int Amount(int used) {
+    return kFirstAmount + kStepAmount * (used < 0 ? 0 : used < kBowlsPerDay ? used : kBowlsPerDay - 1);
+}
+// The day's counter as saved: a damaged count below zero is no bowl used (never a bowl that costs money),
+// and one above three is the day used up.
+constexpr int UsedToday(int saved) { return saved < 0 ? 0 : saved > kBowlsPerDay ? kBowlsPerDay : saved; }
+// Each rain step drops a row of coins from this x, each one a gap of kGapMin..kGapMax right of the last, so
+// the catch areas must reach from the first possible coin to the last.
+constexpr float kRainLeft = -150;
+constexpr float kGapMin = 10, kGapMax = 36;
+constexpr int kCoinsPerStep = 12;
+constexpr float kRainFirst = kRainLeft + kGapMin;
+constexpr float kRainLast = kRainLeft + kCoinsPerStep * kGapMax;
 // The key of the day's counter: "jbpdt" and the date, written the same way whatever the device's language.
 std::string DayKey(const std::tm& day);
-// The saved countdown text "m-s" as minutes and seconds; false when it is empty or damaged.
+// The saved countdown text "m-s" as minutes and seconds; false when it is empty or damaged. A text longer
+// than a bowl's five minutes reads as a fresh five minutes.
 bool ParseCountdown(const std::string& text, int& minutes, int& seconds);
 
 }  // namespace bowl

@@ -60,8 +60,10 @@ void PhotoalbumMgr::Init(std::vector<const pf::Sprite*> pictures) {
             pf::Object* item = world().Instantiate(*cell, grid.get());
             item->SetScale({1, 1});
             item->SetName(std::to_string(c));
-            item->SetAnchoredPosition({static_cast<float>(c % kColumns) * kCellPitch.x,
-                                       -static_cast<float>(c / kColumns) * kCellPitch.y});
+            const int column = c % kColumns;
+            const int row = c / kColumns;
+            item->SetAnchoredPosition(
+                {static_cast<float>(column) * kCellPitch.x, -static_cast<float>(row) * kCellPitch.y});
             AddAction(
                 item, [this, c] { ClickPhotoItem(c); }, "PhotoalbumMgr::ClickPhotoItem " + std::to_string(c));
             _photoItemList.push_back(item);
@@ -110,10 +112,12 @@ void PhotoalbumMgr::OnClickPrevious() {
 
 void PhotoalbumMgr::ClickPhotoItem(int index) {
     if (photo) photo->SetActive(true);
-    const size_t k = static_cast<size_t>(index + _count * _page);
-    if (photoImg && k < _photoSpriteList.size()) photoImg->SetSprite(_photoSpriteList[k]);
+    const int k = index + _count * _page;
+    if (photoImg && k >= 0 && k < static_cast<int>(_photoSpriteList.size()))
+        photoImg->SetSprite(_photoSpriteList[k]);
     // Photos past the captions have none.
-    if (photoTxt) photoTxt->SetText(k < kCaptionTexts.size() ? kCaptionTexts[k] : "");
+    if (photoTxt)
+        photoTxt->SetText(k >= 0 && k < static_cast<int>(kCaptionTexts.size()) ? kCaptionTexts[k] : "");
 }
 
 namespace {

@@ -62,7 +62,11 @@ void Clicker::Bakui_fever() {
     if (Bakui) Bakui->SetActive(false);
     pf::Template* t = pf::Resources::GetTemplate("bakuiWin");
     pf::Object* vek = world().Find("vek");
-    if (!t || !vek) return;
+    // Without its window the creature must not stay in the open-window state, or it never comes back.
+    if (!t || !vek) {
+        Fever = false;
+        return;
+    }
     win.Reset(world().Instantiate(*t, vek));
     win->SetLocalPosition({0, 0});
     win->SetScale({1, 1});

@@ -9,6 +9,7 @@
 #include "home/room_cont.h"
 #include "life/cut_money_event.h"
 #include "life/event_cont.h"
+#include "life/text_up.h"
 #include "life/time_buff.h"
 #include "life/time_cont.h"
 #include "platform/device.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
+#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -177,11 +179,22 @@ void FurnBtn::Complete(Kind kind) {
         float amount = static_cast<float>(static_cast<int>(HomeLinks::PendingChange(k.need)));
         HomeLinks::SetNeed(k.need, need + amount);
         L::SetFloat(HomeLinks::NeedKey(k.need), HomeLinks::NeedValue(k.need));
-        // Also shown at the hub's parent with the whole amount (TextUP's own arguments, connected with it).
+        // The whole amount rises over the room, then the pending change (fraction included) by its bar.
+        ShowGainOverRoom(k.need, amount);
         HomeLinks::CallOn(_TextUp.get(), "TextUP", k.gainText);
     }
     if (k.switchesPiece) SwitchPiece(kind, true);
     Sound();
+}
+
+void FurnBtn::ShowGainOverRoom(Need need, float amount) {
+    // By need, in the order of `Need`.
+    using RiseOverRoom = void (TextUP::*)(pf::Object*, float);
+    static constexpr RiseOverRoom kRise[] = {&TextUP::PlusHP, &TextUP::PlusMP, &TextUP::PlusINT,
+                                             &TextUP::PlusHAPPY};
+    auto* texts = _TextUP ? _TextUP->Get<TextUP>() : nullptr;
+    auto* hub = object().Get<ButtonCont>();
+    if (texts && hub) (texts->*kRise[static_cast<int>(need)])(hub->ThisParent.get(), amount);
 }
 
 void FurnBtn::SpendTimePoints() {

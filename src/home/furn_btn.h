@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "home/home_links.h"
 #include "home/house_tables.h"
 #include "platform/scene/component.h"
 
@@ -82,5 +83,6 @@ class FurnBtn : public pf::Component {
     void EndOfBar();
     void SwitchPiece(HouseTables::Kind kind, bool on);
     void SpendTimePoints();
+    void ShowGainOverRoom(Need need, float amount);
     bool completing_ = false;
 };

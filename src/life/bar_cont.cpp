@@ -281,13 +281,13 @@ void BarCont::SetFull() {
     point = L::GetFloat("point");
 }
 
-void BarCont::RefreshBar(float a, float b, float c, float d) {
-    hp += a;
-    mp += b;
-    _int += c;
-    happy += d;
+void BarCont::RefreshBar(float hpChange, float mpChange, float intChange, float happyChange) {
+    hp += hpChange;
+    mp += mpChange;
+    _int += intChange;
+    happy += happyChange;
     if (_TextUP)
-        if (auto* texts = _TextUP->Get<TextUP>()) texts->Event2(a, b, c, d);
+        if (auto* texts = _TextUP->Get<TextUP>()) texts->Event2(hpChange, mpChange, intChange, happyChange);
 }
 
 void BarCont::EventResult() {

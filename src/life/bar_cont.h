@@ -74,7 +74,7 @@ class BarCont : public pf::Component {
     void FixedUpdate() override;
     void Destroyed() override;
 
-    void RefreshBar(float __hp, float __mp, float __int, float __happy);
+    void RefreshBar(float hpChange, float mpChange, float intChange, float happyChange);
     void EventResult();
     void StudyResult();
     void SickClick();

@@ -87,7 +87,7 @@ Countdown AfterAway(Countdown saved, int64_t passed) {
     if (left <= 1) return {0, 1};
     // Seconds run 60..1, so a whole minute shows as the minute before with 60 seconds.
     const int minutes = static_cast<int>((left - 1) / 60);
-    return {minutes, static_cast<int>(left - minutes * 60)};
+    return {minutes, static_cast<int>(left - int64_t{minutes} * 60)};
 }
 
 Countdown AtMost(Countdown c, Countdown start) { return c.total() > start.total() ? start : c; }

@@ -145,10 +145,12 @@ void ReadSpriteList(std::vector<const pf::Sprite*>& out, const pf::FieldText& te
     }
 }
 
-bool HairOfPreview(const std::string& controller, int& sex, int& style) {
+bool HairOfPreview(const std::string& controller, int& sex, int& style, int wearer) {
     style = previews::HairstyleOf(controller);
     if (style < 0) return false;
-    sex = previews::Hairstyle(style, 0) == controller ? 0 : 1;
+    const bool men = previews::Hairstyle(style, 0) == controller;
+    const bool women = previews::Hairstyle(style, 1) == controller;
+    sex = men && women ? (wearer == 1 ? 1 : 0) : men ? 0 : 1;
     return true;
 }
 

@@ -22,7 +22,8 @@ void ReadSpriteList(std::vector<const pf::Sprite*>& out, const pf::FieldText& te
 std::string WalkFamily(const std::string& controller);
 
 // The sex and hairstyle of a hair preview controller ("Load_hair 5"); false when the name is none. Style 33's
-// name is both sexes' and reads as the man's, which draws alike.
-bool HairOfPreview(const std::string& controller, int& sex, int& style);
+// name is both sexes': it reads as the wearer's sex (0 or 1), or as the man's for any other wearer. The two
+// differ only in what hangs behind the body.
+bool HairOfPreview(const std::string& controller, int& sex, int& style, int wearer = 0);
 
 }  // namespace looks

@@ -52,7 +52,8 @@ void PreviewHairBack::LateUpdate() {
     if (!playing || playing == shown_) return;
     shown_ = playing;
     int sex = 0, style = 0;
-    if (!looks::HairOfPreview(playing->name(), sex, style)) return;
+    // Previews show the player's own sex, also under a name that both sexes share.
+    if (!looks::HairOfPreview(playing->name(), sex, style, L::GetInt("Sex"))) return;
     auto* image = object().Get<pf::Image>();
     if (const auto look = looks::StandingPictures(sex, style, 0, 0); look && image)
         if (const pf::Sprite* sprite = pf::Resources::FindSprite(look->back)) image->SetSprite(sprite);

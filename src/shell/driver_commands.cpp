@@ -113,14 +113,14 @@ std::string Mode(Driver&, const Driver::Args& a, json&) {
 std::string Unlock(Driver&, const Driver::Args& a, json&) {
     int m;
     if (a.size() != 2 || !ParseMode(a[1], m)) return "unlock 0|1|2";
-    // Stored exactly as the graduation stores it: enciphered under the bare name.
-    const int own = LocalDataManager::GameDifficulty, top = LocalDataManager::GameDifficultyTop;
+    // Stored exactly as the graduation stores it, enciphered under the bare name, but without the
+    // graduation's raise: that one happens only while the mode in play is the top, so no mode is in play
+    // here.
+    const int own = LocalDataManager::GameDifficulty;
     LocalDataManager::GameDifficultyTop = m;
-    LocalDataManager::GameDifficulty = m;
+    LocalDataManager::GameDifficulty = -1;
     LocalDataManager::SaveGameDifficulty();
-    LocalDataManager::GameDifficultyTop = m;
     LocalDataManager::GameDifficulty = own;
-    (void)top;
     LocalDataManager::Save();
     return {};
 }
@@ -163,6 +163,19 @@ std::string Play(Driver& d, const Driver::Args& a, json& reply) {
     return {};
 }
 
+// `expect no-button Class::Handler [ARG]`: no button that a tap could reach now runs this handler, so a
+// locked choice is shown to be locked.
+std::string ExpectNoButton(Driver& d, const Driver::Args& a, json&) {
+    if (a.size() < 3) return "expect no-button Class::Handler [ARG]";
+    std::string wanted = a[2];
+    for (size_t i = 3; i < a.size(); ++i) wanted += " " + a[i];
+    for (const auto& button : d.Screen()["buttons"])
+        for (const auto& handler : button["handlers"])
+            if (handler.get<std::string>() == wanted)
+                return button["name"].get<std::string>() + " runs " + wanted;
+    return {};
+}
+
 const bool kRegistered = [] {
     Driver::AddCommand("set", Set);
     Driver::AddCommand("get", Get);
@@ -172,6 +185,7 @@ const bool kRegistered = [] {
     Driver::AddCommand("play", Play);
     for (const char* type : {"int", "float", "string"})
         Driver::AddCommand(std::string("expect ") + type, ExpectSaved);
+    Driver::AddCommand("expect no-button", ExpectNoButton);
     return true;
 }();
 

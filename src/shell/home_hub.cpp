@@ -3,6 +3,7 @@
 #include "cashshop/cash_cont.h"
 #include "companions/catch_game.h"
 #include "companions/idol/idol_mgr.h"
+#include "life/bar_cont.h"
 #include "life/event_cont.h"
 #include "life/text_up.h"
 #include "online/network_control.h"
@@ -23,6 +24,7 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
+#include "shops/car_cont.h"
 
 float ButtonCont::Plus_Point = 0;
 int ButtonCont::present = 0;
@@ -100,9 +102,11 @@ void ButtonCont::Start() {
         audioMUTE();
     else
         audioPlay();
+    BarCont::point = L::GetFloat("point");
     b_Vibrate = Vibrate_int != 0;
     SetPicture(VibrateBtn.get(), b_Vibrate ? N_Vibrate : Y_Vibrate);
-    SetPicture(CareffectBtn.get(), L::GetInt("Careffect") != 0 ? N_careffect : Y_careffect);
+    CarCont::Careffect = L::GetInt("Careffect");
+    SetPicture(CareffectBtn.get(), CarCont::Careffect != 0 ? N_careffect : Y_careffect);
     b_Particle = Particle_int == 1;
     SetPicture(ParticleBtn.get(), b_Particle ? N_Particle : Y_Particle);
     if (L::GetInt("Tutorial_Int") == 1 && !showOneTime) {
@@ -321,6 +325,7 @@ void ButtonCont::Careffect() {
 // The car effect: 0 on, 1 off (the owned cars then save no time); the cars recompute their effect.
 void ButtonCont::SetCarEffect(int value, const pf::Sprite* picture) {
     L::SetInt("Careffect", value);
+    CarCont::Careffect = L::GetInt("Careffect");
     CallOn(world(), "CarCont", "Seteffect");
     SetPicture(CareffectBtn.get(), picture);
 }

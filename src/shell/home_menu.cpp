@@ -3,6 +3,7 @@
 #include "cashshop/activity.h"
 #include "life/fee_cont.h"
 #include "online/host_bridge.h"
+#include "online/store_manager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -59,6 +60,9 @@ void scene_controll_2::Start() {
     if (TutorialCont::Tutorial_Int == 0 && money > kTutorialMoneyShown)
         scene_controll::money = kTutorialMoneyShown;
     Change();
+    // The online reward pays while home is shown; its wallet line follows at once.
+    if (StoreManager* store = StoreManager::Instance.get())
+        store->refreshMoney = pf::Weak<>(this, std::function<void()>([this] { Change(); }));
 }
 
 void scene_controll_2::Change() {
@@ -70,7 +74,9 @@ void scene_controll_2::Change() {
     if (auto* bar = MoneyBar.get()) bar->SetColor(money < MonthTotal() ? kShort : kEnough);
 }
 
-void scene_controll_2::Leave(const char* scene) {
+void scene_controll_2::Leave(const char* scene, bool keepRefresh) {
+    if (StoreManager* store = StoreManager::Instance.get(); store && !keepRefresh)
+        store->refreshMoney = nullptr;
     pf::Resources::UnloadUnused();
     world().LoadScene(scene);
 }
@@ -133,7 +139,7 @@ void scene_controll_2::ItemScreen() {
 
 void scene_controll_2::ButtonRentHoues() {
     load_num = 8;
-    Leave("newone2");
+    Leave("newone2", true);
 }
 
 void scene_controll_2::ShowAlert() {

@@ -43,7 +43,8 @@ class scene_controll_2 : public pf::Component {
     static int64_t MonthTotal();
 
   private:
-    void Leave(const char* scene);
+    // Leaves home; the online reward's wallet callback goes too, except on the way to the house rental.
+    void Leave(const char* scene, bool keepRefresh = false);
 };
 
 // Moves the top elements when the banner strip is off: TopUI grows by 130, TopObj moves up 65, TopObj2 130.

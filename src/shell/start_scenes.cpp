@@ -13,6 +13,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "shops/s3_7.h"
 
 namespace {
 constexpr float kLogoSpeed = 3;     // scale units a second
@@ -175,6 +176,10 @@ void StartScene::WriteFirstRunValues() {
                             "Kitchen_N", "bed_num[0]", "living_num[0]", "toilet_num[0]", "bed_num[1]",
                             "living_num[1]", "toilet_num[1]", "bed_num[2]", "living_num[2]", "toilet_num[2]"})
         L::SetInt(key, 0);
+    // The checkout holds the first-tier flags in memory as well; a shop visited before home must see them.
+    s3_7::Lv1_living = L::GetInt("Lv1_living");
+    s3_7::Lv1_bed = L::GetInt("Lv1_bed");
+    s3_7::Lv1_toilet = L::GetInt("Lv1_toilet");
     L::SetString("final_money2", "30000");
     scene_controll::money_Text = "30000";
     L::Save();

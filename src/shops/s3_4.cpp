@@ -216,7 +216,7 @@ void s3_4::SetStallCar() {
             if (auto* b = ButtonOf(carStallbutton[stall].get())) {
                 b->RemoveAllListeners();
                 b->AddListener("s3_4::ButtonCarRentOut " + std::to_string(car),
-                               [this, car] { ButtonCarRentOut(car); });
+                               [this, car = car] { ButtonCarRentOut(car); });
             }
     }
 }
@@ -379,7 +379,7 @@ void s3_4::ShowRentTime() {
         pf::Object* row = world().Instantiate(*t, object->parent());
         row->SetWorldPosition(object->worldPosition());
         if (auto* rent = row->Get<RentTime>()) rent->Initialize(cars::RentStart(car), rentCold[car], car);
-        rentTipArray.push_back(row);
+        rentTipArray.emplace_back(row);
     }
 }
 

@@ -58,8 +58,10 @@ void s3_6::Create() {
     Head::Hair_N = L::GetInt("Hair_N");
     cash_hair_Man_N.assign(lock_m.size(), 0);
     cash_hair_Woman_N.assign(lock_w.size(), 0);
-    for (size_t i = 0; i < lock_m.size(); ++i) cash_hair_Man_N[i] = L::GetInt(OwnedKey(false, i));
-    for (size_t i = 0; i < lock_w.size(); ++i) cash_hair_Woman_N[i] = L::GetInt(OwnedKey(true, i));
+    for (size_t i = 0; i < lock_m.size(); ++i)
+        cash_hair_Man_N[i] = L::GetInt(OwnedKey(false, static_cast<int>(i)));
+    for (size_t i = 0; i < lock_w.size(); ++i)
+        cash_hair_Woman_N[i] = L::GetInt(OwnedKey(true, static_cast<int>(i)));
     // Owned styles say so, but stay on sale: one that is not worn can be bought again.
     for (size_t i = 0; i < lock_m.size(); ++i) wardrobe::Mark(lock_m[i], cash_hair_Man_N[i] == 1);
     for (size_t i = 0; i < lock_w.size(); ++i) wardrobe::Mark(lock_w[i], cash_hair_Woman_N[i] == 1);

@@ -330,6 +330,22 @@ TEST_F(ActivitySceneTest, AtTheClubTheDancerTurnsOutfitHairAndTheHairBehindToget
     EXPECT_EQ(dancer->Get<pf::Animator>()->currentState(), "bounce");
 }
 
+TEST_F(ActivitySceneTest, AWomanInStyle33DancesWithHerOwnHairBehind) {
+    // Style 33's preview is named alike for both sexes; only the saved sex tells whose hair hangs behind.
+    L::SetInt("Sex", 1);
+    Char::Sex = 1;
+    L::SetInt("Hair_N", 33);
+    Enter(4);
+    scene().CallHandler("btn_club");
+    Run(0.05f);
+    pf::Object* dancer = app->world().Find("player_3");
+    ASSERT_TRUE(dancer);
+    auto* back = dancer->FindChild("hair_back")->Get<pf::Image>();
+    const ClubDance::Move& move = ClubDance::kDance[app->world().Find("select_3")->Get<ClubDance>()->step()];
+    ASSERT_TRUE(back->sprite());
+    EXPECT_EQ(back->sprite()->name(), looks::HairPicture(1, 33, move.view, true));
+}
+
 TEST_F(ActivitySceneTest, DamagedValuesNeitherPayNorChargeWhatTheyShouldNot) {
     // A job level that no run could give: the page reads a fresh record, and the pay is level 1's.
     for (float level : {-30.f, NAN, INFINITY, 1e30f}) {
@@ -395,7 +411,7 @@ TEST_F(ActivitySceneTest, InTheVacationEveryWorkdayPaysDouble) {
     Enter(1);
     scene().CallHandler("btn_event_ptj");
     Run(20);
-    EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + 2 * 5 * JobPay(0, 1, 0)));
+    EXPECT_EQ(L::GetString("final_money2"), std::to_string(100'000 + int64_t{2} * 5 * JobPay(0, 1, 0)));
 }
 
 TEST_F(ActivitySceneTest, TheAlertSaysWhyAClassOrAJobMayNotStart) {

@@ -84,9 +84,11 @@ class ShellPictures : public testing::Test {
 };
 
 SDL_Color ColourAt(SDL_Surface* surface, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const auto* row =
+        static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     SDL_Color c;
-    SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + x * 4), surface->format, &c.r, &c.g, &c.b, &c.a);
+    SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + static_cast<std::ptrdiff_t>(x) * 4), surface->format,
+                &c.r, &c.g, &c.b, &c.a);
     return c;
 }
 
@@ -137,6 +139,7 @@ TEST_F(ShellPictures, EachExistsAtItsSizeAndDrawsSomething) {
 TEST_F(ShellPictures, TalkBubblesAreASheetOfTwelveInNameOrder) {
     // The loading view takes frames of this sheet by index, so its order is the order of the names.
     std::vector<std::string> expected;
+    expected.reserve(kTalkBubbles);
     for (int i = 0; i < kTalkBubbles; ++i)
         expected.push_back("talkboxx2/" + std::string(i < 10 ? "0" : "") + std::to_string(i));
     ASSERT_EQ(library().Family("talkboxx2/"), expected);
@@ -149,6 +152,7 @@ TEST_F(ShellPictures, TalkBubblesAreASheetOfTwelveInNameOrder) {
 
 TEST_F(ShellPictures, AnimationFramesAndSwitchStatesDiffer) {
     std::vector<Surface> frames;
+    frames.reserve(kTrainFrames);
     for (int i = 0; i < kTrainFrames; ++i) frames.push_back(Draw("charsel/train/" + std::to_string(i)));
     for (int i = 0; i < kTrainFrames; ++i) {
         ASSERT_TRUE(frames[i]);

@@ -258,6 +258,7 @@ class Meter {
     }
 
   private:
+    // NOLINTNEXTLINE(readability-non-const-parameter): the mixer's post-mix hook has this signature.
     static void Hear(void* self, Uint8* stream, int bytes) {
         auto* meter = static_cast<Meter*>(self);
         const auto* samples = reinterpret_cast<const std::int16_t*>(stream);

@@ -186,6 +186,7 @@ TEST(ItemPicture, AWomansLookShowsTheWomensPictureAtItsOwnIndex) {
     std::vector<std::unique_ptr<pf::Sprite>> made;
     auto bank = [&](int n) {
         std::vector<const pf::Sprite*> b;
+        b.reserve(n);
         for (int i = 0; i < n; ++i)
             b.push_back(
                 made.emplace_back(std::make_unique<pf::Sprite>("s", pf::Sprite::Kind::Png, pf::Vec2{1, 1}))

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "companions/falling_pool.h"
 #include "companions/treasure_bowl.h"
@@ -28,9 +30,10 @@ TEST(BowlRules, CountdownTextsAndDayKeys) {
         bool ok;
         int m, s;
     };
-    const Case cases[] = {{"4-60", true, 4, 60}, {"0-0", true, 0, 0},  {"12-7", true, 12, 7},
-                          {"", false, 0, 0},     {"4-", false, 0, 0},  {"-4-3", false, 0, 0},
-                          {"a-3", false, 0, 0},  {"3-4x", false, 0, 0}};
+    const Case cases[] = {{"4-60", true, 4, 60}, {"0-0", true, 0, 0},   {"12-7", true, 4, 60},
+                          {"", false, 0, 0},     {"4-", false, 0, 0},   {"-4-3", false, 0, 0},
+                          {"a-3", false, 0, 0},  {"3-4x", false, 0, 0}, {"99-99", true, 4, 60},
+                          {"5-1", true, 4, 60},  {"0-75", true, 0, 75}};  // never longer than a fresh bowl
     for (const Case& c : cases) {
         int m = -9, s = -9;
         EXPECT_EQ(bowl::ParseCountdown(c.text, m, s), c.ok) << c.text;
@@ -43,8 +46,12 @@ TEST(BowlRules, CountdownTextsAndDayKeys) {
     day.tm_mon = 2;
     day.tm_mday = 2;
     EXPECT_EQ(bowl::DayKey(day), "jbpdt2026/03/02");
-    EXPECT_EQ(bowl::Amount(0), 10'000);
-    EXPECT_EQ(bowl::Amount(2), 50'000);
+    // A damaged day counter reads as a count that can be, and no count makes a bowl cost or overpay.
+    for (auto [saved, used, amount] :
+         {std::tuple{0, 0, 10'000}, {2, 2, 50'000}, {-5, 0, 10'000}, {3, 3, 50'000}, {99, 3, 50'000}})
+        EXPECT_EQ(std::pair(bowl::UsedToday(saved), bowl::Amount(bowl::UsedToday(saved))),
+                  std::pair(used, amount))
+            << saved;
 }
 
 class BowlTest : public game_test::GameTest {
@@ -138,6 +145,38 @@ TEST_F(BowlTest, HidingParksEveryCoinOnceAndTheRainReusesThem) {
     }
     // Coins that land are reused, so the count stays near what one rain keeps alive.
     EXPECT_LT(Coins()->childCount(), coins + 40);
+}
+
+TEST_F(BowlTest, ADamagedDayCounterStartsAFreeBowlThatPays) {
+    Wallet::SaveMoney(0);
+    panel->CloseBowl();
+    L::SetInt("jbpdt2026/03/02", -7);
+    panel->OpenBowl();
+    Run(0.1f);
+    EXPECT_EQ(Free(), "免费 0/3");
+    Gather();
+    bowl->ClickGet_jbp();
+    EXPECT_EQ(Wallet::LoadMoney(), 10'000);
+    EXPECT_EQ(L::GetInt("jbpdt2026/03/02"), 1);
+}
+
+// The rain's widest row still falls on the rim: a coin that met no catch area would fall for ever, unseen
+// and never reused.
+TEST_F(BowlTest, EveryCoinOfTheRainLandsOnACatchArea) {
+    const pf::Object* coin = bowl->jbpItem.get();
+    const float radius = coin->size().x / 2;  // at the largest scale a coin is drawn
+    auto canvasX = [](const pf::Object& o, float x) { return o.toCanvas().Apply({x, 0}).x; };
+    std::vector<std::pair<float, float>> areas;
+    for (const auto* area : {&bowl->jbpCollider, &bowl->jbpCollider2, &bowl->jbpCollider3}) {
+        const pf::Rect r = (*area)->localRect();
+        areas.emplace_back(canvasX(**area, r.x), canvasX(**area, r.x + r.w));
+    }
+    std::sort(areas.begin(), areas.end());
+    float from = canvasX(*Coins(), bowl::kRainFirst) - radius;
+    const float to = canvasX(*Coins(), bowl::kRainLast) + radius;
+    for (auto [left, right] : areas)
+        if (left <= from) from = std::max(from, right);
+    EXPECT_GE(from, to) << "the rain reaches past the catch areas";
 }
 
 TEST(FallingPoolTest, AParkedObjectIsQueuedOnceAndTakenOldestFirst) {

@@ -108,7 +108,7 @@ TEST_F(CatchGameTest, KickingTheBadItemsClearlyBeatsNoTaps) {
     EXPECT_FLOAT_EQ(L::GetFloat("point"), 10 + player.reward);
 }
 
-TEST_F(CatchGameTest, TheFeeIsPaidOnlyInFull) {
+TEST_F(CatchGameTest, TheFeeIsPaidOnlyInFullAndOnce) {
     L::SetInt("Room_N", 2);
     Wallet::SaveMoney(599'999);
     Open("opengame2");
@@ -120,10 +120,11 @@ TEST_F(CatchGameTest, TheFeeIsPaidOnlyInFull) {
     app->Step(1 / 60.0f);
     EXPECT_EQ(Wallet::LoadMoney(), 599'999);
     EXPECT_EQ(app->world().FindComponent<GameMgr_1>(), nullptr);
-    Wallet::SaveMoney(600'000);
+    Wallet::SaveMoney(1'200'000);
     win->ClickOk();
+    win->ClickOk();  // a second tap before the window has gone
     app->Step(1 / 60.0f);
-    EXPECT_EQ(Wallet::LoadMoney(), 0);
+    EXPECT_EQ(Wallet::LoadMoney(), 600'000);
     EXPECT_NE(app->world().FindComponent<GameMgr_1>(), nullptr);
     EXPECT_EQ(app->world().FindComponent<Game2Win>(), nullptr);
 }

@@ -1,6 +1,8 @@
 // The idol activities' rolls and pay, to the unit, including stats whose product leaves 32 bits.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "companions/idol_rules.h"
 
 namespace {
@@ -30,6 +32,12 @@ TEST(IdolRules, PayFollowsTheSinglePrecisionOrder) {
         EXPECT_EQ(pay, c.pay) << a.title;
         EXPECT_EQ(Net(a, pay), c.net) << a.title;
     }
+}
+
+// Each activity costs two energy; a damaged saved energy counts as what it can be, 0 to 100.
+TEST(IdolRules, EnergyPaysForActivitiesWithinItsRange) {
+    const std::tuple<int, int> cases[] = {{100, 98}, {2, 0}, {1, -1}, {0, -1}, {-40, -1}, {5000, 98}};
+    for (auto [saved, after] : cases) EXPECT_EQ(EnergyAfter(saved, kEnergyCost), after) << saved;
 }
 
 }  // namespace

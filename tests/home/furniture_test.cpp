@@ -1,5 +1,6 @@
 // Furniture use in the real home scene: what a tap restores and costs, what it refuses, and that every house
 // at every tier has a piece for each of the four needs, with the pose figure on the piece.
+#include <fmt/format.h>
 #include <set>
 
 #include "home/acting_char.h"
@@ -34,6 +35,15 @@ Need NeedOf(const std::string& handler) {
     return Need::Happy;
 }
 
+// Whether a label under `parent` (at any depth) reads `text`.
+bool ShowsText(pf::Object* parent, const std::string& text) {
+    if (!parent) return false;
+    if (auto* label = parent->Get<pf::Label>(); label && label->text() == text) return true;
+    for (size_t i = 0; i < parent->childCount(); ++i)
+        if (ShowsText(parent->child(i), text)) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST_F(HomeScene, ABedUseRestoresByTheHouseAndCostsOneTimePoint) {
@@ -47,6 +57,7 @@ TEST_F(HomeScene, ABedUseRestoresByTheHouseAndCostsOneTimePoint) {
         EXPECT_FLOAT_EQ(BarCont::_hp, 10 + gain) << "house " << house;
         EXPECT_FLOAT_EQ(L::GetFloat("hp"), 10 + gain) << "house " << house;
         EXPECT_FLOAT_EQ(L::GetFloat("st"), 99) << "house " << house;
+        EXPECT_TRUE(ShowsText(Find("popups"), fmt::format("+{}.00", gain))) << "house " << house;
         EXPECT_FALSE(Uses().Busy());
     }
 }

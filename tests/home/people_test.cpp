@@ -137,5 +137,5 @@ TEST_F(HomeScene, TheWalkersWearTheirLooksAtTheirOwnSize) {
     const auto* lover = Find("LoverFigure/look/LoverFigure/L_Clothes")->Get<pf::Animator>()->controller();
     ASSERT_TRUE(lover);
     EXPECT_EQ(lover->name(), "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
-    EXPECT_EQ(Find("ChildFigure/look")->size(), pf::Vec2(75, 95));
+    EXPECT_EQ(Find("ChildFigure/look")->size(), (pf::Vec2{75, 95}));
 }

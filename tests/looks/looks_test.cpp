@@ -304,6 +304,14 @@ TEST_F(FigureTest, TheFigureTemplatesDressThemselvesFromTheWornLook) {
     EXPECT_EQ(Shown("lover/L_Head"), pf::Resources::GetSprite("newui/1/JBLCXK/06"));
     EXPECT_EQ(Find<pf::Animator>("lover/L_Clothes").controller()->name(),
               "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
+    // The crowned style of its own sheet: front pictures in front, and its back pictures (the bun) behind.
+    Head::Hair_N = looks::kHairStyles - 1;
+    for (auto [facing, front, back] : {std::tuple{CharD::L, "18", "19"}, {CharD::U, "22", "23"}}) {
+        Char::_CharD = facing;
+        Step();
+        EXPECT_EQ(Shown("me/hair"), pf::Resources::GetSprite(std::string("newui/1/JBLCXK/") + front));
+        EXPECT_EQ(Shown("me/hair_back"), pf::Resources::GetSprite(std::string("newui/1/JBLCXK/") + back));
+    }
 }
 
 // A walker that stops rests on the walk's first frame instead of stepping on the spot, and walks on again.
@@ -446,6 +454,31 @@ TEST(LookArt, NoTwoHairstylesOrOutfitsOfASexLookAlike) {
     }
 }
 
+// The hair behind a hairstyle preview is the wearer's, also for the style whose preview both sexes share.
+TEST_F(FigureTest, APreviewsHairBehindFollowsThePreviewedStyleAndTheWearersSex) {
+    struct Case {
+        int sex, style, previewSex;
+        const char* back;
+    };
+    const Case cases[] = {
+        {1, 33, 1, "looks/hair_back/woman/33/front"},
+        {0, 33, 0, "looks/hair_back/man/33/front"},
+        {1, 9, 1, "looks/hair_back/woman/9/front"},
+        {0, 12, 1, "looks/hair_back/woman/12/front"},  // a woman's style previewed stays a woman's
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        L::SetInt("Sex", c.sex);
+        const std::string name = "p" + std::to_string(made++);
+        Load("<object name=\"" + name + "\" size=\"400,520\"><object name=\"back\" fill=\"true\">" +
+             "<Image sprite=\"ui/cover\"/><PreviewHairBack hair=\"" + name + "/hair\"/></object>" +
+             "<object name=\"hair\" fill=\"true\"><Image sprite=\"ui/cover\"/><Animator controller=\"" +
+             previews::Hairstyle(c.style, c.previewSex) + "\"/></object></object>");
+        Step();
+        EXPECT_EQ(Shown(name + "/back"), pf::Resources::GetSprite(c.back)) << c.style;
+    }
+}
+
 // The standing look of a portrait: the layers of a worn look, a channel's costume for its default outfit,
 // and nothing for a look no one can wear.
 TEST(StandingLook, NamesTheThreeLayersOfEveryWornLook) {
@@ -518,6 +551,7 @@ TEST_F(FigureTest, TheDressingRoomFigureWearsThePreviewAndThePetTabShowsThePet) 
                               {"pet_4", 1}})
         L::SetInt(key, value);
     scene_controll_2::load_num = 6;
+    NetWorkControl::channel = 14;  // a channel whose default outfit is its own costume
     ASSERT_TRUE(world().LoadSceneNow("newone2"));
     Step();
     auto at = [this](const std::string& path) { return world().Find("1-4")->FindChild(path); };
@@ -531,6 +565,9 @@ TEST_F(FigureTest, TheDressingRoomFigureWearsThePreviewAndThePetTabShowsThePet) 
     EXPECT_EQ(playing("stage/figure/clothes"), previews::Outfit(0, 0)) << "the worn look first";
     EXPECT_EQ(picture("stage/figure/hair"), pf::Resources::GetSprite("looks/hair/man/2/front"));
     EXPECT_EQ(picture("stage/figure/hair_back"), pf::Resources::GetSprite("looks/hair_back/man/2/front"));
+    Step(3);
+    EXPECT_EQ(at("stage/figure/clothes")->Get<pf::Animator>()->currentState(), "14")
+        << "the worn default outfit shows the channel's costume, as in the room";
 
     room.Preview(s1_4::Outfit, 9);
     room.Preview(s1_4::Hair, 12);

@@ -43,7 +43,7 @@ TEST(HttpReply, FoldsRepeatedCookiesIntoOneText) {
     EXPECT_EQ(reply.SetCookie(), "");
     reply.setCookies = {"sid=1; Path=/"};
     EXPECT_EQ(reply.SetCookie(), "sid=1; Path=/");
-    reply.setCookies.push_back("lang=zh");
+    reply.setCookies.emplace_back("lang=zh");
     EXPECT_EQ(reply.SetCookie(), "sid=1; Path=/, lang=zh");
 }
 

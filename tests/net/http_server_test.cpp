@@ -20,7 +20,7 @@ class Loopback : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_GT(server.Start(), 0); }
 
-    ServerHandler Recording(ServerReply reply) {
+    ServerHandler Recording(const ServerReply& reply) {
         return [this, reply](const ServerRequest& request) {
             std::lock_guard lock(mutex);
             seen = request;

@@ -117,6 +117,7 @@ namespace {
 TEST_F(HostTest, PortraitFramesComeFromTheSheetOfTheSexAndChildrenFromFrame80) {
     auto names = [](const std::vector<const pf::Sprite*>& frames) {
         std::vector<std::string> out;
+        out.reserve(frames.size());
         for (auto* s : frames) out.push_back(s ? s->name() : "-");
         return out;
     };

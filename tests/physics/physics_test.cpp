@@ -490,7 +490,9 @@ TEST(Performance, AHundredAndTwentyFallingItemsStepWellUnderAMillisecond) {
     for (int i = 0; i < 120; ++i) {
         Object* item = items->AddChild(std::make_unique<Object>("Item" + std::to_string(i)));
         item->SetSize({50, 50});
-        item->SetAnchoredPosition({-450.0f + (i % 12) * 80 + (i / 12 % 2) * 20, 200.0f + (i / 12) * 70});
+        const int column = i % 12, row = i / 12;
+        item->SetAnchoredPosition({-450.0f + static_cast<float>(column * 80 + row % 2 * 20),
+                                   200.0f + static_cast<float>(row * 70)});
         item->Add<Body2D>();
         item->Add<CircleCollider>();
         item->Add<Recorder>();

@@ -216,7 +216,9 @@ TEST(PictureFaults, PartFilesWithWhatTheReaderCannotDrawAreNamed) {
 }
 
 Uint32 PixelAt(SDL_Surface* surface, int x, int y) {
-    return *reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4);
+    return *reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                      static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                                      static_cast<std::ptrdiff_t>(x) * 4);
 }
 
 SDL_Color ColourAt(SDL_Surface* surface, int x, int y) {

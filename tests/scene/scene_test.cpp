@@ -93,14 +93,14 @@ TEST_F(SceneTest, DelayedCallsStackSurviveHidingCancelByNameAndDieWithTheirObjec
     gLog.clear();
     p->Invoke("Tick", 0.2f);
     p->Invoke("Tick", 0.2f);
-    p->Invoke("Other", 0.1f, [&] { gLog.push_back("other"); });
+    p->Invoke("Other", 0.1f, [&] { gLog.emplace_back("other"); });
     world.roots()[0]->SetActive(false);
     gLog.clear();
     Run(0.25f);
     EXPECT_EQ(gLog, (std::vector<std::string>{"other", "a.tick", "a.tick"}));
     gLog.clear();
     p->Invoke("Tick", 0.1f);
-    p->Invoke("Other", 0.1f, [&] { gLog.push_back("other"); });
+    p->Invoke("Other", 0.1f, [&] { gLog.emplace_back("other"); });
     p->CancelInvoke("Tick");
     EXPECT_TRUE(p->IsInvoking("Other"));
     world.Destroy(world.roots()[0]);
@@ -186,6 +186,27 @@ TEST_F(SceneTest, RectangleTransformAnchorsPivotsAndWorldUnits) {
     EXPECT_NEAR(top->worldPosition().y, 2, 1e-4);
 }
 
+TEST_F(SceneTest, SizeIsTheLengthOnAFixedAxisAndTheShortfallOnAStretchedOne) {
+    Load(R"x(<scene><object name="Canvas" fill="true">
+      <object name="fixed" anchor="top" size="400,100"/>
+      <object name="band" anchor="top-stretch" size="-20,190"/>
+      <object name="column" anchor="left-stretch" size="120,-40"/>
+      <object name="panel" anchor="stretch" size="-60,-80"/>
+      <object name="late" size="-30,50" anchor="bottom-stretch"/>
+    </object></scene>)x");
+    struct Row {
+        const char* name;
+        float width, height;
+    };
+    for (const Row& r : {Row{"fixed", 400, 100}, Row{"band", 1080 - 20, 190}, Row{"column", 120, 1920 - 40},
+                         Row{"panel", 1080 - 60, 1920 - 80}, Row{"late", 1080 - 30, 50}}) {
+        Object* o = world.Find(r.name);
+        ASSERT_NE(o, nullptr) << r.name;
+        EXPECT_FLOAT_EQ(o->size().x, r.width) << r.name;
+        EXPECT_FLOAT_EQ(o->size().y, r.height) << r.name;
+    }
+}
+
 TEST_F(SceneTest, RepeatsAndStylesWriteFamiliesOnce) {
     Load(R"x(<scene><object name="list">
       <repeat var="i" from="0" to="4"><object name="card{i}" pos="{i*200-400},0"><Probe tag="c{i}"/></object></repeat>
@@ -229,7 +250,7 @@ TEST_F(SceneTest, ButtonsRunDataActionsThenCodeAndNotWhenNotInteractable) {
     Load(R"x(<scene><object name="ctl"><Probe tag="k"/></object>
       <object name="btn"><Button onclick="Probe::Add 2"><hide target="ctl"/></Button></object></scene>)x");
     auto* b = world.Find("btn")->Get<pf::Button>();
-    b->AddListener("Probe::Tick", [&] { gLog.push_back("code"); });
+    b->AddListener("Probe::Tick", [&] { gLog.emplace_back("code"); });
     EXPECT_EQ(b->HandlerLabels(), (std::vector<std::string>{"Probe::Add 2", "Probe::Tick"}));
     gLog.clear();
     b->SetInteractable(false);

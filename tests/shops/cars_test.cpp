@@ -205,14 +205,14 @@ TEST_F(CarsTest, AParkedCarIsUsedOrRentedOutAndItsRentIsCollectedOnce) {
     Tap("3-4/stalls/lot/stall_0");  // car 3
     Tap("3-4/ClickTip/window/Button_RentOut");
     EXPECT_EQ(L::GetInt(cars::RentKey(3)), 1);
-    pf::device::SetVirtualClock(kMonday + 9 * 60 + 59);
+    pf::device::SetVirtualClock(kMonday + int64_t{9} * 60 + 59);
     app->Step(kFrame);
     EXPECT_EQ(Text("3-4/stalls/lot/stall_0/RentTip(Clone)/time"), "已出租9.98分钟");
     EXPECT_FALSE(Shown("3-4/stalls/lot/stall_0/RentTip(Clone)/GetGold"));
 
     // Away and back twelve minutes later: the row offers the rent at once.
     Restart();
-    pf::device::SetVirtualClock(kMonday + 12 * 60);
+    pf::device::SetVirtualClock(kMonday + int64_t{12} * 60);
     OpenDealer();
     Tap("3-4/tabs/tab_stall");
     ASSERT_TRUE(Shown("3-4/stalls/lot/stall_0/RentTip(Clone)/GetGold"));

@@ -10,7 +10,8 @@ namespace {
 
 using standin::ServerContent;
 
-constexpr int64_t kWeek = 7 * 24 * 3600;
+constexpr int64_t kHour = 3600;
+constexpr int64_t kWeek = 7 * 24 * kHour;
 
 // One code of each sort the tests need.
 constexpr const char* kCodes = R"([
@@ -391,9 +392,9 @@ TEST_F(ServerTest, BoardsListBestFirstAndRoundsChangeEachMonday) {
     EXPECT_EQ(As(a, "/one/user/rank/v1/query/last", lastOfA).data,
               json::parse(R"({"type0":0,"type10":0,"type20":0,"type2":0,"type12":0,"type22":0})"));
     // Sunday night is still this round; Monday midnight starts the next, with empty boards.
-    clock = kStart - 10 * 3600 + kWeek - 1;
+    clock = kStart - 10 * kHour + kWeek - 1;
     EXPECT_EQ(place(a, 0), 2);
-    clock = kStart - 10 * 3600 + kWeek;
+    clock = kStart - 10 * kHour + kWeek;
     EXPECT_EQ(list(a, 0, true), std::vector<std::string>{});
     EXPECT_EQ(place(a, 0), 0);
     EXPECT_EQ(As(a, "/one/user/rank/v1/query/last", lastOfA).data,
@@ -441,7 +442,7 @@ TEST_F(ServerTest, RecordsOutliveARestart) {
 TEST_F(ServerTest, SessionsExpire) {
     StartServer(SmallContent());
     const Account me = Register("过期");
-    clock += 31 * 24 * 3600;
+    clock += 31 * 24 * kHour;
     // Without a live session the player's key is no longer accepted, and the default key is not a login.
     EXPECT_EQ(As(me, "/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}).code, standin::kBadSign);
     EXPECT_EQ(Post("/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}, kDefaultKey, me.cookie).code,

@@ -41,6 +41,7 @@ inline constexpr const char* kTestItems = R"([
 ])";
 
 // A reply as the game reads it: the envelope, and the data text cut from the raw body.
+// NOLINTNEXTLINE(bugprone-exception-escape): plain test data; a throw while copying it fails the test.
 struct Reply {
     long status = 0;
     std::string body;
@@ -77,6 +78,7 @@ inline Reply ReadReply(const pf::net::HttpReply& http) {
 }
 
 // A registered and logged-in player, as the game holds them.
+// NOLINTNEXTLINE(bugprone-exception-escape): plain test data, as above.
 struct Account {
     json user;
     std::string key;

@@ -1,8 +1,8 @@
 // A game killed at any moment while saving comes back with whole frames only, and with every frame it
 // committed.
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <random>
 

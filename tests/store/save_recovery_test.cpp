@@ -187,7 +187,7 @@ TEST_F(SaveOpening, AFailedCommitKeepsTheWholeFrameAndSucceedsOnceThereIsRoom) {
 
     store.CapFileSizeForTesting(true);
     store.SetInt("coins", 20);
-    store.SetString("receipt", std::string(64 * 1024, 'r'));  // needs new pages
+    store.SetString("receipt", std::string(std::size_t{64} * 1024, 'r'));  // needs new pages
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(store.Commit());
         EXPECT_TRUE(store.failing());

@@ -16,7 +16,7 @@ struct Picture {
 
     uint32_t At(int x, int y) const {
         return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                 y * surface->pitch)[x];
+                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch)[x];
     }
 
     // The rectangle of pixels that are not fully transparent.
@@ -73,10 +73,10 @@ TEST(Raster, TextTakesItsMarkupColour) {
             // Straight alpha: the colour stays pure however faint the edge.
             if (x < split) {
                 EXPECT_EQ(p & 0xFFFFFF, 0xFF0000u);
-                redAlpha = std::max<int>(redAlpha, alpha);
+                redAlpha = std::max(redAlpha, static_cast<int>(alpha));
             } else {
                 EXPECT_EQ(p & 0xFFFFFF, 0x0000FFu);
-                blueAlpha = std::max<int>(blueAlpha, alpha);
+                blueAlpha = std::max(blueAlpha, static_cast<int>(alpha));
             }
         }
     EXPECT_EQ(redAlpha, 255);

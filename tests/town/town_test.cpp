@@ -466,6 +466,7 @@ std::vector<PropStruct> Items(const std::vector<std::pair<const char*, int>>& it
 
 std::vector<int> Order(const std::vector<PropStruct>& list) {
     std::vector<int> ids;
+    ids.reserve(list.size());
     for (const auto& e : list) ids.push_back(e.ID);
     return ids;
 }

@@ -25,7 +25,7 @@ class Counter : public pf::Component {
   public:
     void Hit(std::string which) {
         ++gClicks;
-        gLast = which;
+        gLast = std::move(which);
     }
 };
 const pf::Register<Counter> reg("Counter", [](pf::Binder<Counter>& b) { b.Handler("Hit", &Counter::Hit); });

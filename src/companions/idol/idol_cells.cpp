@@ -10,8 +10,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/wallet.h"
-#include "shell/windows.h"
 
 namespace {
 using L = LocalDataManager;
@@ -98,11 +96,10 @@ void IdolShopItem::SetInfo(int index, const std::string& line, const pf::Sprite*
     Interactable(btn, L::GetInt(BoughtKey(index), 0) == 0 && _cost > 0);
 }
 
+// The notice goes over the open idol window, whose merchant this cell belongs to.
 bool IdolShopItem::PayGem(int cost) {
-    if (Wallet::PayGems(cost)) return true;
     IdolMgr* window = IdolMgr::Instance.get();
-    Toast::Show("宝石不够", window ? &window->object() : nullptr);
-    return false;
+    return IdolMgr::PayGem(cost, window ? &window->object() : nullptr);
 }
 
 void IdolShopItem::BuyItem() {

@@ -122,14 +122,19 @@ void IdolMgr::LoadTxtInfo() {
         _shopItemSprite.push_back(pf::Resources::GetSprite("newui/oxtt/shop/shop_" + std::to_string(i)));
 }
 
+void IdolMgr::SetBtnAction(const pf::Ref<pf::Object>& button, const std::string& handler,
+                           std::function<void()> action) {
+    Bind(button, handler, std::move(action));
+}
+
 void IdolMgr::InitBtn() {
-    Bind(closeBtn, "IdolMgr::CloseWin", [this] { CloseWin(); });
-    Bind(work_endBtn, "IdolMgr::CloseWin", [this] { CloseWin(); });
-    Bind(ox_resetNameBtn, "IdolMgr::OpenSetStageName", [this] { OpenSetStageName(); });
-    Bind(ox_confirmBtn, "IdolMgr::ConfirmSetStageName", [this] { ConfirmSetStageName(); });
-    Bind(ox_resetNameCloseBtn, "IdolMgr::CloseSetStageName", [this] { CloseSetStageName(); });
-    Bind(work_startPlayBtn, "IdolMgr::SelectActivity", [this] { SelectActivity(); });
-    Bind(ResumeHpConfirmBtn, "IdolMgr::ConfirmResumeHp", [this] { ConfirmResumeHp(); });
+    SetBtnAction(closeBtn, "IdolMgr::CloseWin", [this] { CloseWin(); });
+    SetBtnAction(work_endBtn, "IdolMgr::CloseWin", [this] { CloseWin(); });
+    SetBtnAction(ox_resetNameBtn, "IdolMgr::OpenSetStageName", [this] { OpenSetStageName(); });
+    SetBtnAction(ox_confirmBtn, "IdolMgr::ConfirmSetStageName", [this] { ConfirmSetStageName(); });
+    SetBtnAction(ox_resetNameCloseBtn, "IdolMgr::CloseSetStageName", [this] { CloseSetStageName(); });
+    SetBtnAction(work_startPlayBtn, "IdolMgr::SelectActivity", [this] { SelectActivity(); });
+    SetBtnAction(ResumeHpConfirmBtn, "IdolMgr::ConfirmResumeHp", [this] { ConfirmResumeHp(); });
 }
 
 // ---- tabs
@@ -182,7 +187,7 @@ void IdolMgr::InitOX() {
     Text(ox_name_txt, name);
     Text(ox_stageName_txt, L::GetString(idolCharStageNameKey, name));
     if (auto* bar = ox_hpBar.get())
-        bar->SetFillAmount(static_cast<float>(L::GetInt(idolCharHpKey, idol::kFullEnergy)) /
+        bar->SetFillAmount(static_cast<float>(idol::Energy(L::GetInt(idolCharHpKey, idol::kFullEnergy))) /
                            idol::kFullEnergy);
     Text(ox_fans_txt, std::to_string(L::GetInt(idolCharFansKey, 0)));
     Text(ox_sales_txt, std::to_string(L::GetInt(idolSalesKey, 0)) + "次");
@@ -418,9 +423,11 @@ void IdolMgr::CloseResumeHpTip() { SetShown(ResumeHpObj, false); }
 
 void IdolMgr::Notice(const char* message) { Toast::Show(message, &object()); }
 
-bool IdolMgr::PayGem(int cost) {
+bool IdolMgr::PayGem(int cost) { return PayGem(cost, &object()); }
+
+bool IdolMgr::PayGem(int cost, pf::Object* window) {
     if (Wallet::PayGems(cost)) return true;
-    Notice("宝石不够");
+    Toast::Show("宝石不够", window);
     return false;
 }
 

@@ -109,6 +109,11 @@ class IdolMgr : public pf::Component {
     bool CostHp(int cost);
     bool PayGem(int cost);
     bool PayMoney(int cost);
+    // Adds a click listener, named as the handler it runs so that a tap can be found by that name.
+    void SetBtnAction(const pf::Ref<pf::Object>& button, const std::string& handler,
+                      std::function<void()> action);
+    // Pays gems for the idol window or its merchant; when short, the notice "宝石不够" shows over `window`.
+    static bool PayGem(int cost, pf::Object* window);
 
     // The wardrobe and the merchant.
     void OpenClothes();

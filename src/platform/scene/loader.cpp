@@ -256,10 +256,9 @@ void Builder::ApplyTransform(SourceFile* file, const pugi::xml_node& node, Objec
         if (!ParsePair(v, s)) {
             bad("size", v);
         } else {
-            // On a stretched axis the number is the difference to the parent's length.
-            Vec2 sd = {o.anchorMin().x == o.anchorMax().x ? s.x : s.x,
-                       o.anchorMin().y == o.anchorMax().y ? s.y : s.y};
-            o.SetSizeDelta(sd);
+            // The pair is the size delta as it stands: the length on a fixed axis, and on a stretched axis
+            // the difference to the parent's length (-20 is 20 short of the full width).
+            o.SetSizeDelta(s);
         }
     }
     if (auto a = node.attribute("inset")) {
