@@ -118,9 +118,8 @@ void S2_4::RunJob(int job) {
     ShowOnly(ptj_study, kRunPanelJob);
     if (row.headItem >= 0) {
         if (kRunPanelHead < static_cast<int>(ptj_study.size())) SetShown(ptj_study[kRunPanelHead], true);
-        if (auto* img =
-                job - 2 < static_cast<int>(alba_in_head.size()) ? alba_in_head[job - 2].get() : nullptr)
-            if (const pf::Sprite* head = SexSheetSprite(row.headItem)) img->SetSprite(head);
+        // The worn hairstyle, as the classes draw it; the scene's head stays for an unknown sex.
+        if (auto pick = JobHead(row.headItem, Head::Hair_N, Char::Sex)) SetHead(job - 2, *pick);
     }
     SetShown(s2_4_, false);
     SetShown(s2_5_, true);

@@ -1,5 +1,6 @@
 #include "shell/tutorial_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -32,6 +33,12 @@ constexpr float kBobSeconds = 1.4f;
 constexpr float kBobHalf = 0.7f;
 constexpr float kBobSpeed = 0.4f;
 constexpr float kAboveTalk = 290;  // the talk bubble of the town panel is 260 high, 40 above the bottom
+// The pointing hand: its size, its gap to what it points at (it bobs 28 units towards it and back) and the
+// margin that keeps it on the screen.
+constexpr float kHandSize = 90;
+constexpr float kHandGap = 4;
+constexpr float kHandBob = 28;
+constexpr float kHandMargin = 50;
 // The tour's layer, and the two layers above the screen's controls that hold its copies. Windows of the
 // home open on those two as well, so once the tour is over they are emptied of the tour's copies, not
 // removed.
@@ -50,6 +57,14 @@ std::string FitEmphasis(const std::string& text, float talkSize) {
     static const std::regex blue(kMarkupBlue, std::regex::icase);
     const std::string size = "<size=" + std::to_string(std::lround(talkSize * kEmphasisScale)) + ">";
     return std::regex_replace(std::regex_replace(text, sizeTag, size), blue, kEmphasisBlue);
+}
+
+// An object's rectangle on the canvas (origin at the centre, y up).
+pf::Rect CanvasRect(const pf::Object& o) {
+    const pf::Rect local = o.localRect();
+    const pf::Vec2 a = o.toCanvas().Apply({local.x, local.y});
+    const pf::Vec2 b = o.toCanvas().Apply({local.x + local.w, local.y + local.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 // Runs a handler on the first component of the named object that has it.
@@ -125,8 +140,22 @@ void Tuto_1::PanelImage(bool enabled) {
     if (auto* img = object().Get<pf::Image>()) img->SetEnabled(enabled);
 }
 
-void Tuto_1::FirstChild(bool shown) {
-    if (pf::Object* first = object().child(0)) first->SetActive(shown);
+void Tuto_1::Point(pf::Object* target) {
+    pf::Object* hand = object().FindChild("pointer");
+    if (!hand) return;
+    hand->SetActive(target != nullptr);
+    if (!target) return;
+    const pf::Rect aim = CanvasRect(*target);
+    const pf::Object* talk = object().FindChild("talk");
+    const float talkTop = talk ? CanvasRect(*talk).y + CanvasRect(*talk).h : -pf::kCanvasHeight / 2;
+    // The hand's pivot is its bottom edge: pointing up its fingertip is on top, pointing down at the bottom.
+    const bool below = aim.y - kHandGap - kHandSize > talkTop;
+    const float half = pf::kCanvasWidth / 2;
+    const float x = std::clamp(aim.x + aim.w / 2, -half + kHandMargin, half - kHandMargin);
+    const float y = below ? aim.y - kHandGap - kHandSize : aim.y + aim.h + kHandGap + kHandBob;
+    hand->SetWorldPosition({x / pf::kCanvasPerWorld, y / pf::kCanvasPerWorld});
+    if (auto* img = hand->Get<pf::Image>())
+        img->SetSprite(pf::Resources::GetSprite(below ? "emoji/👆" : "emoji/👇"));
 }
 
 void Tuto_1::Remove(const char* objectName) {
@@ -163,6 +192,7 @@ void Tuto_1::NextOnce(pf::Object* control) {
 }
 
 void Tuto_1::SetTxt() {
+    Point(nullptr);
     switch (Tutorial_Scene) {
         case 0:
             Wallet::SaveMoney(kNewMoney);
@@ -177,12 +207,14 @@ void Tuto_1::SetTxt() {
         case 12:
             Say("接下来，我将介绍“服装”。\n点击物品");
             PanelTap(false);
-            Interactable(LiveCopy("Btn_item"), true);
+            if (pf::Object* copy = LiveCopy("Btn_item")) {
+                Interactable(copy, true);
+                Point(copy);
+            }
             break;
         case 13:
             Say("这里显示服装信息，你可以通过点击服装选择穿戴。\n获得的服装越多，每月租金消耗越少哦。");
             PanelButton(true);
-            FirstChild(false);
             if (auto* img = object().Get<pf::Image>()) img->SetAlpha(kFaintImage);
             Tutorial_Scene = 14;
             break;
@@ -195,6 +227,7 @@ void Tuto_1::SetTxt() {
             pf::Object* copy = LiveCopy(Tutorial_Scene == 19 ? "menu_study" : "menu_parttime");
             Interactable(copy, true);
             NextOnce(copy);
+            Point(copy);
             break;
         }
         case 20:
@@ -206,6 +239,7 @@ void Tuto_1::SetTxt() {
             pf::Object* copy = LiveCopy("btn_back_ptj", nullptr, object().parent());
             if (copy) copy->SetScale({1, 1});
             NextOnce(copy);
+            Point(copy);
             PanelTap(false);
             break;
         }
@@ -229,6 +263,7 @@ void Tuto_1::NEXT() {
 }
 
 void Tuto_1::RunStep(int step) {
+    Point(nullptr);
     switch (step) {
         case 0:
             Say("这是你的属性和成绩，参加任何项目都需要<color=#0000ff><size=85>消耗属性值</size></"
@@ -253,7 +288,10 @@ void Tuto_1::RunStep(int step) {
             break;
         case 4:
             Say("请点击头像查看个人详情。");
-            Interactable(LiveCopy("reportbtn", "Tutorial_Scene5"), true);
+            if (pf::Object* copy = LiveCopy("reportbtn", "Tutorial_Scene5")) {
+                Interactable(copy, true);
+                Point(copy);
+            }
             PanelTap(false);
             Remove("Calander(Clone)");
             break;
@@ -266,13 +304,13 @@ void Tuto_1::RunStep(int step) {
             break;
         case 6:
             Say("现在，请点击 关闭 按钮，返回主界面。");
-            LiveCopy("reportScreenClose", "Tutorial_Scene7");
+            Point(LiveCopy("reportScreenClose", "Tutorial_Scene7"));
             PanelTap(false);
             break;
         case 7:
             Say("我们来看看你当前租住的房间吧，请点击 租房 按钮。");
             Remove("TimeBar(Clone)");
-            LiveCopy("menu_RentHouse");
+            Point(LiveCopy("menu_RentHouse"));
             PanelTap(false);
             Remove("Tutorial_Scene7");
             break;
@@ -287,9 +325,9 @@ void Tuto_1::RunStep(int step) {
             PanelTap(false);
             PanelButton(false);
             PanelImage(false);
-            FirstChild(false);
             Interactable("btn_back_3_2", false);
             NextOnce(world().Find("Button_Furniture"));
+            Point(world().Find("Button_Furniture"));
             break;
         case 10:
             Say("家具分为 卧室、客厅、浴室 "
@@ -297,13 +335,13 @@ void Tuto_1::RunStep(int step) {
             Interactable("btn_back_3_3", false);
             PanelButton(false);
             PanelImage(false);
-            FirstChild(true);
             break;
         case 11:
             Say("非常棒！有钱的时候，一定要记得提升家具等级哦。\n现在，请点击 返回 按钮，返回主界面吧。");
             PanelTap(false);
             PanelImage(false);
             Interactable("btn_back_3_3", true);
+            Point(world().Find("btn_back_3_3"));
             break;
         case 14: {
             Say("现在我们来看\n“发型”");
@@ -324,7 +362,8 @@ void Tuto_1::RunStep(int step) {
                     });
                 }
             }
-            if (levelBtn[HairTab]) NextOnce(levelBtn[HairTab].get());
+            NextOnce(levelBtn[HairTab].get());
+            Point(levelBtn[HairTab].get());
             break;
         }
         case 15:
@@ -343,6 +382,7 @@ void Tuto_1::RunStep(int step) {
             if (levelBtn.size() == 3) {
                 Interactable(levelBtn[PetTab].get(), true);
                 NextOnce(levelBtn[PetTab].get());
+                Point(levelBtn[PetTab].get());
                 Interactable(levelBtn[HairTab].get(), false);
             }
             break;
@@ -358,6 +398,7 @@ void Tuto_1::RunStep(int step) {
             if (pf::Object* copy = LiveCopy("btn_back")) {
                 const auto at = copy->anchoredPosition();
                 copy->SetAnchoredPosition({at.x, at.y + kAboveTalk});
+                Point(copy);
             }
             break;
         case kLastStep:

@@ -69,7 +69,9 @@ class Tuto_1 : public pf::Component {
     void PanelTap(bool interactable);
     void PanelButton(bool enabled);
     void PanelImage(bool enabled);
-    void FirstChild(bool shown);
+    // Puts the pointing hand at what the step asks the player to tap (below it, or above it when the talk
+    // bubble is in the way); null hides the hand.
+    void Point(pf::Object* target);
     // A copy of a scene control above the panel, keeping its click actions; null when it is not there.
     pf::Object* LiveCopy(const char* control, const char* copyName = nullptr, pf::Object* under = nullptr);
     pf::Object* TemplateCopy(const char* templateName, const char* layer);

@@ -154,16 +154,9 @@ void s3_7::btn_real_buy_no() {
 }
 
 void s3_7::nothing() {
-    if (!shop) return;
-    shop->CloseNotices();
-    auto hide = [](const pf::Ref<pf::Object>& o) {
-        if (o) o->SetActive(false);
-    };
-    if (Open("3-6") || Open("3-5")) {
-        hide(shop->head_load);
-        hide(shop->clothse_load);
-    }
-    if (Open("3-7")) hide(shop->pet_load);
+    // Only the notices close: the figure on the pedestal is the screen's selection and wears what was just
+    // bought, so it stays until the player leaves the shop (back hides it).
+    if (shop) shop->CloseNotices();
 }
 
 void s3_7::Change() {

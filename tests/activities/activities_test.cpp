@@ -100,6 +100,22 @@ TEST(ActivityRules, HeadsBySheetAndView) {
     for (const Case& c : cases) EXPECT_EQ(HeadFor(c.hair, c.sex, c.view), c.pick) << c.hair << " " << c.sex;
 }
 
+// A job stage wears the worn hairstyle in the job's view; hairstyle 0 is the job rows' own sprites 1 and 2.
+TEST(ActivityRules, JobHeadsWearTheWornHairstyle) {
+    struct Case {
+        int item, hair, sex;
+        std::optional<HeadPick> pick;
+    };
+    const Case cases[] = {
+        {1, 0, 0, HeadPick{0, 1}},   {2, 0, 1, HeadPick{1, 2}},   {2, 5, 1, HeadPick{1, 22}},
+        {1, 12, 0, HeadPick{0, 49}}, {1, 30, 0, HeadPick{2, 13}}, {2, 41, 1, HeadPick{2, 34}},
+        {2, 99, 0, HeadPick{0, 2}},  {1, -3, 1, HeadPick{1, 1}},  {1, 0, 2, std::nullopt},
+        {-1, 0, 0, std::nullopt},    {3, 0, 0, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JobHead(c.item, c.hair, c.sex), c.pick) << c.item << " " << c.hair << " " << c.sex;
+}
+
 TEST(ActivityRules, StudyGainAndTheHouseKeptInRange) {
     EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 1), 0.315f);
     EXPECT_FLOAT_EQ(StudyGain(1, 0, 0, 1), 0.21f);

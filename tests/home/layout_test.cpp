@@ -70,6 +70,24 @@ TEST_F(HomeScene, TheRoomFillsMoreThanHalfTheScreenAndEveryButtonIsBigAndApart) 
     }
 }
 
+// The car park's switch sits in the strip above the room, beside the hint line: it never covers a piece of a
+// house, zoomed or not, nor the hint.
+TEST_F(HomeScene, TheCarParkSwitchSitsAboveTheRoomBesideTheHint) {
+    Home(17);
+    pf::Object* car = Find("CarBtn");
+    pf::Object* area = Find("RoomArea");
+    pf::Object* hint = Find("tipline");
+    ASSERT_TRUE(car && area && hint);
+    const pf::Rect r = OnCanvas(*car);
+    EXPECT_GE(std::min(r.w, r.h), kThumb);
+    EXPECT_FALSE(Overlap(r, OnCanvas(*area))) << "the car button lies on the room";
+    EXPECT_FALSE(Overlap(r, OnCanvas(*hint))) << "the car button covers the hint";
+    const pf::Rect window = OnCanvas(*Find("room_window"));
+    const pf::Rect room = OnCanvas(*area);
+    EXPECT_GE(r.y, room.y + room.h - 0.5f) << "above the room";
+    EXPECT_LE(r.y + r.h, window.y + window.h + 0.5f) << "inside the room's frame";
+}
+
 // The bottom row with and without the garage: the buttons on show share the row evenly, end to end, so the
 // row never shows a gap where the hidden one would stand.
 TEST_F(HomeScene, TheMenuRowSharesItsWidthAmongTheButtonsOnShow) {

@@ -1,16 +1,20 @@
 // The shell's save rules, texts and wallet, against a real preference store in a fresh folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "cashshop/cash_cont.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/scene/loader.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
@@ -420,6 +424,61 @@ TEST_F(ShellTest, TheShopSceneShowsThePanelItWasSentTo) {
         app->world().Destroy(canvas);
         app->Step(1 / 60.0f);
     }
+}
+
+// The tour's hand is hidden while a tap anywhere goes on; when a step asks for one control it points at
+// that control's edge: from below, or from above when the control sits down by the talk bubble.
+TEST_F(ShellTest, TheToursHandPointsAtWhatEachStepAsksToTap) {
+    constexpr float kReach = 34;  // the gap and the hand's bob
+    TutorialCont::Tutorial_Int = 0;
+    Tuto_1::Tutorial_Scene = 0;
+    ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+    app->Step(1 / 60.0f);
+    pf::Object* panel = app->world().Find("Tuto_1(Clone)");
+    ASSERT_NE(panel, nullptr);
+    pf::Object* hand = panel->FindChild("pointer");
+    ASSERT_NE(hand, nullptr);
+    auto next = [&] {
+        panel->Get<Tuto_1>()->NEXT();
+        app->Step(1 / 60.0f);
+    };
+    auto onCanvas = [](const pf::Object& o) {
+        const pf::Rect r = o.localRect();
+        const pf::Vec2 a = o.toCanvas().Apply({r.x, r.y}), b = o.toCanvas().Apply({r.x + r.w, r.y + r.h});
+        return pf::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    auto pointsAt = [&](const char* name, bool fromBelow) {
+        pf::Object* target = app->world().Find(name);
+        ASSERT_NE(target, nullptr) << name;
+        ASSERT_TRUE(hand->activeInHierarchy()) << name;
+        const pf::Rect t = onCanvas(*target), h = onCanvas(*hand);
+        EXPECT_GE(h.x + h.w / 2, t.x) << name;
+        EXPECT_LE(h.x + h.w / 2, t.x + t.w) << name;
+        const float gap = fromBelow ? t.y - (h.y + h.h) : h.y - (t.y + t.h);
+        EXPECT_GE(gap, -kReach) << name;
+        EXPECT_LE(gap, kReach) << name;
+        EXPECT_EQ(hand->Get<pf::Image>()->sprite(),
+                  pf::Resources::GetSprite(fromBelow ? "emoji/👆" : "emoji/👇"))
+            << name;
+    };
+    EXPECT_FALSE(hand->activeInHierarchy()) << "the greeting";
+    for (int step = 0; step < 4; ++step) {
+        next();
+        EXPECT_FALSE(hand->activeInHierarchy()) << "step " << step;
+    }
+    next();
+    pointsAt("Tutorial_Scene5", true);
+    // The profile moves the tour on itself, as the player taps it.
+    auto tap = [&](const char* name) {
+        app->world().Find(name)->Get<pf::Button>()->Click();
+        app->Step(1 / 60.0f);
+    };
+    tap("Tutorial_Scene5");
+    EXPECT_FALSE(hand->activeInHierarchy()) << "the profile is read with a tap anywhere";
+    next();
+    pointsAt("Tutorial_Scene7", true);
+    next();
+    pointsAt("menu_RentHouse(Clone)", false);
 }
 
 }  // namespace

@@ -231,6 +231,35 @@ TEST_F(WardrobeTest, AWomansHairstyleIsRecordedWithHerOwnRowAndTheWornStyleIsNot
     EXPECT_TRUE(Shown("notice7")) << "an owned style that is not worn is for sale";
 }
 
+// After a purchase the confirm and done notices close, and the figure on the pedestal still wears what was
+// bought: in the clothes shop, the hair salon and the pet shop alike.
+TEST_F(WardrobeTest, TheBoughtLookStaysOnThePedestalOnceTheNoticesClose) {
+    struct Case {
+        const char* shop;
+        const char* card;
+        const char* buy;
+        const char* holder;
+        const char* layer;
+        std::string look;
+    };
+    const Case cases[] = {
+        {"clothes_shop", "3-5/clo_woman/list/3", "3-5/btn_buy", "3-5/clothse_load",
+         "3-5/clothse_load/clothes", previews::Outfit(3, 1)},
+        {"hair_shop", "3-6/panel_woman/list/4", "3-6/btn_buy", "3-6/head_load", "3-6/head_load/hair",
+         previews::Hairstyle(4, 1)},
+        {"pet_shop", "3-7/pets/list/0", "3-7/btn_buy", "3-7/pet_load", "3-7/pet_load", previews::Pet(0)},
+    };
+    for (const Case& c : cases) {
+        OpenShop(c.shop, 1, 10'000'000);
+        Tap(c.card);
+        BuyAndConfirm(c.buy);
+        Run(1.5f);
+        EXPECT_FALSE(Shown("notice3")) << c.shop << ": the done notice closes";
+        EXPECT_TRUE(Find(c.holder)->activeInHierarchy()) << c.shop;
+        EXPECT_EQ(Playing(c.layer), pf::Resources::GetAnim(c.look)) << c.shop;
+    }
+}
+
 // Every look and pet on sale, by either sex: each card's price, taken once in its own currency, and the item
 // owned and worn afterwards.
 TEST_F(WardrobeTest, EveryItemOnSaleIsBoughtAtItsPriceInItsCurrencyByEitherSex) {
