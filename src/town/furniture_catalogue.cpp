@@ -25,9 +25,21 @@ constexpr int64_t kPrices[kHouses][kTiers] = {
     {50'000'000'000, 100'000'000'000, 500'000'000'000},
 };
 
+// Pictures per house: bed and bath indexes into "fur_bath" (houses 16 and 17: "fur_bath_2"), kitchen into
+// "fur_ki". Some tiers share a picture, as the shop always had them.
+constexpr int kBed[kHouses][kTiers] = {{41, 42, 43}, {44, 45, 46}, {47, 48, 49}, {50, 51, 52}, {53, 54, 55},
+                                       {56, 57, 58}, {59, 60, 61}, {62, 63, 64}, {65, 66, 67}, {68, 69, 70},
+                                       {71, 72, 73}, {74, 75, 76}, {77, 78, 79}, {80, 81, 82}, {83, 84, 85},
+                                       {0, 1, 2},    {6, 7, 8}};
+constexpr int kKitchen[kHouses][kTiers] = {
+    {0, 1, 2},    {3, 4, 5},    {6, 7, 8},    {9, 10, 10},  {12, 13, 14}, {14, 15, 16},
+    {17, 18, 19}, {20, 21, 22}, {23, 24, 25}, {26, 27, 28}, {29, 30, 31}, {32, 33, 34},
+    {35, 36, 37}, {38, 39, 40}, {41, 42, 43}, {44, 45, 46}, {47, 48, 49}};
+constexpr int kBath[kHouses][kTiers] = {{0, 1, 2},    {2, 2, 3},    {4, 5, 6},    {7, 8, 9},    {10, 11, 12},
+                                        {13, 14, 15}, {16, 17, 18}, {19, 20, 21}, {22, 23, 24}, {25, 26, 27},
+                                        {31, 31, 31}, {28, 29, 30}, {32, 33, 34}, {35, 36, 37}, {38, 39, 40},
+                                        {3, 4, 5},    {9, 10, 11}};
 constexpr int kFirstLargeHouse = 16;  // beds and baths from here on come from the second sheet
-constexpr int kLargeHouseLevel = Level(kFirstLargeHouse, 0);
-constexpr int kBedsFrom = kLargeHouseLevel;  // "fur_bath": the baths by level, then the beds
 constexpr int kFirstBillionLabel = 13;
 constexpr int64_t kYi = 100'000'000;
 
@@ -47,14 +59,17 @@ std::string PriceLabel(int house, int tier) {
 
 Picture PictureOf(Line line, int house, int tier) {
     if (!InCatalogue(house, tier)) return {"fur_bath", 0};
-    const int level = Level(house, tier);
-    if (line == Kitchen) return {"fur_ki", level};
-    if (house >= kFirstLargeHouse) {
-        // Per large house: its three beds, then its three baths.
-        const int houseStart = 2 * (level - tier - kLargeHouseLevel);
-        return {"fur_bath_2", houseStart + (line == Bath ? kTiers : 0) + tier};
+    const int r = house - 1;
+    const bool large = house >= kFirstLargeHouse;
+    switch (line) {
+        case Kitchen:
+            return {"fur_ki", kKitchen[r][tier]};
+        case Bed:
+            return {large ? "fur_bath_2" : "fur_bath", kBed[r][tier]};
+        case Bath:
+        default:
+            return {large ? "fur_bath_2" : "fur_bath", kBath[r][tier]};
     }
-    return {"fur_bath", line == Bath ? level : kBedsFrom + level};
 }
 
 int HouseOfLabel(const std::string& label, int tier) {

@@ -21,8 +21,7 @@ std::string LevelLabel(int house, int tier);
 // The fixed price text: "10,000" up to house 12, then in hundreds of millions ("15亿").
 std::string PriceLabel(int house, int tier);
 
-// A picture of one tier: the sheet ("fur_bath", "fur_ki", "fur_bath_2") and the index in it. Every tier has a
-// picture of its own, the very pieces the room stands at that level, so no two cards share one.
+// A picture of one tier: the sheet ("fur_bath", "fur_ki", "fur_bath_2") and the index in it.
 struct Picture {
     const char* sheet;
     int index;

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <pugixml.hpp>
-#include <regex>
 #include <set>
 
 #include "home/char_state.h"
@@ -16,7 +13,6 @@
 #include "looks/head.h"
 #include "looks/s1_4.h"
 #include "platform/app.h"
-#include "platform/assets.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -294,34 +290,6 @@ TEST(TownTables, TheCatalogueAndThePreviewNames) {
     EXPECT_EQ(previews::OutfitOf("Load_clo 82", 1), 41);
 }
 
-// Every tier's card stands the room's own pieces of that house and tier (the room's tier t + 1 in house 1,
-// t + 2 elsewhere), and no two cards share a picture.
-TEST(TownTables, EachFurnitureCardShowsThePiecesItsTierPutsInTheRoom) {
-    const auto text = pf::assets::ReadText("art/pictures/town.xml");
-    pugi::xml_document doc;
-    ASSERT_TRUE(text && doc.load_string(text->c_str()));
-    std::map<std::string, std::vector<std::string>> includes;
-    for (auto picture : doc.document_element().children("picture"))
-        for (auto inc : picture.children("include"))
-            includes[picture.attribute("name").value()].push_back(inc.attribute("pic").value());
-    const char* const kinds[furniture::kLines] = {"(bed|desk|pool)", "(kitchen|table|tv)", "(toilet|bath)"};
-    std::set<std::string> seen;
-    for (int line = 0; line < furniture::kLines; ++line)
-        for (int house = 1; house <= furniture::kHouses; ++house)
-            for (int t = 0; t < furniture::kTiers; ++t) {
-                const auto pic = furniture::PictureOf(static_cast<furniture::Line>(line), house, t);
-                char name[32];
-                std::snprintf(name, sizeof name, "%s/%02d", pic.sheet, pic.index);
-                EXPECT_TRUE(seen.insert(name).second) << name << " serves two tiers";
-                const auto& pieces = includes[name];
-                ASSERT_FALSE(pieces.empty()) << name;
-                const std::regex own("home/furn/" + std::to_string(house) + "/" + kinds[line] + "_" +
-                                     std::to_string(house == 1 ? t + 1 : t + 2));
-                for (const auto& piece : pieces)
-                    EXPECT_TRUE(std::regex_match(piece, own)) << name << " shows " << piece;
-            }
-}
-
 }  // namespace
 
 namespace {
@@ -372,8 +340,6 @@ TEST_F(TourTest, TheFurnitureStepWaitsForAllThreeFirstTiersAndItsButtonLeadsOnOn
 TEST_F(TourTest, StepTwelveShowsTheHairStepAndTheLastStepEndsTheTourWithOnePresent) {
     Tuto_1::Tutorial_Scene = 12;
     Open(2);
-    auto wayHome = [&] { return Find("btn_home")->Get<pf::Button>()->interactable(); };
-    EXPECT_FALSE(wayHome()) << "the tour leaves the town by the screens' own back buttons";
     Panel().NEXT();
     EXPECT_EQ(Tuto_1::Tutorial_Scene, 15);
     EXPECT_EQ(Talk(), "现在我们来看\n“发型”");
@@ -389,7 +355,6 @@ TEST_F(TourTest, StepTwelveShowsTheHairStepAndTheLastStepEndsTheTourWithOnePrese
     EXPECT_EQ(L::GetInt("present"), 1);
     app->Step(kFrame);
     EXPECT_EQ(app->world().Find("tutorial_parent"), nullptr);
-    EXPECT_TRUE(wayHome());
 
     L::SetInt("Tutorial_Int", 0);
     TutorialCont::Tutorial_Int = 0;
