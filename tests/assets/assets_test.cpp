@@ -96,8 +96,7 @@ std::vector<Source> DataFiles() {
 class AssetsTest : public game_test::GameTest {
   protected:
     void SetUp() override {
-        OpenGame();
-        TxtManager::Instance = game_test::Tables();
+        OpenGameWithTables();
         pf::ClearFaults();
     }
     // What the loader and the resources complained of since `from`.

@@ -172,10 +172,7 @@ Measured MeasureAll() {
 
 class SizesTest : public game_test::GameTest {
   protected:
-    void SetUp() override {
-        OpenGame();
-        TxtManager::Instance = game_test::Tables();
-    }
+    void SetUp() override { OpenGameWithTables(); }
 };
 
 std::string Report(const std::vector<Finding>& found) {

@@ -38,8 +38,7 @@ float Percent(int kind, int index) {
 class WardrobeTest : public game_test::GameTest {
   protected:
     void SetUp() override {
-        OpenGame();
-        TxtManager::Instance = game_test::Tables();
+        OpenGameWithTables();
         s3_7::price = s3_7::price_gem = 0;
         FeeCont::SaleMonthLife_M = FeeCont::SaleMonthLife_W = 0;
     }

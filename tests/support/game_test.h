@@ -65,6 +65,11 @@ class GameTest : public ::testing::Test {
         LocalDataManager::SetInt("Tutorial_Int", 1);
         TutorialCont::Tutorial_Int = 1;
     }
+    // The same, with the text tables loaded, for tests that read rows or texts.
+    void OpenGameWithTables() {
+        OpenGame();
+        TxtManager::Instance = Tables();
+    }
     void TearDown() override {
         app.reset();
         std::filesystem::remove_all(folder);
