@@ -283,6 +283,9 @@ const pf::Register<Lover_phone> reg("Lover_phone", [](pf::Binder<Lover_phone>& b
     b.Handler("Answer3_btn", &Lover_phone::Answer3_btn);
     b.Handler("Answer4_btn", &Lover_phone::Answer4_btn);
     b.Handler("MakeNewLover_btn", &Lover_phone::MakeNewLover_btn);
+    b.Handler("MakeNewLover", &Lover_phone::MakeNewLover);
+    b.Handler("SetText", &Lover_phone::SetText);
+    b.Handler("SetTalkbox", &Lover_phone::SetTalkbox);
     b.Handler("Reset", &Lover_phone::Reset);
     b.Handler("CloseWin", &Lover_phone::CloseWin);
     b.Handler("deletegemalert", &Lover_phone::deletegemalert);
