@@ -68,7 +68,7 @@ void Move(pf::Object* o, pf::Vec2 by) {
     pf::Vec2 p = o->anchoredPosition();
     o->SetAnchoredPosition({p.x + by.x, p.y + by.y});
 }
-float X(const pf::Ref<pf::Object>& o) { return o.get() ? o->anchoredPosition().x : 0; }
+float X(const pf::Ref<pf::Object>& o) { return o ? o->anchoredPosition().x : 0; }
 }  // namespace
 
 // ---- shared clock

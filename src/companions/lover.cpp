@@ -59,7 +59,7 @@ void Lovercont::DrawLook(bool onlyMissing) {
 void Lovercont::FindHomeObjects() {
     pf::World& w = world();
     // Hidden until the lover window shows it, so it is looked up under the icon row.
-    if (!PhoneBtn.get())
+    if (!PhoneBtn)
         if (pf::Object* icons = w.Find("icons")) PhoneBtn.Reset(icons->FindDescendant("Btn_phone"));
     pf::Object* phone = PhoneBtn.get();
     if (!phone) return;
@@ -105,6 +105,7 @@ void Lovercont::Start() {
                                      : L::GetString("Lovername");
     LoverLv = L::GetInt("LoverLv");
     LoverMaxExp = L::GetInt("LoverMaxExp");
+    if (LoverMaxExp <= 0) Store("LoverMaxExp", LoverMaxExp, SafeThreshold(LoverLv, LoverMaxExp));
     f_1000 = L::GetInt("f_1000");
     DressFigures();
     Setgem_img();

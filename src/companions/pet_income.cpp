@@ -197,7 +197,7 @@ void PetPosition::OneTimeSetups() {
 void PetPosition::Begin() {
     pf::World& w = world();
     Textup_parent.Reset(w.Find("TextUp"));
-    if (!Textup_parent.get() && PetObj.get()) Textup_parent.Reset(PetObj->parent());
+    if (!Textup_parent && PetObj) Textup_parent.Reset(PetObj->parent());
     Audiocont_.Reset(w.Find("ButtonAud"));
     RoomCont::Room_N = L::GetInt("Room_N");
     Pet::Pet_N = L::GetInt("Pet_N");
@@ -337,7 +337,7 @@ void PetPosition::PetLevelUp() {
 void PetPosition::SetPetemotion() {
     pf::World& w = world();
     if (!w.Find("Pet_emotion(Clone)") && Petemotion_obj) {
-        pf::Object* bubble = w.Instantiate(*Petemotion_obj, PetObj.get() ? PetObj.get() : owner());
+        pf::Object* bubble = w.Instantiate(*Petemotion_obj, PetObj ? PetObj.get() : owner());
         bubble->SetName("Pet_emotion(Clone)");
         bubble->SetScale({1.2f, 1.2f});
         PlaceBubble(*bubble);
@@ -433,7 +433,7 @@ void PetPosition::Set1_4() {
 void PetPosition::SetPosition() {
     int room = RoomCont::Room_N;
     if (room < 0 || room >= static_cast<int>(std::size(kSpawns))) return;
-    pf::Object* pet = PetObj.get() ? PetObj.get() : owner();
+    pf::Object* pet = PetObj ? PetObj.get() : owner();
     pet->SetLocalPosition({kSpawns[room].x, kSpawns[room].y});
 }
 
@@ -443,10 +443,10 @@ void PetMoneyUp::Emit(pf::Template* t, const pf::Ref<pf::Label>& label, const st
     // The label named in the scene when there is one, else the copy's own first label.
     if (auto* l = label.get()) l->SetText(text);
     if (!t) return;
-    pf::Object* parent = Parent.get() ? Parent.get() : owner();
+    pf::Object* parent = Parent ? Parent.get() : owner();
     pf::Object* copy = world().Instantiate(*t, parent);
     copy->SetScale({1, 1});
-    if (!label.get())
+    if (!label)
         if (auto* l = copy->GetInChildren<pf::Label>()) {
             if (red) l->SetColor(pf::Color{1, 0, 0, 1});
             l->SetText(text);

@@ -338,6 +338,24 @@ TEST_F(HomeTest, ANameConfirmedWithoutItsAskerIsGivenOnTheTabsPhone) {
     EXPECT_EQ(L::GetString("Lovername"), "阿北");
 }
 
+TEST_F(HomeTest, ADamagedThresholdIsTheOneItsLevelGivesNotALevelAtEveryAnswer) {
+    LiveTogether();
+    L::SetInt("LoverLv", 2);
+    L::SetInt("LoverMaxExp", 0);
+    L::SetInt("LoverLv2", 1);
+    L::SetInt("LoverMaxExp2", -5);
+    Home();
+    EXPECT_EQ(L::GetInt("LoverMaxExp"), 2000);
+    lover().Openwindow();
+    On<Lover_phone>("Smartphone").Answer1_btn();
+    EXPECT_EQ(L::GetInt("LoverLv"), 2);
+    EXPECT_EQ(L::GetInt("favor"), 1);
+    On<LoveTable>("lovetable").ClickBtn(1);
+    On<Love2>("LovePage2").BuyItem_1();
+    EXPECT_EQ(L::GetInt("LoverLv2"), 1);
+    EXPECT_EQ(L::GetInt("favor2"), 1);
+}
+
 TEST_F(HomeTest, LockedTabsStayOnTheOpenPage) {
     L::SetInt("Firsttime", 1);
     Home();
