@@ -207,6 +207,8 @@ TEST(Texts, KeyedFilesBannedWordsAndFormats) {
     EXPECT_EQ(Format("+{0:n2}", 6.0f), "+6.00");
     EXPECT_EQ(Format("{0:f3}", 2.5), "2.500");
     EXPECT_EQ(Format("{0:n0}G", int64_t{-5}), "-5G");
+    EXPECT_EQ(Format("{0:n0}G", int64_t{9007199254740993}), "9,007,199,254,740,993G");  // past a double
+    EXPECT_EQ(Format("{0:n2}", 1500), "1,500.00");
     EXPECT_EQ(Format("属性值不够{0}", 15), "属性值不够15");
     EXPECT_EQ(Format("{0}"), "{0}");  // the format alone is returned as written
 }
