@@ -207,6 +207,8 @@ TEST(Texts, KeyedFilesBannedWordsAndFormats) {
     EXPECT_EQ(Format("+{0:n2}", 6.0f), "+6.00");
     EXPECT_EQ(Format("{0:f3}", 2.5), "2.500");
     EXPECT_EQ(Format("{0:n0}G", int64_t{-5}), "-5G");
+    EXPECT_EQ(Format("{0:n0}G", int64_t{9007199254740993}), "9,007,199,254,740,993G");  // past a double
+    EXPECT_EQ(Format("{0:n2}", 1500), "1,500.00");
     EXPECT_EQ(Format("属性值不够{0}", 15), "属性值不够15");
     EXPECT_EQ(Format("{0}"), "{0}");  // the format alone is returned as written
 }
@@ -427,7 +429,8 @@ TEST_F(ShellTest, TheShopSceneShowsThePanelItWasSentTo) {
 }
 
 // The tour's hand is hidden while a tap anywhere goes on; when a step asks for one control it points at
-// that control's edge: from below, or from above when the control sits down by the talk bubble.
+// that control's edge: from below, or from above when the control sits down by the talk bubble, which then
+// rises so that neither the control nor the hand covers what it says.
 TEST_F(ShellTest, TheToursHandPointsAtWhatEachStepAsksToTap) {
     constexpr float kReach = 34;  // the gap and the hand's bob
     TutorialCont::Tutorial_Int = 0;
@@ -460,7 +463,11 @@ TEST_F(ShellTest, TheToursHandPointsAtWhatEachStepAsksToTap) {
         EXPECT_EQ(hand->Get<pf::Image>()->sprite(),
                   pf::Resources::GetSprite(fromBelow ? "emoji/👆" : "emoji/👇"))
             << name;
+        const pf::Rect talk = onCanvas(*panel->FindChild("talk"));
+        for (const pf::Rect& r : {t, h})
+            EXPECT_TRUE(r.y >= talk.y + talk.h || r.y + r.h <= talk.y) << name << " covers the talk";
     };
+    const pf::Rect restingTalk = onCanvas(*panel->FindChild("talk"));
     EXPECT_FALSE(hand->activeInHierarchy()) << "the greeting";
     for (int step = 0; step < 4; ++step) {
         next();
@@ -479,6 +486,10 @@ TEST_F(ShellTest, TheToursHandPointsAtWhatEachStepAsksToTap) {
     pointsAt("Tutorial_Scene7", true);
     next();
     pointsAt("menu_RentHouse(Clone)", false);
+    // A step that points at nothing has the bubble back in its place.
+    Tuto_1::Tutorial_Scene = 0;
+    panel->Get<Tuto_1>()->SetTxt();
+    EXPECT_EQ(onCanvas(*panel->FindChild("talk")).y, restingTalk.y);
 }
 
 }  // namespace
