@@ -164,6 +164,34 @@ TEST_F(ShellTest, TheVersionOneMigrationRunsOnceAndOnlyForThatVersion) {
     }
 }
 
+// What a damaged or hand-edited save holds is put right at the start, before anything reads it.
+TEST_F(ShellTest, TheStartRepairsValuesTheGameCannotLiveWith) {
+    struct Case {
+        const char* key;
+        const char* stored;  // the plain text behind the cipher; null: an entry that does not decipher
+        int mode, repaired;
+    };
+    const Case cases[] = {
+        {"gem2", "-3", 0, 0},        {"gem2", "12", 0, 12},           {"Room_N", "99", 2, 1},
+        {"Room_N", "0", 1, 0},       {"Tutorial_Int", nullptr, 0, 1}, {"Tutorial_Int", "abc", 0, 1},
+        {"Tutorial_Int", "1", 0, 1},
+    };
+    for (const auto& c : cases) {
+        pf::Prefs().DeleteAll();
+        L::GameDifficulty = c.mode;
+        const std::string stored = L::GetKey(c.key);
+        pf::Prefs().SetString(stored, c.stored ? AESEncryption::Md5Encrypt(c.stored) : "broken!");
+        L::GameDifficulty = 0;
+        L::Repair();
+        L::GameDifficulty = c.mode;
+        EXPECT_EQ(L::GetInt(c.key), c.repaired) << c.key << " holding " << (c.stored ? c.stored : "garbage");
+    }
+    // A tour that never ended has no entry, and stays unfinished.
+    pf::Prefs().DeleteAll();
+    L::Repair();
+    EXPECT_FALSE(L::HasKey("Tutorial_Int"));
+}
+
 TEST(Cipher, BlocksAndRoundTrips) {
     EXPECT_EQ(AESEncryption::Md5Encrypt("").size(), 12u);
     EXPECT_EQ(AESEncryption::Md5Encrypt("1234567").size(), 12u);
