@@ -18,6 +18,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "settings.h"
 #include "shell/char_select.h"
 #include "shell/cipher.h"
 #include "shell/home_hub.h"
@@ -199,6 +200,22 @@ TEST(Cipher, BlocksAndRoundTrips) {
     for (std::string text : {"", "30000", "小明同学的昵称", "2026-03-02 10:00:00"})
         EXPECT_EQ(AESEncryption::Md5Decrypt(AESEncryption::Md5Encrypt(text)), text);
     EXPECT_FALSE(AESEncryption::Md5Decrypt("AAAAAAAAAAA="));  // wrong length for a block
+}
+
+// Saves already written hold these texts: the cipher's mode, padding and text form must never drift. The
+// values were worked out apart from the game, for the default key and vector.
+TEST(Cipher, StoredFormOfTheDefaultSettings) {
+    if (std::string_view(settings::kCipherKey) != "r4yrs#01" ||
+        std::string_view(settings::kCipherIv) != "iv#r4yr1")
+        GTEST_SKIP() << "built with a key of its own";
+    const std::pair<const char*, const char*> stored[] = {{"", "P+GfVh1IKxk="},
+                                                          {"30000", "Ej58shvmPnI="},
+                                                          {"12345678", "xbqZI0KJUMVjFxUdmVpVmA=="},
+                                                          {"小租同学", "TmqYlvodCk7ykM7KbTzQTQ=="}};
+    for (auto [plain, cipher] : stored) {
+        EXPECT_EQ(AESEncryption::Md5Encrypt(plain), cipher) << plain;
+        EXPECT_EQ(AESEncryption::Md5Decrypt(cipher), plain) << plain;
+    }
 }
 
 TEST(SafeNumbers, MaskedAndPlain) {
