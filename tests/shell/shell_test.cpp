@@ -18,6 +18,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "settings.h"
 #include "shell/char_select.h"
 #include "shell/cipher.h"
 #include "shell/home_hub.h"
@@ -164,6 +165,34 @@ TEST_F(ShellTest, TheVersionOneMigrationRunsOnceAndOnlyForThatVersion) {
     }
 }
 
+// What a damaged or hand-edited save holds is put right at the start, before anything reads it.
+TEST_F(ShellTest, TheStartRepairsValuesTheGameCannotLiveWith) {
+    struct Case {
+        const char* key;
+        const char* stored;  // the plain text behind the cipher; null: an entry that does not decipher
+        int mode, repaired;
+    };
+    const Case cases[] = {
+        {"gem2", "-3", 0, 0},        {"gem2", "12", 0, 12},           {"Room_N", "99", 2, 1},
+        {"Room_N", "0", 1, 0},       {"Tutorial_Int", nullptr, 0, 1}, {"Tutorial_Int", "abc", 0, 1},
+        {"Tutorial_Int", "1", 0, 1},
+    };
+    for (const auto& c : cases) {
+        pf::Prefs().DeleteAll();
+        L::GameDifficulty = c.mode;
+        const std::string stored = L::GetKey(c.key);
+        pf::Prefs().SetString(stored, c.stored ? AESEncryption::Md5Encrypt(c.stored) : "broken!");
+        L::GameDifficulty = 0;
+        L::Repair();
+        L::GameDifficulty = c.mode;
+        EXPECT_EQ(L::GetInt(c.key), c.repaired) << c.key << " holding " << (c.stored ? c.stored : "garbage");
+    }
+    // A tour that never ended has no entry, and stays unfinished.
+    pf::Prefs().DeleteAll();
+    L::Repair();
+    EXPECT_FALSE(L::HasKey("Tutorial_Int"));
+}
+
 TEST(Cipher, BlocksAndRoundTrips) {
     EXPECT_EQ(AESEncryption::Md5Encrypt("").size(), 12u);
     EXPECT_EQ(AESEncryption::Md5Encrypt("1234567").size(), 12u);
@@ -171,6 +200,22 @@ TEST(Cipher, BlocksAndRoundTrips) {
     for (std::string text : {"", "30000", "小明同学的昵称", "2026-03-02 10:00:00"})
         EXPECT_EQ(AESEncryption::Md5Decrypt(AESEncryption::Md5Encrypt(text)), text);
     EXPECT_FALSE(AESEncryption::Md5Decrypt("AAAAAAAAAAA="));  // wrong length for a block
+}
+
+// Saves already written hold these texts: the cipher's mode, padding and text form must never drift. The
+// values were worked out apart from the game, for the default key and vector.
+TEST(Cipher, StoredFormOfTheDefaultSettings) {
+    if (std::string_view(settings::kCipherKey) != "r4yrs#01" ||
+        std::string_view(settings::kCipherIv) != "iv#r4yr1")
+        GTEST_SKIP() << "built with a key of its own";
+    const std::pair<const char*, const char*> stored[] = {{"", "P+GfVh1IKxk="},
+                                                          {"30000", "Ej58shvmPnI="},
+                                                          {"12345678", "xbqZI0KJUMVjFxUdmVpVmA=="},
+                                                          {"小租同学", "TmqYlvodCk7ykM7KbTzQTQ=="}};
+    for (auto [plain, cipher] : stored) {
+        EXPECT_EQ(AESEncryption::Md5Encrypt(plain), cipher) << plain;
+        EXPECT_EQ(AESEncryption::Md5Decrypt(cipher), plain) << plain;
+    }
 }
 
 TEST(SafeNumbers, MaskedAndPlain) {
