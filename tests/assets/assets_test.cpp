@@ -197,6 +197,7 @@ std::vector<std::string> MissingPathLiterals(const std::vector<Source>& sources)
     static const std::regex path(R"re("([A-Za-z][A-Za-z0-9_]*/[^"\s{}%]*[^"\s{}%/_])")re");
     static const std::regex include(R"re(#include "[^"]*")re");
     std::vector<Source> code;
+    code.reserve(sources.size());
     for (auto& src : sources) code.push_back({src.file, std::regex_replace(src.text, include, "")});
     std::map<std::string, std::vector<Named>> byFolder;
     for (auto& n : Captures(code, path)) byFolder[n.name.substr(0, n.name.find('/'))].push_back(n);
