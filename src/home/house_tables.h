@@ -38,8 +38,8 @@ int RawTier(int house, int index);
 // house's first tier, so an index outside the house's tiers is a damaged save: past the top it becomes the
 // top tier, below the first the first tier.
 int RepairedIndex(int house, int index);
-// A saved house level as the game can show it: a missing or negative one is the first house, one past the
-// last house the best house reached (itself kept within the houses).
+// A saved house level as the game can show it: one past the last house is the best house reached, when that
+// record is a house; anything else that is no house is the first house.
 int RepairedHouse(int house, int best);
 
 // The furniture lines and their template paths: "furniture/Room3/Bed_3_2".
