@@ -1,8 +1,10 @@
 // build/bench: what a frame costs. First the figures that the game is held to, measured on the busiest home
 // (the largest house with a pet, a lover and a child) and each set against its target; then the finer
-// benchmarks. `bench --check [FACTOR]` measures only the figures, briefly, and fails when one exceeds its
-// target by more than FACTOR (a guard against gross regressions on slower machines). Memory does not depend
-// on the machine's speed, so the memory figures are held to their targets as they stand.
+// benchmarks (`--benchmark_filter=...` runs only those chosen). `bench --check [FACTOR]` measures only the
+// figures, briefly, and fails when one exceeds its target by more than FACTOR (a guard against gross
+// regressions on slower machines). Memory does not depend on the machine's speed, so the memory figures are
+// held to their targets as they stand. The benchmarks on the game come before the synthetic ones, since a
+// second world in the process takes over what the game's frames lean on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +13,6 @@
 #include <fstream>
 
 #include "companions/treasure_bowl.h"
-#include "online/network_control.h"
 #include "platform/app.h"
 #include "platform/driver/driver.h"
 #include "platform/faults.h"
@@ -23,8 +24,283 @@
 #include "platform/ui/label.h"
 #include "settings.h"
 #include "shell/boot.h"
-#include "shell/local_data_manager.h"
-#include "shell/txt_manager.h"
+
+// ---- the figures on the busiest home
+namespace home_figures {
+
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// What the save holds besides a new life: the last house, a pet, a lover who lives here and their child.
+constexpr const char* kBusiestHome[] = {
+    "set int Tutorial_Int 1",
+    "set int Room_N 17",
+    "set int PetBuyOK 1",
+    "set int Pet_N 3",
+    "set int Pet_3_level 1",
+    "set int Death_20 1",  // the pet's one mishap is behind them, so no window comes up over the home
+    "set int Firsttime 1",
+    "set int Phone 1",
+    "set string Lovername 小满",
+    "set int LoverLv2 1",
+    "set int LoverLv3 1",
+    "set int love_haveChild 1",
+    "set int love_childId 0",
+    "set string love_childName 小豆",
+    "set string final_money2 20000000",
+};
+
+// The scenes a player moves between, each left for the home again.
+constexpr const char* kTour[] = {"newone2", "Cashshop", "ending"};
+
+struct Figure {
+    std::string what;
+    std::string unit;
+    double target;  // 0: shown for information
+    double measured = 0;
+    // Times vary with the machine and its load; memory does not.
+    bool Timed() const { return unit == "us" || unit == "ms"; }
+};
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kib = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> kib;
+            break;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return kib;
+}
+
+// The game played headless, as the driver plays it: a new life from the journey that starts every other,
+// then the busiest home's save, then the title and the first mode.
+class Home {
+  public:
+    Home() : driver_({}, [](pf::App& app) { shell::Boot(app); }) {
+        const auto journey = std::filesystem::path(settings::kSourceAssets).parent_path() / "tests" /
+                             "journeys" / "new_life.play";
+        std::ifstream in(journey);
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] != '#' && line.rfind("expect", 0) != 0) Run(line);
+        for (const char* l : kBusiestHome) Run(l);
+        world().LoadSceneNow("Start");
+        Run("play 0");
+        driver_.Wait(2);
+        if (world().sceneName() != "newone") throw std::runtime_error("the home did not come");
+    }
+    pf::World& world() { return driver_.app().world(); }
+    pf::App& app() { return driver_.app(); }
+    void Frame() { driver_.Frame(); }
+    // From asking for a scene to its first frame on screen.
+    double ChangeTo(const std::string& scene) {
+        const auto start = Clock::now();
+        world().LoadScene(scene);
+        driver_.Frame();
+        app().Render();
+        const double ms = Millis(Clock::now() - start);
+        if (world().sceneName() != scene) throw std::runtime_error("scene " + scene + " did not load");
+        return ms;
+    }
+
+    void Run(const std::string& line) {
+        auto reply = driver_.Execute(line);
+        if (!reply["ok"].get<bool>())
+            throw std::runtime_error(line + ": " + reply["error"].get<std::string>());
+    }
+
+  private:
+    pf::Driver driver_;
+};
+
+// The game keeps process-wide state, so one process plays one game: the figures and the bowl's benchmarks
+// share it. It is never destroyed: the statics it leans on may be gone at exit.
+Home& Busiest() {
+    static Home* home = new Home;
+    return *home;
+}
+
+// The treasure bowl opened over the home and started, as a player taps it, unless it is open already; after
+// three seconds the rain of coins is steady.
+JBPgameMgr& StartBowl(Home& home) {
+    if (pf::Object* open = home.world().Find("jbpPanel"))
+        if (auto* bowl = open->Get<JBPgameMgr>()) return *bowl;
+    home.Run("press TreasureBowlMenu::OpenBowl");
+    home.Run("press JBPgameMgr::ClickBegin_jbp");
+    for (int i = 0; i < 180; ++i) {
+        home.Frame();
+        home.app().Render();
+    }
+    pf::Object* panel = home.world().Find("jbpPanel");
+    auto* bowl = panel ? panel->Get<JBPgameMgr>() : nullptr;
+    if (!bowl) throw std::runtime_error("the bowl did not open");
+    return *bowl;
+}
+
+// The coins in the air: every copy under the coins' parent that is not parked.
+int CoinsFalling(const JBPgameMgr& bowl) {
+    const pf::Object* coins = bowl.jbpItem->parent();
+    return static_cast<int>(coins->childCount() - bowl.parkedCoins());
+}
+
+struct Counts {
+    int frames = 600;  // ten seconds of play
+    int fullDraws = 20;
+    int tours = 5;       // warm rounds of the tour
+    int changes = 1000;  // for the memory figure
+    int bowlFrames = 600;
+};
+
+std::vector<Figure> Measure(const Counts& n) {
+    Home& home = Busiest();
+    std::vector<Figure> figures = {
+        {"home logic a frame", "us", 50},
+        {"home drawing a frame (540 x 960, software)", "ms", 2},
+        {"home drawn whole", "ms", 0},
+        {"rasterised pictures and texts kept, at home", "MiB", 0},
+        {"resident memory at home", "MiB", 100},
+        {"scene change, first time", "ms", 200},
+        {"scene change", "ms", 50},
+        {"resident memory growth over " + std::to_string(n.changes) + " scene changes", "MiB", 2},
+        {"treasure bowl: logic a frame (physics included)", "us", 0},
+        {"treasure bowl: drawing a frame over the home", "ms", 2},
+        {"treasure bowl: coins in the air", "", 0},
+    };
+    Clock::duration logic{}, draw{};
+    for (int i = 0; i < n.frames; ++i) {
+        auto t = Clock::now();
+        home.Frame();
+        logic += Clock::now() - t;
+        t = Clock::now();
+        home.app().Render();
+        draw += Clock::now() - t;
+    }
+    figures[0].measured = Millis(logic) * 1000 / n.frames;
+    figures[1].measured = Millis(draw) / n.frames;
+    auto t = Clock::now();
+    for (int i = 0; i < n.fullDraws; ++i) home.app().Render(true);
+    figures[2].measured = Millis(Clock::now() - t) / n.fullDraws;
+    figures[3].measured = static_cast<double>(home.app().renderer().cacheBytes()) / (1 << 20);
+
+    double first = 0, again = 0;
+    for (const char* scene : kTour) first = std::max({first, home.ChangeTo(scene), home.ChangeTo("newone")});
+    for (const char* scene : kTour) {
+        double sum = 0;
+        for (int i = 0; i < n.tours; ++i) sum += home.ChangeTo(scene) + home.ChangeTo("newone");
+        again = std::max(again, sum / (2 * n.tours));
+    }
+    figures[4].measured = static_cast<double>(ResidentKiB()) / 1024;
+    figures[5].measured = first;
+    figures[6].measured = again;
+
+    const long before = ResidentKiB();
+    for (int i = 0; i < n.changes / 2; ++i) {
+        home.ChangeTo(kTour[i % std::size(kTour)]);
+        home.ChangeTo("newone");
+    }
+    figures[7].measured = static_cast<double>(ResidentKiB() - before) / 1024;
+
+    JBPgameMgr& bowl = StartBowl(home);
+    logic = draw = {};
+    long coins = 0;
+    for (int i = 0; i < n.bowlFrames; ++i) {
+        t = Clock::now();
+        home.Frame();
+        logic += Clock::now() - t;
+        t = Clock::now();
+        home.app().Render();
+        draw += Clock::now() - t;
+        coins += CoinsFalling(bowl);
+    }
+    figures[8].measured = Millis(logic) * 1000 / n.bowlFrames;
+    figures[9].measured = Millis(draw) / n.bowlFrames;
+    figures[10].measured = static_cast<double>(coins) / n.bowlFrames;
+    return figures;
+}
+
+// Prints each figure beside its target; true when none exceeds target x factor.
+bool Report(const std::vector<Figure>& figures, double factor) {
+    bool ok = true;
+    std::printf("%-52s %10s %10s\n", "figure", "measured", factor == 1 ? "target" : "limit");
+    for (const auto& f : figures) {
+        const double limit = f.Timed() ? f.target * factor : f.target;
+        const bool within = f.target == 0 || f.measured <= limit;
+        ok = ok && within;
+        std::printf("%-52s %7.2f %-3s", f.what.c_str(), f.measured, f.unit.c_str());
+        if (f.target == 0)
+            std::printf("\n");
+        else
+            std::printf("%7.2f %-3s %s\n", limit, f.unit.c_str(), within ? "ok" : "OVER");
+    }
+    std::fflush(stdout);
+    return ok;
+}
+
+}  // namespace home_figures
+
+// ---- the treasure bowl over the busiest home: a frame while coins rain into it (logic with physics, then
+//      drawing, each timed alone), with the number of coins in the air as a counter; then the home with the
+//      panel closed.
+namespace bowl_bench {
+
+using home_figures::Home;
+
+struct BowlFixture {
+    BowlFixture() : home(home_figures::Busiest()), bowl(home_figures::StartBowl(home)) {}
+    Home& home;
+    JBPgameMgr& bowl;
+};
+
+BowlFixture& Bowl() {
+    static BowlFixture f;
+    return f;
+}
+
+void BowlRainFrame(benchmark::State& state) {
+    auto& f = Bowl();
+    long falling = 0;
+    for (auto _ : state) {
+        f.home.Frame();
+        falling += home_figures::CoinsFalling(f.bowl);
+    }
+    state.counters["coins_falling"] = static_cast<double>(falling) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BowlRainFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);  // 50 s of one bowl
+
+// Draws each frame after its logic, which is not timed; `painted_px` is the pixels painted a frame.
+void DrawAfterFrames(benchmark::State& state, Home& home) {
+    home.app().Render();
+    long painted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        home.Frame();
+        state.ResumeTiming();
+        home.app().Render();
+        painted += home.app().renderer().paintedPixels();
+    }
+    state.counters["painted_px"] = static_cast<double>(painted) / static_cast<double>(state.iterations());
+}
+
+void BowlRainDraw(benchmark::State& state) { DrawAfterFrames(state, Bowl().home); }
+BENCHMARK(BowlRainDraw)->Unit(benchmark::kMillisecond);
+
+// The same home with the panel closed: what the home itself costs to draw.
+void HomeBehindBowlDraw(benchmark::State& state) {
+    auto& f = Bowl();
+    // The benchmark's first run closes the panel; the later ones find it closed.
+    if (f.bowl.object().activeSelf()) f.home.Run("press TreasureBowlMenu::CloseBowl");
+    DrawAfterFrames(state, f.home);
+}
+BENCHMARK(HomeBehindBowlDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace bowl_bench
+
+// ---- a synthetic screen of many objects, a few hundred of them shown
 
 namespace {
 
@@ -135,254 +411,15 @@ BENCHMARK(TextRasterise)->Unit(benchmark::kMicrosecond);
 
 }  // namespace text_bench
 
-// ---- the treasure bowl on the real home scene: a frame while coins rain into it (logic with physics, then
-//      drawing), with the number of coins in the air as a counter.
-namespace bowl_bench {
-
-// A fresh save each run, so that the day's three bowls are always left.
-std::filesystem::path FreshFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    return folder;
-}
-
-struct BowlFixture {
-    BowlFixture() : data(FreshFolder("rented-bench-bowl")), app(data, true) {
-        tables.Load();
-        TxtManager::Instance = &tables;
-        LocalDataManager::SetInt("Tutorial_Int", 1);
-        app.world().LoadSceneNow("newone");
-        app.world().CreateRoot("Service")->Add<NetWorkControl>();
-        app.Step(1 / 60.0f);
-        app.world().Find("BowlMenu")->Get<TreasureBowlMenu>()->OpenBowl();
-        app.Step(1 / 60.0f);
-        bowl = app.world().Find("jbpPanel")->Get<JBPgameMgr>();
-        bowl->ClickBegin_jbp();
-        for (int i = 0; i < 180; ++i) app.Step(1 / 60.0f);  // three seconds: the rain is steady
-    }
-    int Falling() const {
-        pf::Object* coins = bowl->jbpItem->parent();
-        return static_cast<int>(coins->childCount() - bowl->parkedCoins());
-    }
-    std::filesystem::path data;
-    pf::App app;
-    TxtManager tables;
-    JBPgameMgr* bowl = nullptr;
-};
-
-BowlFixture& Bowl() {
-    static BowlFixture f;
-    return f;
-}
-
-void BowlRainFrame(benchmark::State& state) {
-    auto& f = Bowl();
-    int falling = 0, frames = 0;
-    for (auto _ : state) {
-        f.app.Step(1 / 60.0f);
-        falling += f.Falling();
-        ++frames;
-    }
-    state.counters["coins_falling"] = static_cast<double>(falling) / frames;
-}
-BENCHMARK(BowlRainFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);  // 50 s of one bowl
-
-void BowlRainDraw(benchmark::State& state) {
-    auto& f = Bowl();
-    for (int i = 0; i < 60; ++i) f.app.Render(true);  // the first draws rasterise; later ones use the cache
-    for (auto _ : state) {
-        f.app.Step(1 / 60.0f);
-        f.app.Render(true);
-    }
-}
-BENCHMARK(BowlRainDraw)->Unit(benchmark::kMillisecond);
-
-// The same home with the panel closed: what the home itself costs to draw.
-void HomeBehindBowlDraw(benchmark::State& state) {
-    auto& f = Bowl();
-    f.app.world().Find("BowlMenu")->Get<TreasureBowlMenu>()->CloseBowl();
-    for (auto _ : state) {
-        f.app.Step(1 / 60.0f);
-        f.app.Render(true);
-    }
-}
-BENCHMARK(HomeBehindBowlDraw)->Unit(benchmark::kMillisecond);
-
-}  // namespace bowl_bench
-
-// ---- the figures on the busiest home
-namespace home_figures {
-
-using Clock = std::chrono::steady_clock;
-
-double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// What the save holds besides a new life: the last house, a pet, a lover who lives here and their child.
-constexpr const char* kBusiestHome[] = {
-    "set int Tutorial_Int 1",
-    "set int Room_N 17",
-    "set int PetBuyOK 1",
-    "set int Pet_N 3",
-    "set int Pet_3_level 1",
-    "set int Firsttime 1",
-    "set int Phone 1",
-    "set string Lovername 小满",
-    "set int LoverLv2 1",
-    "set int LoverLv3 1",
-    "set int love_haveChild 1",
-    "set int love_childId 0",
-    "set string love_childName 小豆",
-    "set string final_money2 20000000",
-};
-
-// The scenes a player moves between, each left for the home again.
-constexpr const char* kTour[] = {"newone2", "Cashshop", "ending"};
-
-struct Figure {
-    std::string what;
-    std::string unit;
-    double target;  // 0: shown for information
-    double measured = 0;
-    // Times vary with the machine and its load; memory does not.
-    bool Timed() const { return unit != "MiB"; }
-};
-
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kib = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> kib;
-            break;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return kib;
-}
-
-// The game played headless, as the driver plays it: a new life from the journey that starts every other,
-// then the busiest home's save, then the title and the first mode.
-class Home {
-  public:
-    Home() : driver_({}, [](pf::App& app) { shell::Boot(app); }) {
-        const auto journey = std::filesystem::path(settings::kSourceAssets).parent_path() / "tests" /
-                             "journeys" / "new_life.play";
-        std::ifstream in(journey);
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty() && line[0] != '#' && line.rfind("expect", 0) != 0) Run(line);
-        for (const char* l : kBusiestHome) Run(l);
-        world().LoadSceneNow("Start");
-        Run("play 0");
-        driver_.Wait(2);
-        if (world().sceneName() != "newone") throw std::runtime_error("the home did not come");
-    }
-    pf::World& world() { return driver_.app().world(); }
-    pf::App& app() { return driver_.app(); }
-    void Frame() { driver_.Frame(); }
-    // From asking for a scene to its first frame on screen.
-    double ChangeTo(const std::string& scene) {
-        const auto start = Clock::now();
-        world().LoadScene(scene);
-        driver_.Frame();
-        app().Render();
-        const double ms = Millis(Clock::now() - start);
-        if (world().sceneName() != scene) throw std::runtime_error("scene " + scene + " did not load");
-        return ms;
-    }
-
-  private:
-    void Run(const std::string& line) {
-        auto reply = driver_.Execute(line);
-        if (!reply["ok"].get<bool>())
-            throw std::runtime_error(line + ": " + reply["error"].get<std::string>());
-    }
-    pf::Driver driver_;
-};
-
-struct Counts {
-    int frames = 600;  // ten seconds of play
-    int fullDraws = 20;
-    int tours = 5;       // warm rounds of the tour
-    int changes = 1000;  // for the memory figure
-};
-
-std::vector<Figure> Measure(const Counts& n) {
-    Home home;
-    std::vector<Figure> figures = {
-        {"home logic a frame", "us", 50},
-        {"home drawing a frame (540 x 960, software)", "ms", 2},
-        {"home drawn whole", "ms", 0},
-        {"rasterised pictures and texts kept, at home", "MiB", 0},
-        {"resident memory at home", "MiB", 100},
-        {"scene change, first time", "ms", 200},
-        {"scene change", "ms", 50},
-        {"resident memory growth over " + std::to_string(n.changes) + " scene changes", "MiB", 2},
-    };
-    Clock::duration logic{}, draw{};
-    for (int i = 0; i < n.frames; ++i) {
-        auto t = Clock::now();
-        home.Frame();
-        logic += Clock::now() - t;
-        t = Clock::now();
-        home.app().Render();
-        draw += Clock::now() - t;
-    }
-    figures[0].measured = Millis(logic) * 1000 / n.frames;
-    figures[1].measured = Millis(draw) / n.frames;
-    auto t = Clock::now();
-    for (int i = 0; i < n.fullDraws; ++i) home.app().Render(true);
-    figures[2].measured = Millis(Clock::now() - t) / n.fullDraws;
-    figures[3].measured = static_cast<double>(home.app().renderer().cacheBytes()) / (1 << 20);
-
-    double first = 0, again = 0;
-    for (const char* scene : kTour) first = std::max({first, home.ChangeTo(scene), home.ChangeTo("newone")});
-    for (const char* scene : kTour) {
-        double sum = 0;
-        for (int i = 0; i < n.tours; ++i) sum += home.ChangeTo(scene) + home.ChangeTo("newone");
-        again = std::max(again, sum / (2 * n.tours));
-    }
-    figures[4].measured = static_cast<double>(ResidentKiB()) / 1024;
-    figures[5].measured = first;
-    figures[6].measured = again;
-
-    const long before = ResidentKiB();
-    for (int i = 0; i < n.changes / 2; ++i) {
-        home.ChangeTo(kTour[i % std::size(kTour)]);
-        home.ChangeTo("newone");
-    }
-    figures[7].measured = static_cast<double>(ResidentKiB() - before) / 1024;
-    return figures;
-}
-
-// Prints each figure beside its target; true when none exceeds target x factor.
-bool Report(const std::vector<Figure>& figures, double factor) {
-    bool ok = true;
-    std::printf("%-52s %10s %10s\n", "figure", "measured", factor == 1 ? "target" : "limit");
-    for (const auto& f : figures) {
-        const double limit = f.Timed() ? f.target * factor : f.target;
-        const bool within = f.target == 0 || f.measured <= limit;
-        ok = ok && within;
-        std::printf("%-52s %7.2f %-3s", f.what.c_str(), f.measured, f.unit.c_str());
-        if (f.target == 0)
-            std::printf("\n");
-        else
-            std::printf("%7.2f %-3s %s\n", limit, f.unit.c_str(), within ? "ok" : "OVER");
-    }
-    std::fflush(stdout);
-    return ok;
-}
-
-}  // namespace home_figures
-
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) {
         const double factor = argc >= 3 ? std::atof(argv[2]) : 10;
-        home_figures::Counts brief{120, 5, 2, 100};
+        home_figures::Counts brief{120, 5, 2, 100, 120};
         return home_figures::Report(home_figures::Measure(brief), factor) ? 0 : 1;
     }
-    home_figures::Report(home_figures::Measure({}), 1);
+    // With a filter only the chosen benchmarks run.
+    const bool filtered = argc >= 2 && std::strncmp(argv[1], "--benchmark_filter", 18) == 0;
+    if (!filtered) home_figures::Report(home_figures::Measure({}), 1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
