@@ -236,7 +236,7 @@ std::optional<int> TierOf(int house, int index) {
 int RepairedIndex(int house, int index) {
     const int top = LevelIndex(house, house <= 1 ? 3 : 4);
     if (index > top) return top;
-    if (index < LevelIndex(house, 1)) return LevelIndex(house, 1);
+    if (index < 0) return LevelIndex(house, 1);
     return index;
 }
 
