@@ -233,13 +233,6 @@ std::optional<int> TierOf(int house, int index) {
     return tier;
 }
 
-int RepairedIndex(int house, int index) {
-    const int top = LevelIndex(house, house <= 1 ? 3 : 4);
-    if (index > top) return top;
-    if (index < 0) return LevelIndex(house, 1);
-    return index;
-}
-
 int RepairedHouse(int house, int best) {
     if (InHouses(house)) return house;
     // The record is raised by every write of the level, so a damaged level may have damaged it too.

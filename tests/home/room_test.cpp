@@ -168,24 +168,23 @@ TEST_F(HomeScene, AMishapTappedDuringTheTourShowsNothingAndStays) {
     EXPECT_TRUE(Find("Death_1"));
 }
 
-// A damaged save never leaves the room bare: a line level past the house's top tier is kept as that tier, a
-// negative one as the first, and a house past the last is the best one reached when that record is sound,
-// else the first.
-TEST_F(HomeScene, ADamagedHouseOrFurnitureLevelIsMendedToOneTheHouseHas) {
+// A damaged house level is mended to a house that exists: one past the last is the best one reached when that
+// record is sound, else the first. Line levels stay as saved; a line outside the house's tiers shows no
+// piece.
+TEST_F(HomeScene, ADamagedHouseLevelIsMendedAndLineLevelsStayAsSaved) {
     struct Case {
         int room, best;
         int bed, kitchen, toilet;
-        int house;  // the house built
-        int savedBed, savedKitchen, savedToilet;
-        const char *bedPiece, *kitchenPiece, *toiletPiece;
+        int house;                                          // the house built
+        const char *bedPiece, *kitchenPiece, *toiletPiece;  // nullptr: that line shows nothing
     };
     const Case cases[] = {
-        {5, 5, 40, -3, 13, 5, 14, 11, 13, "Bed_5_4(Clone)", "Kitchen_5_1(Clone)", "Toilet_5_3(Clone)"},
-        {1, 1, 9, 2, 0, 1, 2, 2, 0, "Bed_1_3(Clone)", "Kitchen_1_3(Clone)", "Toilet_1_1(Clone)"},
-        {5, 5, -1, 12, -20, 5, 11, 12, 11, "Bed_5_1(Clone)", "Kitchen_5_2(Clone)", "Toilet_5_1(Clone)"},
-        {99, 6, 99, 16, 15, 6, 17, 16, 15, "Bed_6_4(Clone)", "Kitchen_6_3(Clone)", "Toilet_6_2(Clone)"},
-        {-4, 3, 1, 1, 0, 1, 1, 1, 0, "Bed_1_2(Clone)", "Kitchen_1_2(Clone)", "Toilet_1_1(Clone)"},
-        {40, 40, 30, 1, 2, 1, 2, 1, 2, "Bed_1_3(Clone)", "Kitchen_1_2(Clone)", "Toilet_1_3(Clone)"},
+        {5, 5, 40, -3, 13, 5, nullptr, nullptr, "Toilet_5_3(Clone)"},
+        {1, 1, 9, 2, 0, 1, nullptr, "Kitchen_1_3(Clone)", "Toilet_1_1(Clone)"},
+        {99, 6, 16, 16, 15, 6, "Bed_6_3(Clone)", "Kitchen_6_3(Clone)", "Toilet_6_2(Clone)"},
+        {-4, 3, 1, 1, 0, 1, "Bed_1_2(Clone)", "Kitchen_1_2(Clone)", "Toilet_1_1(Clone)"},
+        {40, 40, 30, 1, 2, 1, nullptr, "Kitchen_1_2(Clone)", "Toilet_1_3(Clone)"},
+        {5, 5, 2, 12, 12, 5, nullptr, "Kitchen_5_2(Clone)", "Toilet_5_2(Clone)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("saved house " + std::to_string(c.room));
@@ -199,22 +198,17 @@ TEST_F(HomeScene, ADamagedHouseOrFurnitureLevelIsMendedToOneTheHouseHas) {
         Run(0.05f);
         EXPECT_EQ(L::GetInt("Room_N"), c.house);
         EXPECT_TRUE(Find("Room" + std::to_string(c.house) + "_BG(Clone)"));
-        EXPECT_EQ(L::GetInt("Bed_N"), c.savedBed);
-        EXPECT_EQ(L::GetInt("Kitchen_N"), c.savedKitchen);
-        EXPECT_EQ(L::GetInt("Toilet_N"), c.savedToilet);
-        for (const char* piece : {c.bedPiece, c.kitchenPiece, c.toiletPiece})
+        EXPECT_EQ(L::GetInt("Bed_N"), c.bed);
+        EXPECT_EQ(L::GetInt("Kitchen_N"), c.kitchen);
+        EXPECT_EQ(L::GetInt("Toilet_N"), c.toilet);
+        size_t pieces = 0;
+        for (const char* piece : {c.bedPiece, c.kitchenPiece, c.toiletPiece}) {
+            if (!piece) continue;
+            ++pieces;
             EXPECT_TRUE(Find(piece)) << piece;
-        EXPECT_EQ(Find("Room")->childCount(), 3u) << "one piece a line, nothing else";
+        }
+        EXPECT_EQ(Find("Room")->childCount(), pieces) << "one piece a line in range, nothing else";
     }
-    // Below the house's tiers is left alone, and shows nothing for that line.
-    L::SetInt("Room_N", 5);
-    L::SetInt("Bed_N", 2);
-    L::SetInt("Kitchen_N", 12);
-    L::SetInt("Toilet_N", 12);
-    ASSERT_TRUE(app->world().LoadSceneNow("newone"));
-    Run(0.05f);
-    EXPECT_EQ(L::GetInt("Bed_N"), 2);
-    EXPECT_EQ(Find("Room")->childCount(), 2u);
 }
 
 // The island shows its palms in front of everyone, at the room's scale; no other house grows any.
