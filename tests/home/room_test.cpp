@@ -129,9 +129,14 @@ TEST_F(HomeScene, ThePortraitWearsTheLookThatIsWorn) {
             auto* image = o ? o->Get<pf::Image>() : nullptr;
             return image && image->sprite() && o->activeInHierarchy() ? image->sprite()->name() : "";
         };
+        auto layer = [&](const char* kind) {
+            std::string path = group;
+            path += kind;
+            return path += who;
+        };
         EXPECT_EQ(shown("head" + who), std::string("home/portrait/") + c.head);
-        EXPECT_EQ(shown(group + "back" + who), std::string("home/portrait/") + c.back);
-        EXPECT_EQ(shown(group + "clothes" + who), std::string("home/portrait/") + c.clothes);
+        EXPECT_EQ(shown(layer("back")), std::string("home/portrait/") + c.back);
+        EXPECT_EQ(shown(layer("clothes")), std::string("home/portrait/") + c.clothes);
     }
     NetWorkControl::channel = channel;
 }

@@ -1,6 +1,7 @@
 // The figure's looks: the hair and outfit rules, the layers that follow the worn look and the facing, and the
 // art that every worn look needs, each look drawn differently from the others.
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -486,10 +487,12 @@ TEST_F(FigureTest, APreviewsHairBehindFollowsThePreviewedStyleAndTheWearersSex) 
     for (const Case& c : cases) {
         L::SetInt("Sex", c.sex);
         const std::string name = "p" + std::to_string(made++);
-        Load("<object name=\"" + name + "\" size=\"400,520\"><object name=\"back\" fill=\"true\">" +
-             "<Image sprite=\"ui/cover\"/><PreviewHairBack hair=\"" + name + "/hair\"/></object>" +
-             "<object name=\"hair\" fill=\"true\"><Image sprite=\"ui/cover\"/><Animator controller=\"" +
-             previews::Hairstyle(c.style, c.previewSex) + "\"/></object></object>");
+        Load(
+            fmt::format("<object name=\"{0}\" size=\"400,520\"><object name=\"back\" fill=\"true\">"
+                        "<Image sprite=\"ui/cover\"/><PreviewHairBack hair=\"{0}/hair\"/></object>"
+                        "<object name=\"hair\" fill=\"true\"><Image sprite=\"ui/cover\"/>"
+                        "<Animator controller=\"{1}\"/></object></object>",
+                        name, previews::Hairstyle(c.style, c.previewSex)));
         Step();
         EXPECT_EQ(Shown(name + "/back"), pf::Resources::GetSprite(c.back)) << c.style;
     }

@@ -11,7 +11,7 @@ namespace {
 using standin::ServerContent;
 
 constexpr int64_t kHour = 3600;
-constexpr int64_t kWeek = 7 * 24 * kHour;
+constexpr int64_t kWeek = kHour * 24 * 7;
 
 // One code of each sort the tests need.
 constexpr const char* kCodes = R"([
@@ -442,7 +442,7 @@ TEST_F(ServerTest, RecordsOutliveARestart) {
 TEST_F(ServerTest, SessionsExpire) {
     StartServer(SmallContent());
     const Account me = Register("过期");
-    clock += 31 * 24 * kHour;
+    clock += kHour * 24 * 31;
     // Without a live session the player's key is no longer accepted, and the default key is not a login.
     EXPECT_EQ(As(me, "/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}).code, standin::kBadSign);
     EXPECT_EQ(Post("/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}, kDefaultKey, me.cookie).code,
