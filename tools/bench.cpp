@@ -272,18 +272,22 @@ void BowlRainFrame(benchmark::State& state) {
 }
 BENCHMARK(BowlRainFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);  // 50 s of one bowl
 
-// Draws each frame after its logic, which is not timed; `painted_px` is the pixels painted a frame.
+// Draws each frame after its logic, which is not timed; `painted_px` is the pixels painted a frame and
+// `layered_px` the pixels of pictures put down for them, each layer counted.
 void DrawAfterFrames(benchmark::State& state, Home& home) {
     home.app().Render();
-    long painted = 0;
+    long painted = 0, layered = 0;
     for (auto _ : state) {
         state.PauseTiming();
         home.Frame();
         state.ResumeTiming();
         home.app().Render();
         painted += home.app().renderer().paintedPixels();
+        layered += home.app().renderer().layeredPixels();
     }
-    state.counters["painted_px"] = static_cast<double>(painted) / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["painted_px"] = static_cast<double>(painted) / frames;
+    state.counters["layered_px"] = static_cast<double>(layered) / frames;
 }
 
 void BowlRainDraw(benchmark::State& state) { DrawAfterFrames(state, Bowl().home); }
