@@ -170,7 +170,13 @@ std::vector<Figure> Measure(const Counts& n) {
         {"treasure bowl: logic a frame (physics included)", "us", 0},
         {"treasure bowl: drawing a frame over the home", "ms", 2},
         {"treasure bowl: coins in the air", "", 0},
+        {"home's first frame drawn, nothing rasterised yet", "ms", 200},
     };
+    // The first draw rasterises every picture and text of the home: it belongs to the home's first arrival,
+    // not to the frames of play after it.
+    auto t = Clock::now();
+    home.app().Render();
+    figures[11].measured = Millis(Clock::now() - t);
     Clock::duration logic{}, draw{};
     for (int i = 0; i < n.frames; ++i) {
         auto t = Clock::now();
@@ -182,7 +188,7 @@ std::vector<Figure> Measure(const Counts& n) {
     }
     figures[0].measured = Millis(logic) * 1000 / n.frames;
     figures[1].measured = Millis(draw) / n.frames;
-    auto t = Clock::now();
+    t = Clock::now();
     for (int i = 0; i < n.fullDraws; ++i) home.app().Render(true);
     figures[2].measured = Millis(Clock::now() - t) / n.fullDraws;
     figures[3].measured = static_cast<double>(home.app().renderer().cacheBytes()) / (1 << 20);
