@@ -125,12 +125,13 @@ namespace {
 class SeeThroughCounts {
   public:
     SeeThroughCounts(const SDL_Surface* s, SDL_Rect window)
-        : at_(window), sums_((window.w + 1) * (window.h + 1)) {
+        : at_(window), sums_(static_cast<size_t>(window.w + 1) * (window.h + 1)) {
         const Uint32 mask = s->format->Amask;
         for (int y = 0; y < window.h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                              (window.y + y) * s->pitch) +
-                              window.x;
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                static_cast<ptrdiff_t>(window.y + y) * s->pitch) +
+                window.x;
             int run = 0;
             for (int x = 0; x < window.w; ++x) {
                 run += (row[x] & mask) != mask;
@@ -158,8 +159,8 @@ SDL_Rect OpaqueInterior(SDL_Surface* s) {
     if (s->format->BytesPerPixel != 4 || s->w < 1 || s->h < 1) return {};
     SDL_LockSurface(s);
     auto opaque = [s, mask](int x, int y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s->pitch);
         return (row[x] & mask) == mask;
     };
     const int cx = s->w / 2, cy = s->h / 2;

@@ -25,7 +25,7 @@ constexpr long kMergeSlack = 2048;
 // A clipped view with at least this many changed rectangles may be painted as their bounding box.
 constexpr size_t kCrowd = 8;
 // A draw hides what lies under it only over this many pixels or more: smaller ones are not worth the look.
-constexpr long kLeastCover = 32 * 32;
+constexpr long kLeastCover = 32L * 32;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -719,9 +719,10 @@ void Renderer::DrawImage(const ImageDraw& d) {
             Vec2 local{centre.x + ux * k * rect.w / 2, centre.y + uy * k * rect.h / 2};
             v[i + 1] = {ToPixels(m.Apply(local)), c, {0.5f + ux * k / 2, 0.5f - uy * k / 2}};
             if (i > 0) {
-                idx[3 * (i - 1)] = 0;
-                idx[3 * (i - 1) + 1] = i;
-                idx[3 * (i - 1) + 2] = i + 1;
+                const int at = 3 * (i - 1);
+                idx[at] = 0;
+                idx[at + 1] = i;
+                idx[at + 2] = i + 1;
             }
         }
         Geometry(*e, v, steps + 2, idx, 3 * steps, true);
