@@ -68,7 +68,7 @@ void Move(pf::Object* o, pf::Vec2 by) {
     pf::Vec2 p = o->anchoredPosition();
     o->SetAnchoredPosition({p.x + by.x, p.y + by.y});
 }
-float X(const pf::Ref<pf::Object>& o) { return o.get() ? o->anchoredPosition().x : 0; }
+float X(const pf::Ref<pf::Object>& o) { return o ? o->anchoredPosition().x : 0; }
 }  // namespace
 
 // ---- shared clock
@@ -417,6 +417,9 @@ const pf::Register<RaceMgr> regRace("RaceMgr", [](pf::Binder<RaceMgr>& b) {
     b.Field("endTxt", &RaceMgr::endTxt);
     b.Field("resultTxt", &RaceMgr::resultTxt);
     b.Field("cheerTxt", &RaceMgr::cheerTxt);
+    b.Handler("ClickRun", &RaceMgr::ClickRun);
+    b.Handler("OpenEnd2", &RaceMgr::OpenEnd2);
+    b.Handler("Close", &RaceMgr::Close);
 });
 const pf::Register<GameMgr_2> regWhack("GameMgr_2", [](pf::Binder<GameMgr_2>& b) {
     b.Field("grid", &GameMgr_2::grid);
@@ -430,6 +433,8 @@ const pf::Register<GameMgr_2> regWhack("GameMgr_2", [](pf::Binder<GameMgr_2>& b)
     b.Field("result_mis_txt", &GameMgr_2::result_mis_txt);
     b.Field("result_hitPercent_txt", &GameMgr_2::result_hitPercent_txt);
     b.Field("result_txt", &GameMgr_2::result_txt);
+    b.Handler("ClickMouse", &GameMgr_2::ClickMouse);
+    b.Handler("CloseGame", &GameMgr_2::CloseGame);
 });
 const pf::Register<GameMgr_3> regTap("GameMgr_3", [](pf::Binder<GameMgr_3>& b) {
     b.Field("handTap", &GameMgr_3::handTap);
@@ -444,5 +449,7 @@ const pf::Register<GameMgr_3> regTap("GameMgr_3", [](pf::Binder<GameMgr_3>& b) {
     b.Field("result_txt2", &GameMgr_3::result_txt2);
     b.Field("result_score_txt", &GameMgr_3::result_score_txt);
     b.Field("result_max_txt", &GameMgr_3::result_max_txt);
+    b.Handler("ClickTap", &GameMgr_3::ClickTap);
+    b.Handler("CloseGame", &GameMgr_3::CloseGame);
 });
 }  // namespace

@@ -174,7 +174,8 @@ void Love2::Init() {
     Lovercont::Lovername = FilteredName();
     Text(loverName, Lovercont::Lovername);
     Lovercont::LoverLv2 = L::GetInt(loveLvKey2);
-    Lovercont::LoverMaxExp2 = L::GetInt(loveExpKey2, Lovercont::Threshold(1));
+    Lovercont::LoverMaxExp2 =
+        Lovercont::SafeThreshold(Lovercont::LoverLv2, L::GetInt(loveExpKey2, Lovercont::Threshold(1)));
     SetFavor();
 }
 
@@ -332,7 +333,8 @@ void Love3::Init() {
     Lovercont::Lovername = FilteredName();
     Text(loverName, Lovercont::Lovername);
     Lovercont::LoverLv3 = L::GetInt(loveLvKey3);
-    Lovercont::LoverMaxExp3 = L::GetInt(loveExpKey3, Lovercont::Threshold(1));
+    Lovercont::LoverMaxExp3 =
+        Lovercont::SafeThreshold(Lovercont::LoverLv3, L::GetInt(loveExpKey3, Lovercont::Threshold(1)));
     SetFavor();
 }
 
@@ -442,7 +444,7 @@ void Love3::SetLoveTime(int m, int s) {
 }
 
 void Love3::MakeName() {
-    auto* field = nameInput.get() ? nameInput->Get<pf::InputField>() : nullptr;
+    auto* field = nameInput ? nameInput->Get<pf::InputField>() : nullptr;
     if (!field || !love::NameAccepted(*field)) return;
     int index = 0;
     const KidTalentMenu* row = nullptr;

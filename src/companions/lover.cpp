@@ -59,7 +59,7 @@ void Lovercont::DrawLook(bool onlyMissing) {
 void Lovercont::FindHomeObjects() {
     pf::World& w = world();
     // Hidden until the lover window shows it, so it is looked up under the icon row.
-    if (!PhoneBtn.get())
+    if (!PhoneBtn)
         if (pf::Object* icons = w.Find("icons")) PhoneBtn.Reset(icons->FindDescendant("Btn_phone"));
     pf::Object* phone = PhoneBtn.get();
     if (!phone) return;
@@ -105,6 +105,7 @@ void Lovercont::Start() {
                                      : L::GetString("Lovername");
     LoverLv = L::GetInt("LoverLv");
     LoverMaxExp = L::GetInt("LoverMaxExp");
+    if (LoverMaxExp <= 0) Store("LoverMaxExp", LoverMaxExp, SafeThreshold(LoverLv, LoverMaxExp));
     f_1000 = L::GetInt("f_1000");
     DressFigures();
     Setgem_img();
@@ -136,9 +137,8 @@ void Lovercont::SetPhonebtn() {
 }
 
 void Lovercont::Setgem_img() {
-    int band = favor / kMarkerBand;
-    for (size_t i = 0; i < gem_img.size(); ++i)
-        SetActive(gem_img[i], favor >= 0 && static_cast<int>(i) == band);
+    int band = favor < kMarkerBand ? 0 : favor / kMarkerBand;
+    for (size_t i = 0; i < gem_img.size(); ++i) SetActive(gem_img[i], static_cast<int>(i) == band);
 }
 
 void Lovercont::SetLovebar() {
@@ -256,8 +256,7 @@ void Lovercont::ChangeloverSex() {
     if (Wallet::LoadGems() < kChangePrice) return No_gem_notice();
     L::SetInt("L_Sex", L::GetInt("L_Sex") == 0 ? 1 : 0);
     LoverChar::L_Sex = L::GetInt("L_Sex");
-    // The room's lover figure reloads its outfit and hair for the new sex once the looks branch's layers are
-    // in.
+    // The room's lover figure reloads its outfit and hair for the new sex.
     love::CallOn(world(), "L_Clothes", "Init");
     love::CallOn(world(), "L_Head", "Init");
     SetReport();
@@ -266,8 +265,9 @@ void Lovercont::ChangeloverSex() {
 
 void Lovercont::No_gem_notice() {
     pf::World& w = world();
-    // Under the lover window itself, so the notice shows above the open love tabs.
-    if (pf::Object* notice = love::NoGemNotice(w, owner(), "宝石不够100颗，分手也要成本。"))
+    // Under the lover window itself, so the notice shows above the open love tabs. One line serves the
+    // break-up and the change of sex alike.
+    if (pf::Object* notice = love::NoGemNotice(w, owner(), "宝石不够100颗，感情的事也要本钱。"))
         w.Destroy(notice, kNoticeSeconds);
 }
 
@@ -345,5 +345,9 @@ const pf::Register<Lovercont> reg("Lovercont", [](pf::Binder<Lovercont>& b) {
     b.Handler("Openwindow", &Lovercont::Openwindow);
     b.Handler("TalkLover", &Lovercont::TalkLover);
     b.Handler("ShowChild", &Lovercont::ShowChild);
+    b.Handler("Setgem_img", &Lovercont::Setgem_img);
+    b.Handler("SetLovebar", &Lovercont::SetLovebar);
+    b.Handler("Showgetgem", &Lovercont::Showgetgem);
+    b.Handler("No_gem_notice", &Lovercont::No_gem_notice);
 });
 }  // namespace

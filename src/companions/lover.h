@@ -37,6 +37,11 @@ class Lovercont : public pf::Component {
 
     // Favor a lover level, a dating level or a marriage level needs: 500 × level².
     static int Threshold(int level) { return 500 * level * level; }
+    // A saved threshold that is no threshold (damaged, 0 or below) is the one the level's rule gives; level 0
+    // waits for the first level's 500.
+    static int SafeThreshold(int level, int saved) {
+        return saved > 0 ? saved : Threshold(level > 1 ? level : 1);
+    }
     static constexpr int kMoveInFavor = 500;
     static constexpr int kTopLevel = 10;
     static constexpr int kChangePrice = 100;  // gems for a break-up or a change of sex

@@ -215,7 +215,7 @@ void Lover_phone::SetFavor() {
 }
 
 void Lover_phone::MakeNewLover_btn() {
-    auto* field = Lover_T.get() ? Lover_T->Get<pf::InputField>() : nullptr;
+    auto* field = Lover_T ? Lover_T->Get<pf::InputField>() : nullptr;
     pf::Template* t = pf::Resources::GetTemplate("Confrim_notice");
     if (!field || !t || !love::NameAccepted(*field)) return;
     Confrim_notice::notice_S =
@@ -228,7 +228,7 @@ void Lover_phone::MakeNewLover() {
     L::SetInt("Newlover", 1);
     Newlover = L::GetInt("Newlover");
     Interactable(resetBtn, true);
-    auto* field = Lover_T.get() ? Lover_T->Get<pf::InputField>() : nullptr;
+    auto* field = Lover_T ? Lover_T->Get<pf::InputField>() : nullptr;
     L::SetString("Lovername", field ? field->text() : "");
     Lovercont::Lovername = L::GetString("Lovername");
     if (auto* t = T_Yourname.get()) t->SetText(Lovercont::Lovername);
@@ -283,6 +283,9 @@ const pf::Register<Lover_phone> reg("Lover_phone", [](pf::Binder<Lover_phone>& b
     b.Handler("Answer3_btn", &Lover_phone::Answer3_btn);
     b.Handler("Answer4_btn", &Lover_phone::Answer4_btn);
     b.Handler("MakeNewLover_btn", &Lover_phone::MakeNewLover_btn);
+    b.Handler("MakeNewLover", &Lover_phone::MakeNewLover);
+    b.Handler("SetText", &Lover_phone::SetText);
+    b.Handler("SetTalkbox", &Lover_phone::SetTalkbox);
     b.Handler("Reset", &Lover_phone::Reset);
     b.Handler("CloseWin", &Lover_phone::CloseWin);
     b.Handler("deletegemalert", &Lover_phone::deletegemalert);

@@ -91,6 +91,8 @@ void Confrim_notice::Btn() {
         love::CallOn(w, "Lover_window", "ChangeloverSex");
     else if (Lover_phone* phone = asker.get())
         phone->MakeNewLover();
+    else
+        love::CallOn(w, "Smartphone", "MakeNewLover");  // a prompt made without its asker: the tabs' phone
     love::ClickSound(w);
     // Closing here keeps a second tap from paying a second time.
     w.Destroy(owner());

@@ -119,6 +119,7 @@ int PetPosition::GetPetMoney(int index) {
     const ItemMenu* row =
         TxtManager::Instance ? TxtManager::Instance->GetItemByType(kPetItemType, index) : nullptr;
     if (!row) {
+        pf::Log("=======================" + std::to_string(index));
         pf::Fault("no pet row " + std::to_string(index));
         return 0;
     }
@@ -196,7 +197,7 @@ void PetPosition::OneTimeSetups() {
 void PetPosition::Begin() {
     pf::World& w = world();
     Textup_parent.Reset(w.Find("TextUp"));
-    if (!Textup_parent.get() && PetObj.get()) Textup_parent.Reset(PetObj->parent());
+    if (!Textup_parent && PetObj) Textup_parent.Reset(PetObj->parent());
     Audiocont_.Reset(w.Find("ButtonAud"));
     RoomCont::Room_N = L::GetInt("Room_N");
     Pet::Pet_N = L::GetInt("Pet_N");
@@ -264,7 +265,8 @@ void PetPosition::PetMoneyPlus() {
     int pet = Pet::Pet_N;
     bool coinPet = pet >= 0 && pet < kGemPet;
     if (!NeedsUp()) {
-        if (Pet::IsPet(pet)) Schedule(coinPet ? otherPetTime : Wolftime);
+        // The chain waits out the low needs, also with no pet: the cure's tick then finds nothing to pay.
+        Schedule(coinPet ? otherPetTime : Wolftime);
         return;
     }
     if (pet == kGemPet) {
@@ -280,12 +282,17 @@ void PetPosition::PetMoneyPlus() {
         if (auto* t = T_money.get())
             t->SetText(StringExtensions::Format("per{0}min{1}sec +{2:n0}", whole / 60,
                                                 StringExtensions::Arg(std::fmod(Wolftime, 60.0f)), 1));
-    } else if (coinPet) {
-        petearnmoney = GetPetMoney(pet) + static_cast<int>(L::Instance ? L::Instance->KidTalentPoint(4) : 0);
-        EventCont::Plus_PetMoney = static_cast<float>(petearnmoney);
-        Wallet::AddMoney(petearnmoney);
-        if (auto* m = _PetMoneyUp.get()) m->PlusPetMONEY();
-        Schedule(otherPetTime);
+    } else {
+        if (coinPet) {
+            petearnmoney =
+                GetPetMoney(pet) + static_cast<int>(L::Instance ? L::Instance->KidTalentPoint(4) : 0);
+            EventCont::Plus_PetMoney = static_cast<float>(petearnmoney);
+            Wallet::AddMoney(petearnmoney);
+            if (auto* m = _PetMoneyUp.get()) m->PlusPetMONEY();
+            Schedule(otherPetTime);
+        }
+        // No pet: nothing paid and no next tick, but the share and the card's text are read as after a
+        // payment.
         bonuspercent = L::GetFloat("bonuspercent");
         if (auto* t = T_money.get()) t->SetText(StringExtensions::Format("{0:n0}G", petearnmoney));
     }
@@ -330,7 +337,7 @@ void PetPosition::PetLevelUp() {
 void PetPosition::SetPetemotion() {
     pf::World& w = world();
     if (!w.Find("Pet_emotion(Clone)") && Petemotion_obj) {
-        pf::Object* bubble = w.Instantiate(*Petemotion_obj, PetObj.get() ? PetObj.get() : owner());
+        pf::Object* bubble = w.Instantiate(*Petemotion_obj, PetObj ? PetObj.get() : owner());
         bubble->SetName("Pet_emotion(Clone)");
         bubble->SetScale({1.2f, 1.2f});
         PlaceBubble(*bubble);
@@ -426,7 +433,7 @@ void PetPosition::Set1_4() {
 void PetPosition::SetPosition() {
     int room = RoomCont::Room_N;
     if (room < 0 || room >= static_cast<int>(std::size(kSpawns))) return;
-    pf::Object* pet = PetObj.get() ? PetObj.get() : owner();
+    pf::Object* pet = PetObj ? PetObj.get() : owner();
     pet->SetLocalPosition({kSpawns[room].x, kSpawns[room].y});
 }
 
@@ -434,15 +441,12 @@ void PetPosition::SetPosition() {
 
 void PetMoneyUp::Emit(pf::Template* t, const pf::Ref<pf::Label>& label, const std::string& text, bool red) {
     // The label named in the scene when there is one, else the copy's own first label.
-    if (auto* l = label.get()) {
-        if (red) l->SetColor(pf::Color{1, 0, 0, 1});
-        l->SetText(text);
-    }
+    if (auto* l = label.get()) l->SetText(text);
     if (!t) return;
-    pf::Object* parent = Parent.get() ? Parent.get() : owner();
+    pf::Object* parent = Parent ? Parent.get() : owner();
     pf::Object* copy = world().Instantiate(*t, parent);
     copy->SetScale({1, 1});
-    if (!label.get())
+    if (!label)
         if (auto* l = copy->GetInChildren<pf::Label>()) {
             if (red) l->SetColor(pf::Color{1, 0, 0, 1});
             l->SetText(text);
@@ -450,6 +454,7 @@ void PetMoneyUp::Emit(pf::Template* t, const pf::Ref<pf::Label>& label, const st
 }
 
 void PetMoneyUp::PlusPetMONEY() {
+    if (auto* l = PetMoneyText.get()) l->SetColor(pf::Color{1, 0, 0, 1});
     if (EventCont::Plus_PetMoney >= 0)
         Emit(petmoneyUp, PetMoneyText,
              StringExtensions::Format("+{0:n0}G", static_cast<int64_t>(EventCont::Plus_PetMoney)), true);
@@ -508,6 +513,11 @@ const pf::Register<PetPosition> regPosition("PetPosition", [](pf::Binder<PetPosi
     b.Handler("SetPetInfor", &PetPosition::SetPetInfor);
     b.Handler("SetPosition", &PetPosition::SetPosition);
     b.Handler("Begin", &PetPosition::Begin);
+    b.Handler("PetLevelUp", &PetPosition::PetLevelUp);
+    b.Handler("SetPetemotion", &PetPosition::SetPetemotion);
+    b.Handler("Setmoney", &PetPosition::Setmoney);
+    b.Handler("SetPetexpInfor", &PetPosition::SetPetexpInfor);
+    b.Handler("Set1_4", &PetPosition::Set1_4);
 });
 const pf::Register<PetMoneyUp> regMoneyUp("PetMoneyUp", [](pf::Binder<PetMoneyUp>& b) {
     b.Field("PetMoneyText", &PetMoneyUp::PetMoneyText);
@@ -517,6 +527,8 @@ const pf::Register<PetMoneyUp> regMoneyUp("PetMoneyUp", [](pf::Binder<PetMoneyUp
     b.Field("petgemUp", &PetMoneyUp::petgemUp);
     b.Field("petStUp", &PetMoneyUp::petStUp);
     b.Field("Parent", &PetMoneyUp::Parent);
+    b.Handler("PlusPetMONEY", &PetMoneyUp::PlusPetMONEY);
+    b.Handler("PlusPetGEM", &PetMoneyUp::PlusPetGEM);
     b.Handler("PetPlusSt", &PetMoneyUp::PetPlusSt);
     b.Handler("PetMoneySetzero", &PetMoneyUp::PetMoneySetzero);
     b.Handler("PetStSetzero", &PetMoneyUp::PetStSetzero);

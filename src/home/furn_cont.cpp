@@ -48,9 +48,11 @@ void DestroyRef(pf::World& world, pf::Ref<pf::Object>& ref) {
 }  // namespace
 
 void FurnCont::Create() {
-    Bed_N = L::GetInt("Bed_N");
-    Toilet_N = L::GetInt("Toilet_N");
-    Kitchen_N = L::GetInt("Kitchen_N");
+    // A level past what the house has would show no piece at all: it is kept as the house's best instead.
+    const int house = HouseTables::RepairedHouse(L::GetInt("Room_N"), L::GetInt("Q_Room_N"));
+    Bed_N = HouseTables::RepairedIndex(house, L::GetInt("Bed_N"));
+    Toilet_N = HouseTables::RepairedIndex(house, L::GetInt("Toilet_N"));
+    Kitchen_N = HouseTables::RepairedIndex(house, L::GetInt("Kitchen_N"));
     L::SetInt("Toilet_N", Toilet_N);
     L::SetInt("Kitchen_N", Kitchen_N);
     L::SetInt("Bed_N", Bed_N);

@@ -1,5 +1,6 @@
 #include "home/house_tables.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -231,6 +232,19 @@ std::optional<int> TierOf(int house, int index) {
     int top = house == 1 ? 3 : 4;
     if (tier < 1 || tier > top) return std::nullopt;
     return tier;
+}
+
+int RepairedIndex(int house, int index) {
+    const int top = LevelIndex(house, house <= 1 ? 3 : 4);
+    if (index > top) return top;
+    if (index < LevelIndex(house, 1)) return LevelIndex(house, 1);
+    return index;
+}
+
+int RepairedHouse(int house, int best) {
+    if (InHouses(house)) return house;
+    if (house < 1) return 1;
+    return std::clamp(best, 1, kHouses);
 }
 
 std::string LinePath(Line line, int house, int tier) {

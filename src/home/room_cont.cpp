@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "companions/pet.h"
+#include "home/house_tables.h"
 #include "home/room_view.h"
 #include "home/walker.h"
 #include "platform/scene/registry.h"
@@ -26,9 +27,11 @@ constexpr float kOverlayScale = 4.2f;
 }  // namespace
 
 void RoomCont::Create() {
-    Room_N = L::GetInt("Room_N");
-    // Whatever places itself by the house before the room is built (the pet) counts a missing level as 1.
-    if (Room_N == 0) Room_N = 1;
+    const int saved = L::GetInt("Room_N");
+    // Whatever places itself by the house before the room is built (the pet) counts a missing level as 1;
+    // a damaged one is mended at once, so that every screen of this visit reads a house that exists.
+    Room_N = HouseTables::RepairedHouse(saved, L::GetInt("Q_Room_N"));
+    if (saved != 0 && saved != Room_N) L::SetInt("Room_N", Room_N);
 }
 
 void RoomCont::Start() { SetupRoom(); }

@@ -10,6 +10,8 @@
 #include "life/event_cont.h"
 #include "looks/clothes.h"
 #include "looks/head.h"
+#include "looks/look_rules.h"
+#include "online/network_control.h"
 #include "online/records.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -184,16 +186,29 @@ void Talk_m::Update() {
     // The portrait shows the worn hairstyle itself.
     head_number = Head::Hair_N;
     auto put = [](pf::Ref<pf::Image>& image, const std::vector<const pf::Sprite*>& sprites, int entry) {
-        if (image && entry >= 0 && entry < static_cast<int>(sprites.size()) &&
+        if (image && entry >= 0 && entry < static_cast<int>(sprites.size()) && sprites[entry] &&
             image->sprite() != sprites[entry])
             image->SetSprite(sprites[entry]);
     };
+    // The default outfit of a costume channel is the costume, as on the figure in the room.
+    const auto& channels = looks::kCostumeChannels;
+    const auto costume = std::find(channels.begin(), channels.end(), NetWorkControl::channel);
+    const bool inCostume = Clothes::Clothes_N == 0 && costume != channels.end();
+    const int costumeEntry = static_cast<int>(costume - channels.begin());
     if (Char::Sex == 0) {
         put(hairObj_m, Head_m, head_number);
-        put(clotheObj_m, man_Clothes, Clothes::Clothes_N);
+        put(backObj_m, Back_m, head_number);
+        if (inCostume)
+            put(clotheObj_m, man_Costumes, costumeEntry);
+        else
+            put(clotheObj_m, man_Clothes, Clothes::Clothes_N);
     } else if (Char::Sex == 1) {
         put(hairObj_w, Clothes_m, head_number);
-        put(clotheObj_w, woman_Clothes, Clothes::Clothes_N);
+        put(backObj_w, Back_w, head_number);
+        if (inCostume)
+            put(clotheObj_w, woman_Costumes, costumeEntry);
+        else
+            put(clotheObj_w, woman_Clothes, Clothes::Clothes_N);
     }
 }
 
@@ -238,5 +253,11 @@ const pf::Register<Talk_m> portraitReg("Talk_m", [](pf::Binder<Talk_m>& b) {
     b.Field("clotheObj_m", &Talk_m::clotheObj_m);
     b.Field("hairObj_w", &Talk_m::hairObj_w);
     b.Field("clotheObj_w", &Talk_m::clotheObj_w);
+    b.Field("Back_m", &Talk_m::Back_m);
+    b.Field("Back_w", &Talk_m::Back_w);
+    b.Field("man_Costumes", &Talk_m::man_Costumes);
+    b.Field("woman_Costumes", &Talk_m::woman_Costumes);
+    b.Field("backObj_m", &Talk_m::backObj_m);
+    b.Field("backObj_w", &Talk_m::backObj_w);
 });
 }  // namespace

@@ -73,5 +73,9 @@ class Talk_m : public pf::Component {
     std::vector<const pf::Sprite*> Head_m, man_Clothes, Clothes_m, woman_Clothes;
     pf::Ref<pf::Image> hairObj_m, clotheObj_m, hairObj_w, clotheObj_w;
     int head_number = 0;
+    // As the figure is drawn: the hair behind the shoulders by hairstyle, and the channels' costumes (in the
+    // order 2, 3, 14, 15) that stand in for the default outfit.
+    std::vector<const pf::Sprite*> Back_m, Back_w, man_Costumes, woman_Costumes;
+    pf::Ref<pf::Image> backObj_m, backObj_w;
     void Update() override;
 };

@@ -204,11 +204,13 @@ template <class W>
 void BindWalker(pf::Binder<W>& b) {
     // The steps run as delayed calls by name.
     using Step = void (RoomWalker::*)();
-    for (auto [name, step] : {std::pair<const char*, Step>{"SetPosition", &RoomWalker::SetPosition},
+    for (const auto& named : {std::pair<const char*, Step>{"SetPosition", &RoomWalker::SetPosition},
                               {"ChangeStart", &RoomWalker::ChangeStart},
                               {"ChangeDes", &RoomWalker::ChangeDes},
-                              {"Stop", &RoomWalker::Stop}})
-        b.Handler(name, pf::ArgKind::None, [step](W& w, const std::string&) { (w.*step)(); });
+                              {"Stop", &RoomWalker::Stop}}) {
+        const Step step = named.second;
+        b.Handler(named.first, pf::ArgKind::None, [step](W& w, const std::string&) { (w.*step)(); });
+    }
 }
 
 const pf::Register<Char> charReg("Char", [](pf::Binder<Char>& b) {

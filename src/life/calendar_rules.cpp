@@ -8,7 +8,6 @@
 namespace life {
 namespace {
 constexpr int kMonthDays[kMonths] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kFirstMonth = 3;  // a school year starts in March
 
 constexpr GradeBand kGradeBands[] = {
     {80, false, 12, 1'000'000}, {80, true, 11, 800'000}, {70, false, 10, 600'000}, {60, false, 9, 400'000},

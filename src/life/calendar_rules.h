@@ -9,6 +9,7 @@
 namespace life {
 
 constexpr int kMonths = 12;
+constexpr int kFirstMonth = 3;       // a school year starts in March
 constexpr float kMonthPoints = 100;  // a month's time points
 constexpr int kTuition = 450'000;
 constexpr int kHeartsMax = 3;

@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "shell/txt_manager.h"
 
 namespace life {
 
@@ -52,7 +53,9 @@ pf::Object* Place(pf::World& world, const std::string& templateName, pf::Object*
 
 std::string Nickname() {
     if (!TalkingText::Name.empty()) return TalkingText::Name;
-    return PlayerPrefsExtend::GetValue<PlayerInfo>("user", {}).nick;
+    // The room's talk has not filtered it yet: a name is shown only after the banned words are masked.
+    const std::string nick = PlayerPrefsExtend::GetValue<PlayerInfo>("user", {}).nick;
+    return TxtManager::Instance ? TxtManager::Instance->CheckScreenWord(nick) : nick;
 }
 
 }  // namespace life

@@ -69,7 +69,10 @@ void TimeCont::LoadCalendar() {
     Heart_N_Q = L::GetInt("Heart_N_Q");
     repeatAmount = L::GetInt("repeat", 0);
     ExtensionOfGraduationDay = L::GetInt("ExtensionOfGraduationDay", 0);
-    _month = Store("OneMonth", L::GetInt("OneMonth"));
+    // A damaged month is set back to the first of a school year: the bill, the labels and the trips know
+    // twelve.
+    const int month = L::GetInt("OneMonth");
+    _month = Store("OneMonth", month >= 1 && month <= life::kMonths ? month : life::kFirstMonth);
     // A damaged school year or semester is set back to one that can be: a life has four years of two.
     _Grade = Store("Grade", std::clamp(L::GetInt("Grade"), 1, kLastGrade));
     Rebirth = Store("Rebirth", L::GetInt("Rebirth"));

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "home/char_state.h"
 #include "looks/look_rules.h"
 #include "online/host_bridge.h"
 #include "online/network_control.h"
+#include "platform/faults.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
@@ -91,14 +95,25 @@ void SetChannelAnim::ChangeAnim() {
 
 void SetChannelIcon::Start() {
     auto* image = object().Get<pf::Image>();
-    WholeClass* bridge = WholeClass::instance.get();
-    if (!image || !bridge) return;
-    const auto& icons = man ? bridge->channelClothes_ManIcon : bridge->channelClothes_WomanIcon;
+    if (!image) return pf::Fault(object().Path() + ": a costume icon needs an image to show it on");
+    const char* sex = man ? "man" : "woman";
+    // An icon drawn without a picture stands for the default outfit, and shows it.
+    if (!image->sprite())
+        if (const pf::Sprite* plain = pf::Resources::FindSprite(fmt::format("looks/icon/clothes/{}/0", sex)))
+            image->SetSprite(plain);
     const auto& order = looks::kCostumeIconOrder;
     const auto at = std::find(order.begin(), order.end(), NetWorkControl::channel);
+    if (at == order.end()) return;
     const size_t index = at - order.begin();
-    if (at == order.end() || index >= icons.size() || !icons[index]) return;
-    image->SetSprite(icons[index]);
+    const pf::Sprite* icon = nullptr;
+    if (WholeClass* bridge = WholeClass::instance.get()) {
+        const auto& icons = man ? bridge->channelClothes_ManIcon : bridge->channelClothes_WomanIcon;
+        if (index < icons.size()) icon = icons[index];
+    }
+    // Without the bridge's list the costume is still found by its own name.
+    if (!icon) icon = pf::Resources::FindSprite(fmt::format("looks/icon/channel/{}/{}", sex, *at));
+    if (!icon) return pf::Fault(fmt::format("{}: no costume icon for channel {}", object().Path(), *at));
+    image->SetSprite(icon);
 }
 
 // ---- the woman-only figure

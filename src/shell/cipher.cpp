@@ -1,10 +1,16 @@
 #include "shell/cipher.h"
 
+#include <string>
+
 #include "platform/crypto/crypto.h"
 #include "settings.h"
 
 namespace {
 using namespace pf::crypto;
+
+// The build checks both settings; a key of another size could never open a save.
+static_assert(std::char_traits<char>::length(settings::kCipherKey) == kDesBlockSize);
+static_assert(std::char_traits<char>::length(settings::kCipherIv) == kDesBlockSize);
 
 const DesBlock& Key() {
     static const DesBlock key = *DesBlockFromText(settings::kCipherKey);
@@ -28,8 +34,8 @@ bool ValidUtf8(std::string_view s) {
 }
 }  // namespace
 
-std::string AESEncryption::Md5Encrypt(std::string_view text) {
-    return Base64Encode(DesCbcEncrypt(AsBytes(text), Key(), Vector()));
+std::string AESEncryption::Md5Encrypt(std::string_view strSource) {
+    return Base64Encode(DesCbcEncrypt(AsBytes(strSource), Key(), Vector()));
 }
 
 std::optional<std::string> AESEncryption::Md5Decrypt(std::string_view source) {

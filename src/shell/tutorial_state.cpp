@@ -32,7 +32,6 @@ constexpr float kFaintImage = 0.1f;
 constexpr float kBobSeconds = 1.4f;
 constexpr float kBobHalf = 0.7f;
 constexpr float kBobSpeed = 0.4f;
-constexpr float kAboveTalk = 290;  // the talk bubble of the town panel is 260 high, 40 above the bottom
 // The pointing hand: its size, its gap to what it points at (it bobs 28 units towards it and back) and the
 // margin that keeps it on the screen.
 constexpr float kHandSize = 90;
@@ -144,6 +143,7 @@ void Tuto_1::Point(pf::Object* target) {
     pf::Object* hand = object().FindChild("pointer");
     if (!hand) return;
     hand->SetActive(target != nullptr);
+    LiftTalk(target);
     if (!target) return;
     const pf::Rect aim = CanvasRect(*target);
     const pf::Object* talk = object().FindChild("talk");
@@ -156,6 +156,30 @@ void Tuto_1::Point(pf::Object* target) {
     hand->SetWorldPosition({x / pf::kCanvasPerWorld, y / pf::kCanvasPerWorld});
     if (auto* img = hand->Get<pf::Image>())
         img->SetSprite(pf::Resources::GetSprite(below ? "emoji/👆" : "emoji/👇"));
+}
+
+void Tuto_1::LiftTalk(pf::Object* target) {
+    pf::Object* talk = object().FindChild("talk");
+    pf::Object* skip = object().FindChild("skip");
+    if (!talk) return;
+    // Every step starts from the bubble's own place, down by the bottom row.
+    if (!talkRest_) talkRest_ = talk->anchoredPosition();
+    talk->SetAnchoredPosition(*talkRest_);
+    if (skip) {
+        if (!skipRest_) skipRest_ = skip->anchoredPosition();
+        skip->SetAnchoredPosition(*skipRest_);
+    }
+    if (!target) return;
+    // A control of the bottom row lies under the bubble: the bubble (and the skip on its shoulder) rises
+    // until the control and the hand pointing down at it sit clear beneath it.
+    const pf::Rect aim = CanvasRect(*target), bubble = CanvasRect(*talk);
+    if (aim.y >= bubble.y + bubble.h) return;
+    const float want = aim.y + aim.h + kHandGap + kHandBob + kHandSize + kHandGap;
+    if (want <= bubble.y) return;
+    const float perCanvas = talk->localRect().h / std::max(bubble.h, 1.0f);
+    const float lift = (want - bubble.y) * perCanvas;
+    talk->SetAnchoredPosition({talkRest_->x, talkRest_->y + lift});
+    if (skip) skip->SetAnchoredPosition({skipRest_->x, skipRest_->y + lift});
 }
 
 void Tuto_1::Remove(const char* objectName) {
@@ -393,13 +417,9 @@ void Tuto_1::RunStep(int step) {
             PanelImage(false);
             Remove("tutorial_pe");
             Interactable("btn_back", true);
-            // The dressing room's back sits in the bottom row, under the talk bubble: a copy just above the
-            // bubble shows the way out the step names.
-            if (pf::Object* copy = LiveCopy("btn_back")) {
-                const auto at = copy->anchoredPosition();
-                copy->SetAnchoredPosition({at.x, at.y + kAboveTalk});
-                Point(copy);
-            }
+            // The dressing room's back sits in the bottom row: a copy in its place, under the lifted bubble,
+            // shows the way out the step names.
+            Point(LiveCopy("btn_back"));
             break;
         case kLastStep:
             FinishTuto();

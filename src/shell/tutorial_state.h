@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ class Tuto_1 : public pf::Component {
     // Puts the pointing hand at what the step asks the player to tap (below it, or above it when the talk
     // bubble is in the way); null hides the hand.
     void Point(pf::Object* target);
+    // Puts the talk bubble back in its place, or lifts it clear of a target beneath it.
+    void LiftTalk(pf::Object* target);
     // A copy of a scene control above the panel, keeping its click actions; null when it is not there.
     pf::Object* LiveCopy(const char* control, const char* copyName = nullptr, pf::Object* under = nullptr);
     pf::Object* TemplateCopy(const char* templateName, const char* layer);
@@ -80,6 +83,8 @@ class Tuto_1 : public pf::Component {
     static void Interactable(pf::Object* o, bool on);
     // Adds NEXT to a control's taps, for one tap only: pressed again later it only does its own job.
     void NextOnce(pf::Object* control);
+
+    std::optional<pf::Vec2> talkRest_, skipRest_;  // where the bubble and the skip stand unlifted
 };
 
 // The bobbing pointer of the tour's templates.

@@ -65,10 +65,10 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 }  // namespace
 
 void TxtManager::ParseKeyedFile(const std::string& text, std::map<std::string, std::string>& out) {
+    // Lines before the first key line collect under the empty key.
     std::string key, value;
-    bool open = false;
     auto store = [&] {
-        if (open && !value.empty()) out[key] = value;
+        if (!value.empty()) out[key] = value;
     };
     size_t start = 0;
     while (start <= text.size()) {
@@ -80,17 +80,8 @@ void TxtManager::ParseKeyedFile(const std::string& text, std::map<std::string, s
             key = line.substr(0, bar);
             auto second = line.find('|', bar + 1);
             value = line.substr(bar + 1, second == std::string::npos ? std::string::npos : second - bar - 1);
-            open = true;
         } else {
-            // Lines before the first key collect under the empty key.
-            if (!open) {
-                key.clear();
-                value.clear();
-                open = true;
-                value = line;
-            } else {
-                value += "\r\n" + line;
-            }
+            value += "\r\n" + line;
         }
         if (nl == std::string::npos) break;
         start = nl + 1;
@@ -370,13 +361,27 @@ std::string Fixed(double v, int decimals, bool grouped) {
     return (negative ? "-" : "") + whole + frac;
 }
 
+// A whole number keeps every digit: money runs past what a double holds exactly.
+std::string Whole(int64_t v, int decimals, bool grouped) {
+    std::string digits = std::to_string(v);
+    if (grouped) digits = Group(digits);
+    return decimals > 0 ? digits + "." + std::string(static_cast<size_t>(decimals), '0') : digits;
+}
+
 std::string Apply(const std::string& arg, const std::string& format) {
     if (format.empty()) return arg;
-    double v;
-    auto [p, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), v);
-    if (ec != std::errc() || p != arg.data() + arg.size()) return arg;
+    const char* end = arg.data() + arg.size();
     char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(format[0])));
     int places = format.size() > 1 ? std::atoi(format.c_str() + 1) : (kind == 'n' || kind == 'f' ? 2 : 0);
+    int64_t whole;
+    if (auto [p, ec] = std::from_chars(arg.data(), end, whole); ec == std::errc() && p == end) {
+        if (kind == 'n' || kind == 'f') return Whole(whole, places, kind == 'n');
+        if (kind == 'd') return Whole(whole, 0, false);
+        return arg;
+    }
+    double v;
+    auto [p, ec] = std::from_chars(arg.data(), end, v);
+    if (ec != std::errc() || p != end) return arg;
     if (kind == 'n') return Fixed(v, places, true);
     if (kind == 'f') return Fixed(v, places, false);
     if (kind == 'd') return Fixed(v, 0, false);

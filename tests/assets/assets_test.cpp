@@ -6,12 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "activities/activity_rules.h"
+#include "companions/idol_rules.h"
 #include "endings/death_table.h"
 #include "endings/ending_table.h"
 #include "home/house_tables.h"
@@ -25,6 +28,7 @@
 #include "shops/previews.h"
 #include "support/game_test.h"
 #include "support/scene_files.h"
+#include "town/s3_2.h"
 
 namespace {
 
@@ -174,10 +178,53 @@ std::vector<std::string> MissingNames(const Texts& texts, const Family (&familie
     return missing;
 }
 
+// Names written into the code's own tables (a job's marker, a subject's picture, a tour step's template) are
+// literals that no call above is seen to take. Every literal shaped like a resource path, under a folder
+// where some other literal of the code does resolve, is checked against every kind of resource.
+bool AnyResourceExists(const std::string& n) {
+    if (fs::path(n).has_extension()) return pf::assets::Find(n).has_value();  // a data file read whole
+    // The look-ups that complain of what they do not find come last.
+    const bool found = pf::Resources::FindSprite(n) || pf::Resources::FindTemplate(n) ||
+                       pf::Resources::FindClip(n) || pf::Resources::FindText(n) || SceneExists(n) ||
+                       SheetExists(n) || pf::Resources::GetAnim(n);
+    pf::ClearFaults();
+    return found;
+}
+
+std::vector<std::string> MissingPathLiterals(const std::vector<Source>& sources) {
+    // A path of plain segments that does not end in a separator: a stem that a number completes is not a
+    // name.
+    static const std::regex path(R"re("([A-Za-z][A-Za-z0-9_]*/[^"\s{}%]*[^"\s{}%/_])")re");
+    static const std::regex include(R"re(#include "[^"]*")re");
+    std::vector<Source> code;
+    code.reserve(sources.size());
+    for (auto& src : sources) code.push_back({src.file, std::regex_replace(src.text, include, "")});
+    std::map<std::string, std::vector<Named>> byFolder;
+    for (auto& n : Captures(code, path)) byFolder[n.name.substr(0, n.name.find('/'))].push_back(n);
+    std::vector<std::string> missing;
+    for (auto& [folder, names] : byFolder) {
+        std::vector<const Named*> absent;
+        std::set<std::string> seen;
+        bool anyFound = false;
+        for (auto& n : names) {
+            if (!seen.insert(n.name).second) continue;
+            if (AnyResourceExists(n.name))
+                anyFound = true;
+            else
+                absent.push_back(&n);
+        }
+        if (!anyFound) continue;  // not a folder of resources: a server path, a save key, a text
+        for (auto* n : absent) missing.push_back("resource \"" + n->name + "\" (" + n->where + ")");
+    }
+    return missing;
+}
+
 TEST_F(AssetsTest, EveryNameInTheCodeExists) {
     const auto sources = GameSources();
     ASSERT_GT(sources.size(), 100u) << "the game's sources were not found beside the assets";
     std::vector<std::string> missing = MissingNames(sources, kCodeFamilies);
+    const auto literals = MissingPathLiterals(sources);
+    missing.insert(missing.end(), literals.begin(), literals.end());
     const auto data = MissingNames(DataFiles(), kDataFamilies);
     missing.insert(missing.end(), data.begin(), data.end());
     const auto left = Unexcused(missing);
@@ -218,6 +265,28 @@ TEST_F(AssetsTest, EveryNumberedPictureAndTemplateExists) {
                 need(TemplateExists(n), "template " + n);
             }
     }
+    const auto left = Unexcused(missing);
+    EXPECT_TRUE(left.empty()) << "missing:\n" << Lines(left);
+}
+
+// The pictures that the code's own tables and number rules name: a job's stage marker, a class's picture, the
+// agent's house pictures, the garage's lot by house, the idol shop's goods.
+TEST_F(AssetsTest, EveryPictureTheCodesTablesNameExists) {
+    std::vector<std::string> missing;
+    auto need = [&](const std::string& name, const std::string& what) {
+        if (!SpriteExists(name)) missing.push_back(what + " \"" + name + "\"");
+    };
+    for (auto& job : activity::kJobs) need(job.marker, std::string("marker of job ") + job.handler);
+    for (auto& subject : activity::kSubjects)
+        need(subject.picture, std::string("picture of class ") + subject.handler);
+    for (int house = 1; house <= s3_2::kHouses; ++house) {
+        need("house_" + std::to_string(house), "the agent's picture of house " + std::to_string(house));
+        // Small, middling and large houses each have their own car park.
+        const int lot = house <= 3 ? 1 : house <= 9 ? 2 : 3;
+        need("parkinglot" + std::to_string(lot), "the garage of house " + std::to_string(house));
+    }
+    for (int i = 0; i < idol::kShopItems; ++i)
+        need("newui/oxtt/shop/shop_" + std::to_string(i), "idol shop item " + std::to_string(i));
     const auto left = Unexcused(missing);
     EXPECT_TRUE(left.empty()) << "missing:\n" << Lines(left);
 }

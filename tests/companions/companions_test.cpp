@@ -17,6 +17,7 @@
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -307,6 +308,52 @@ TEST_F(HomeTest, MarriageFavorNamesTheChildFromLevelOneOnAndMayGoNegative) {
     On<LoveTable>("lovetable").ClickBtn(2);
     app->Step(1 / 60.0f);
     EXPECT_TRUE(app->world().Find("LovePage3/kidname"));
+}
+
+TEST_F(HomeTest, OneFavorMarkerShowsPerHundredBelowFourHundred) {
+    Home();
+    // Marker 0 stands for anything below 100, a damaged negative favor too; from 400 on none shows.
+    const std::pair<int, int> cases[] = {{-3, 0},  {99, 0},  {100, 1}, {199, 1}, {200, 2},
+                                         {299, 2}, {300, 3}, {399, 3}, {400, -1}};
+    for (auto [favor, shown] : cases) {
+        Lovercont::favor = favor;
+        lover().Setgem_img();
+        for (int m = 0; m < 4; ++m)
+            EXPECT_EQ(lover().gem_img[m]->activeSelf(), m == shown) << "favor " << favor << " marker " << m;
+    }
+}
+
+TEST_F(HomeTest, ANameConfirmedWithoutItsAskerIsGivenOnTheTabsPhone) {
+    L::SetInt("Firsttime", 1);
+    Home();
+    lover().Openwindow();
+    app->Step(1 / 60.0f);
+    ASSERT_TRUE(app->world().Find("Smartphone/naming"));
+    app->world().Find("Smartphone/naming/card/field")->Get<pf::InputField>()->SetText("阿北");
+    pf::Object* popup =
+        love::Popup(app->world(), *pf::Resources::GetTemplate("Confrim_notice"), lover().owner());
+    app->Step(1 / 60.0f);
+    popup->Get<Confrim_notice>()->Btn();
+    EXPECT_EQ(L::GetInt("Newlover"), 1);
+    EXPECT_EQ(L::GetString("Lovername"), "阿北");
+}
+
+TEST_F(HomeTest, ADamagedThresholdIsTheOneItsLevelGivesNotALevelAtEveryAnswer) {
+    LiveTogether();
+    L::SetInt("LoverLv", 2);
+    L::SetInt("LoverMaxExp", 0);
+    L::SetInt("LoverLv2", 1);
+    L::SetInt("LoverMaxExp2", -5);
+    Home();
+    EXPECT_EQ(L::GetInt("LoverMaxExp"), 2000);
+    lover().Openwindow();
+    On<Lover_phone>("Smartphone").Answer1_btn();
+    EXPECT_EQ(L::GetInt("LoverLv"), 2);
+    EXPECT_EQ(L::GetInt("favor"), 1);
+    On<LoveTable>("lovetable").ClickBtn(1);
+    On<Love2>("LovePage2").BuyItem_1();
+    EXPECT_EQ(L::GetInt("LoverLv2"), 1);
+    EXPECT_EQ(L::GetInt("favor2"), 1);
 }
 
 TEST_F(HomeTest, LockedTabsStayOnTheOpenPage) {

@@ -81,6 +81,28 @@ TEST_F(ShippedData, EveryRequiredItemRowExists) {
     for (int id = 0; id <= 41; ++id) EXPECT_NE(manager->graduationActionById2(id), nullptr) << id;
 }
 
+// A shop page asks by kind and position (clothes and hairstyles also by their full id); the albums ask for an
+// ending's title by the ending's number, which skips one row and sends ending 31 to row 39.
+TEST_F(ShippedData, LookupsByKindAndByEndingFindTheirRows) {
+    const struct {
+        int kind, index;
+        const char* id;
+    } byKind[] = {{0, 5, "1005"},    {0, 1101, "1101"}, {0, 1201, "1201"}, {1, 0, "2000"},
+                  {1, 2101, "2101"}, {1, 2201, "2201"}, {2, 0, "3000"},    {3, 19, "4019"},
+                  {4, 17, "5017"},   {5, 1000, "1000"}};
+    for (const auto& c : byKind) {
+        const ItemMenu* row = manager->GetItemByType(c.kind, c.index);
+        ASSERT_NE(row, nullptr) << c.kind << " " << c.index;
+        EXPECT_EQ(row->ItemID, c.id) << c.kind << " " << c.index;
+    }
+    for (auto [ending, titleRow] : {std::pair{31, "39"}, {4, "3"}, {3, "3"}, {0, "0"}, {41, "40"}}) {
+        const TitleMenu* row = manager->graduationActionById(ending);
+        ASSERT_NE(row, nullptr) << ending;
+        EXPECT_EQ(row->id, titleRow) << ending;
+    }
+    EXPECT_EQ(manager->graduationActionById2(4)->id, "4");
+}
+
 TEST_F(ShippedData, WomensLooksAreMarkedAsSuch) {
     for (const ItemMenu* row : Looks()) {
         int id = std::atoi(row->ItemID.c_str());

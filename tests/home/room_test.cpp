@@ -7,6 +7,7 @@
 #include "home/walker.h"
 #include "home_fixture.h"
 #include "looks/head.h"
+#include "online/network_control.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -99,13 +100,40 @@ TEST_F(HomeScene, ThePromptComesOnTheTwentiethCountedTapAndTheLikeRewardIsShownA
     EXPECT_EQ(L::GetInt("PopUp_Bool"), 2);
 }
 
-TEST_F(HomeScene, ThePortraitWearsTheHairstyleThatIsWorn) {
-    L::SetInt("Hair_N", 5);
-    Home(2);
-    Run(0.1f);
-    auto* hair = Find("window_talk/portrait/head_m")->Get<pf::Image>();
-    ASSERT_TRUE(hair->sprite());
-    EXPECT_EQ(hair->sprite()->name(), "home/portrait/man/hair/5");
+// The portrait beside the bubble wears what the figure in the room wears: the worn hairstyle in front of the
+// face and behind the shoulders, the worn outfit, and a costume channel's costume for the default outfit.
+TEST_F(HomeScene, ThePortraitWearsTheLookThatIsWorn) {
+    struct Case {
+        int sex, hair, outfit, channel;
+        const char *head, *back, *clothes;
+    };
+    const Case cases[] = {
+        {0, 5, 7, 17, "man/hair/5", "man/hair_back/5", "man/outfit/7"},
+        {1, 8, 41, 17, "woman/hair/8", "woman/hair_back/8", "woman/outfit/41"},
+        {1, 41, 0, 14, "woman/hair/41", "woman/hair_back/41", "woman/outfit/ch14"},
+        {0, 0, 3, 2, "man/hair/0", "man/hair_back/0", "man/outfit/3"},
+    };
+    const int channel = NetWorkControl::channel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clothes);
+        L::SetInt("Sex", c.sex);
+        L::SetInt("Hair_N", c.hair);
+        L::SetInt("Clothes_N", c.outfit);
+        NetWorkControl::channel = c.channel;
+        Home(2);
+        Run(0.1f);
+        const std::string who = c.sex == 0 ? "_m" : "_w";
+        const std::string group = c.sex == 0 ? "man/" : "woman/";
+        auto shown = [&](const std::string& path) {
+            pf::Object* o = Find("window_talk/portrait/" + path);
+            auto* image = o ? o->Get<pf::Image>() : nullptr;
+            return image && image->sprite() && o->activeInHierarchy() ? image->sprite()->name() : "";
+        };
+        EXPECT_EQ(shown("head" + who), std::string("home/portrait/") + c.head);
+        EXPECT_EQ(shown(group + "back" + who), std::string("home/portrait/") + c.back);
+        EXPECT_EQ(shown(group + "clothes" + who), std::string("home/portrait/") + c.clothes);
+    }
+    NetWorkControl::channel = channel;
 }
 
 // Each of the thirty mishaps hidden in a piece is on show in its own house and tier, starts its event once
@@ -138,4 +166,43 @@ TEST_F(HomeScene, AMishapTappedDuringTheTourShowsNothingAndStays) {
     Run(0.1f);
     EXPECT_EQ(L::GetInt("Death_1"), 0);
     EXPECT_TRUE(Find("Death_1"));
+}
+
+// A damaged save never leaves the room bare: a line level past the house's top tier is kept as that tier, one
+// below its first tier (a move needs every tier of the house before) as the first, and a house past the last
+// is the best one reached.
+TEST_F(HomeScene, ADamagedHouseOrFurnitureLevelIsMendedToOneTheHouseHas) {
+    struct Case {
+        int room, best;
+        int bed, kitchen, toilet;
+        int house;  // the house built
+        int savedBed, savedKitchen, savedToilet;
+        const char *bedPiece, *kitchenPiece, *toiletPiece;
+    };
+    const Case cases[] = {
+        {5, 5, 40, -3, 13, 5, 14, 11, 13, "Bed_5_4(Clone)", "Kitchen_5_1(Clone)", "Toilet_5_3(Clone)"},
+        {1, 1, 9, 2, 0, 1, 2, 2, 0, "Bed_1_3(Clone)", "Kitchen_1_3(Clone)", "Toilet_1_1(Clone)"},
+        {5, 5, 2, 12, 0, 5, 11, 12, 11, "Bed_5_1(Clone)", "Kitchen_5_2(Clone)", "Toilet_5_1(Clone)"},
+        {99, 6, 99, 16, 15, 6, 17, 16, 15, "Bed_6_4(Clone)", "Kitchen_6_3(Clone)", "Toilet_6_2(Clone)"},
+        {-4, 3, 1, 1, 0, 1, 1, 1, 0, "Bed_1_2(Clone)", "Kitchen_1_2(Clone)", "Toilet_1_1(Clone)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("saved house " + std::to_string(c.room));
+        for (const char* key : {"Lv1_bed", "Lv1_living", "Lv1_toilet"}) L::SetInt(key, 1);
+        L::SetInt("Room_N", c.room);
+        L::SetInt("Q_Room_N", c.best);
+        L::SetInt("Bed_N", c.bed);
+        L::SetInt("Kitchen_N", c.kitchen);
+        L::SetInt("Toilet_N", c.toilet);
+        ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+        Run(0.05f);
+        EXPECT_EQ(L::GetInt("Room_N"), c.house);
+        EXPECT_TRUE(Find("Room" + std::to_string(c.house) + "_BG(Clone)"));
+        EXPECT_EQ(L::GetInt("Bed_N"), c.savedBed);
+        EXPECT_EQ(L::GetInt("Kitchen_N"), c.savedKitchen);
+        EXPECT_EQ(L::GetInt("Toilet_N"), c.savedToilet);
+        for (const char* piece : {c.bedPiece, c.kitchenPiece, c.toiletPiece})
+            EXPECT_TRUE(Find(piece)) << piece;
+        EXPECT_EQ(Find("Room")->childCount(), 3u) << "one piece a line, nothing else";
+    }
 }

@@ -5,14 +5,17 @@
 #include <filesystem>
 
 #include "endings/graduate_cont.h"
+#include "home/talking_text.h"
 #include "life/calendar_rules.h"
 #include "life/cut_money_event.h"
 #include "life/fee_cont.h"
 #include "life/go_abroad_cont.h"
+#include "life/life_ui.h"
 #include "life/report_cont.h"
 #include "life/text_up.h"
 #include "life/time_cont.h"
 #include "online/host_bridge.h"
+#include "online/records.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/scene/resources.h"
@@ -109,6 +112,20 @@ TEST(CalendarRules, ANewDateGivesAHeartAndANewMonthAllOfThem) {
     EXPECT_EQ(life::CompareDates(at("2026-03-31T22:00:00"), at("2026-04-01T08:00:00")), D::NewMonth);
     EXPECT_EQ(life::CompareDates(at("2026-12-31T22:00:00"), at("2027-01-01T08:00:00")), D::NewMonth);
     EXPECT_EQ(life::CompareDates(at("2026-04-01T08:00:00"), at("2026-03-31T08:00:00")), D::None);
+}
+
+// The bill, the report card and the sick notice show the nickname masked, even before the room has read it.
+class LifeNames : public game_test::GameTest {
+  protected:
+    void SetUp() override { OpenGameWithTables(); }
+};
+
+TEST_F(LifeNames, TheNicknameIsShownWithItsBannedWordsMasked) {
+    TalkingText::Name.clear();
+    PlayerInfo user;
+    user.nick = "傻逼小明";
+    PlayerPrefsExtend::Save("user", user);
+    EXPECT_EQ(life::Nickname(), "*小明");
 }
 
 // The home scene over a save prepared by each test.

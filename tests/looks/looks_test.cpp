@@ -283,6 +283,22 @@ TEST_F(FigureTest, ChannelPreviewsAndIconsShowTheChannelsCostume) {
     Load(
         R"(<object name="plain" size="100,100"><Image sprite="ui/cover"/><SetChannelIcon man="1"/></object>)");
     EXPECT_EQ(Shown("plain"), pf::Resources::GetSprite("ui/cover"));
+
+    // Without the bridge the costume is found by its own name; an icon drawn empty shows the default outfit.
+    world().Destroy(world().Find("WholeClass"));
+    Step();
+    ASSERT_FALSE(WholeClass::instance);
+    NetWorkControl::channel = 3;
+    Load(R"(<object name="alone" size="100,100"><Image/><SetChannelIcon man="1"/></object>)");
+    EXPECT_EQ(Shown("alone"), pf::Resources::GetSprite("looks/icon/channel/man/3"));
+    NetWorkControl::channel = 17;
+    Load(R"(<object name="empty" size="100,100"><Image/><SetChannelIcon man="0"/></object>)");
+    EXPECT_EQ(Shown("empty"), pf::Resources::GetSprite("looks/icon/clothes/woman/0"));
+    // On an object that cannot show a picture the icon says so rather than staying an empty box.
+    Load(R"(<object name="bare" size="100,100"><SetChannelIcon man="0"/></object>)");
+    ASSERT_EQ(pf::Faults().size(), 1u);
+    EXPECT_NE(pf::Faults().front().find("costume icon"), std::string::npos);
+    pf::ClearFaults();
 }
 
 TEST_F(FigureTest, TheFigureTemplatesDressThemselvesFromTheWornLook) {

@@ -18,6 +18,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "settings.h"
 #include "shell/char_select.h"
 #include "shell/cipher.h"
 #include "shell/home_hub.h"
@@ -164,6 +165,34 @@ TEST_F(ShellTest, TheVersionOneMigrationRunsOnceAndOnlyForThatVersion) {
     }
 }
 
+// What a damaged or hand-edited save holds is put right at the start, before anything reads it.
+TEST_F(ShellTest, TheStartRepairsValuesTheGameCannotLiveWith) {
+    struct Case {
+        const char* key;
+        const char* stored;  // the plain text behind the cipher; null: an entry that does not decipher
+        int mode, repaired;
+    };
+    const Case cases[] = {
+        {"gem2", "-3", 0, 0},        {"gem2", "12", 0, 12},           {"Room_N", "99", 2, 1},
+        {"Room_N", "0", 1, 0},       {"Tutorial_Int", nullptr, 0, 1}, {"Tutorial_Int", "abc", 0, 1},
+        {"Tutorial_Int", "1", 0, 1},
+    };
+    for (const auto& c : cases) {
+        pf::Prefs().DeleteAll();
+        L::GameDifficulty = c.mode;
+        const std::string stored = L::GetKey(c.key);
+        pf::Prefs().SetString(stored, c.stored ? AESEncryption::Md5Encrypt(c.stored) : "broken!");
+        L::GameDifficulty = 0;
+        L::Repair();
+        L::GameDifficulty = c.mode;
+        EXPECT_EQ(L::GetInt(c.key), c.repaired) << c.key << " holding " << (c.stored ? c.stored : "garbage");
+    }
+    // A tour that never ended has no entry, and stays unfinished.
+    pf::Prefs().DeleteAll();
+    L::Repair();
+    EXPECT_FALSE(L::HasKey("Tutorial_Int"));
+}
+
 TEST(Cipher, BlocksAndRoundTrips) {
     EXPECT_EQ(AESEncryption::Md5Encrypt("").size(), 12u);
     EXPECT_EQ(AESEncryption::Md5Encrypt("1234567").size(), 12u);
@@ -171,6 +200,22 @@ TEST(Cipher, BlocksAndRoundTrips) {
     for (std::string text : {"", "30000", "小明同学的昵称", "2026-03-02 10:00:00"})
         EXPECT_EQ(AESEncryption::Md5Decrypt(AESEncryption::Md5Encrypt(text)), text);
     EXPECT_FALSE(AESEncryption::Md5Decrypt("AAAAAAAAAAA="));  // wrong length for a block
+}
+
+// Saves already written hold these texts: the cipher's mode, padding and text form must never drift. The
+// values were worked out apart from the game, for the default key and vector.
+TEST(Cipher, StoredFormOfTheDefaultSettings) {
+    if (std::string_view(settings::kCipherKey) != "r4yrs#01" ||
+        std::string_view(settings::kCipherIv) != "iv#r4yr1")
+        GTEST_SKIP() << "built with a key of its own";
+    const std::pair<const char*, const char*> stored[] = {{"", "P+GfVh1IKxk="},
+                                                          {"30000", "Ej58shvmPnI="},
+                                                          {"12345678", "xbqZI0KJUMVjFxUdmVpVmA=="},
+                                                          {"小租同学", "TmqYlvodCk7ykM7KbTzQTQ=="}};
+    for (auto [plain, cipher] : stored) {
+        EXPECT_EQ(AESEncryption::Md5Encrypt(plain), cipher) << plain;
+        EXPECT_EQ(AESEncryption::Md5Decrypt(cipher), plain) << plain;
+    }
 }
 
 TEST(SafeNumbers, MaskedAndPlain) {
@@ -207,6 +252,8 @@ TEST(Texts, KeyedFilesBannedWordsAndFormats) {
     EXPECT_EQ(Format("+{0:n2}", 6.0f), "+6.00");
     EXPECT_EQ(Format("{0:f3}", 2.5), "2.500");
     EXPECT_EQ(Format("{0:n0}G", int64_t{-5}), "-5G");
+    EXPECT_EQ(Format("{0:n0}G", int64_t{9007199254740993}), "9,007,199,254,740,993G");  // past a double
+    EXPECT_EQ(Format("{0:n2}", 1500), "1,500.00");
     EXPECT_EQ(Format("属性值不够{0}", 15), "属性值不够15");
     EXPECT_EQ(Format("{0}"), "{0}");  // the format alone is returned as written
 }
@@ -427,7 +474,8 @@ TEST_F(ShellTest, TheShopSceneShowsThePanelItWasSentTo) {
 }
 
 // The tour's hand is hidden while a tap anywhere goes on; when a step asks for one control it points at
-// that control's edge: from below, or from above when the control sits down by the talk bubble.
+// that control's edge: from below, or from above when the control sits down by the talk bubble, which then
+// rises so that neither the control nor the hand covers what it says.
 TEST_F(ShellTest, TheToursHandPointsAtWhatEachStepAsksToTap) {
     constexpr float kReach = 34;  // the gap and the hand's bob
     TutorialCont::Tutorial_Int = 0;
@@ -460,7 +508,11 @@ TEST_F(ShellTest, TheToursHandPointsAtWhatEachStepAsksToTap) {
         EXPECT_EQ(hand->Get<pf::Image>()->sprite(),
                   pf::Resources::GetSprite(fromBelow ? "emoji/👆" : "emoji/👇"))
             << name;
+        const pf::Rect talk = onCanvas(*panel->FindChild("talk"));
+        for (const pf::Rect& r : {t, h})
+            EXPECT_TRUE(r.y >= talk.y + talk.h || r.y + r.h <= talk.y) << name << " covers the talk";
     };
+    const pf::Rect restingTalk = onCanvas(*panel->FindChild("talk"));
     EXPECT_FALSE(hand->activeInHierarchy()) << "the greeting";
     for (int step = 0; step < 4; ++step) {
         next();
@@ -479,6 +531,10 @@ TEST_F(ShellTest, TheToursHandPointsAtWhatEachStepAsksToTap) {
     pointsAt("Tutorial_Scene7", true);
     next();
     pointsAt("menu_RentHouse(Clone)", false);
+    // A step that points at nothing has the bubble back in its place.
+    Tuto_1::Tutorial_Scene = 0;
+    panel->Get<Tuto_1>()->SetTxt();
+    EXPECT_EQ(onCanvas(*panel->FindChild("talk")).y, restingTalk.y);
 }
 
 }  // namespace

@@ -179,10 +179,12 @@ TEST_F(TownTest, RunningTotalsRiseFromTheirStoredValues) {
 }
 
 TEST_F(TownTest, AMoveIsFreeNeedsAllNineTiersAndStartsTheNewHouseBare) {
-    const int bedBefore = L::GetInt("Bed_N");
+    // Every line at house 3's top tier, which is house 4's first: what a player who may move has.
+    const int bedBefore = 8;
+    for (const char* key : {"Bed_N", "Kitchen_N", "Toilet_N"}) L::SetInt(key, bedBefore);
     L::SetInt("Room_N", 3);
     L::SetString("final_money2", "777");
-    FurnCont::Bed_N = FurnCont::Kitchen_N = FurnCont::Toilet_N = 8;
+    FurnCont::Bed_N = FurnCont::Kitchen_N = FurnCont::Toilet_N = bedBefore;
     OwnAllTiers();
     L::SetInt("toilet_num[2]", 0);
     Open(8);
