@@ -170,7 +170,13 @@ std::vector<Figure> Measure(const Counts& n) {
         {"treasure bowl: logic a frame (physics included)", "us", 0},
         {"treasure bowl: drawing a frame over the home", "ms", 2},
         {"treasure bowl: coins in the air", "", 0},
+        {"home's first frame drawn, nothing rasterised yet", "ms", 200},
     };
+    // The first draw rasterises every picture and text of the home: it belongs to the home's first arrival,
+    // not to the frames of play after it.
+    auto t = Clock::now();
+    home.app().Render();
+    figures[11].measured = Millis(Clock::now() - t);
     Clock::duration logic{}, draw{};
     for (int i = 0; i < n.frames; ++i) {
         auto t = Clock::now();
@@ -182,7 +188,7 @@ std::vector<Figure> Measure(const Counts& n) {
     }
     figures[0].measured = Millis(logic) * 1000 / n.frames;
     figures[1].measured = Millis(draw) / n.frames;
-    auto t = Clock::now();
+    t = Clock::now();
     for (int i = 0; i < n.fullDraws; ++i) home.app().Render(true);
     figures[2].measured = Millis(Clock::now() - t) / n.fullDraws;
     figures[3].measured = static_cast<double>(home.app().renderer().cacheBytes()) / (1 << 20);
@@ -272,18 +278,22 @@ void BowlRainFrame(benchmark::State& state) {
 }
 BENCHMARK(BowlRainFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);  // 50 s of one bowl
 
-// Draws each frame after its logic, which is not timed; `painted_px` is the pixels painted a frame.
+// Draws each frame after its logic, which is not timed; `painted_px` is the pixels painted a frame and
+// `layered_px` the pixels of pictures put down for them, each layer counted.
 void DrawAfterFrames(benchmark::State& state, Home& home) {
     home.app().Render();
-    long painted = 0;
+    long painted = 0, layered = 0;
     for (auto _ : state) {
         state.PauseTiming();
         home.Frame();
         state.ResumeTiming();
         home.app().Render();
         painted += home.app().renderer().paintedPixels();
+        layered += home.app().renderer().layeredPixels();
     }
-    state.counters["painted_px"] = static_cast<double>(painted) / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["painted_px"] = static_cast<double>(painted) / frames;
+    state.counters["layered_px"] = static_cast<double>(layered) / frames;
 }
 
 void BowlRainDraw(benchmark::State& state) { DrawAfterFrames(state, Bowl().home); }

@@ -1,5 +1,8 @@
 #include "platform/app.h"
 
+#include <cstring>
+#include <filesystem>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -112,6 +115,35 @@ bool App::Shot(const std::string& file) {
     return IMG_SavePNG(target_, file.c_str()) == 0;
 }
 
+namespace {
+// Linux lists its graphics devices here; without one, OpenGL could only be drawn by the processor, and even
+// trying it maps tens of megabytes of its libraries for good.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored);
+#else
+    return true;
+#endif
+}
+
+// Whether an accelerated renderer is OpenGL drawn by the processor (a machine without a graphics card): that
+// costs about twice the memory and ten times the time of painting only what changed into the window's pixels.
+bool DrawnByProcessor(SDL_Renderer* sdl) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = get ? reinterpret_cast<const char*>(get(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
+}  // namespace
+
 void App::OpenWindow() {
     // The window fits the desktop at 9:16 and may be resized; the canvas letterboxes inside it.
     SDL_Rect usable{0, 0, 540, 960};
@@ -120,8 +152,17 @@ void App::OpenWindow() {
     int w = h * 9 / 16;
     window_ = SDL_CreateWindow("租来的四年", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (HasGraphicsDevice())
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl_ && DrawnByProcessor(sdl_)) {
+        SDL_DestroyRenderer(sdl_);
+        sdl_ = nullptr;
+    }
+    if (!sdl_) {
+        // The window's own pixels, not a texture of another renderer that would draw them by processor too.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     // A software renderer draws into the window's own pixels, which persist, so only what changed is sent.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_, &info);

@@ -30,8 +30,8 @@ std::vector<fs::path> FindRoots() {
         roots.push_back(installed / "assets");
         roots.push_back(installed / "generated");
     } else {
-        roots.push_back(settings::kSourceAssets);
-        roots.push_back(settings::kBuildAssets);
+        roots.emplace_back(settings::kSourceAssets);
+        roots.emplace_back(settings::kBuildAssets);
     }
     return roots;
 }

@@ -45,7 +45,7 @@ int64_t Now() {
     std::tm local{};
     localtime_r(&t, &local);
     return DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * 86400 +
-           local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+           local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
 }
 
 std::tm LocalTime() {
@@ -69,7 +69,7 @@ int64_t ParseIsoTime(const std::string& text) {
     if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s) < 3) return -1;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
         return -1;
-    return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
+    return DaysFromCivil(y, mo, d) * 86400 + h * 3600L + mi * 60L + s;
 }
 
 std::string FormatIsoTime(int64_t seconds) {
@@ -105,7 +105,7 @@ std::string DeviceId() {
         unsigned char bytes[16] = {};
         urandom.read(reinterpret_cast<char*>(bytes), sizeof bytes);
         char hex[33];
-        for (int i = 0; i < 16; ++i) std::snprintf(hex + 2 * i, 3, "%02x", bytes[i]);
+        for (int i = 0; i < 16; ++i) std::snprintf(hex + 2L * i, 3, "%02x", bytes[i]);
         s.deviceId = hex;
         std::ofstream out(file);
         out << s.deviceId << "\n";

@@ -12,6 +12,7 @@
 #include "online/network_control.h"
 #include "platform/app.h"
 #include "platform/device.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
@@ -177,6 +178,34 @@ TEST_F(BowlTest, EveryCoinOfTheRainLandsOnACatchArea) {
     for (auto [left, right] : areas)
         if (left <= from) from = std::max(from, right);
     EXPECT_GE(from, to) << "the rain reaches past the catch areas";
+}
+
+// A frame of the rain over the home paints the falling coins and what lies over them, never the home behind
+// the panel, and leaves the picture that painting everything gives.
+TEST_F(BowlTest, TheRainIsPaintedExactlyAndOnlyInItsField) {
+    auto pixels = [this] {
+        const SDL_Surface* s = app->offscreen();
+        const auto* p = static_cast<const Uint32*>(s->pixels);
+        return std::vector<Uint32>(p, p + static_cast<size_t>(s->pitch / 4) * s->h);
+    };
+    bowl->ClickBegin_jbp();
+    for (int i = 0; i < 120; ++i) {  // the rain becomes steady
+        app->Step(1 / 60.0f);
+        app->Render();
+    }
+    long painted = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        app->Step(1 / 60.0f);
+        app->Render();
+        painted += app->renderer().layeredPixels();
+        if (frame % 15 != 0) continue;
+        const auto changed = pixels();
+        app->Render(true);
+        EXPECT_EQ(changed, pixels()) << "frame " << frame;
+    }
+    const long rainPixels = 450L * 210L;  // the rain's field at 540 x 960
+    EXPECT_LT(painted / 60, rainPixels) << "layers painted a frame";
+    EXPECT_GT(Coins()->childCount() - bowl->parkedCoins(), 60u) << "coins were falling";
 }
 
 TEST(FallingPoolTest, AParkedObjectIsQueuedOnceAndTakenOldestFirst) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/app.h"
+#include "platform/render/raster.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -44,7 +45,9 @@ class RenderTest : public ::testing::Test {
         canvas->SetAnchors({0, 0}, {1, 1});
         canvas->SetSizeDelta({0, 0});
         Picture("wall", wall.get(), {0, 0}, {1080, 1920});
-        Picture("panel", panel.get(), {-200, 500}, {560, 300});
+        behind = Picture("behind", ball.get(), {-250, 500}, {100, 100});
+        beam = Picture("beam", wall.get(), {-200, 460}, {700, 60});  // wider than the panel over it
+        panelObject = Picture("panel", panel.get(), {-200, 500}, {560, 300});
         list = Picture("list", panel.get(), {200, -300}, {500, 400});
         list->Add<pf::ScrollView>();
         for (int i = 0; i < 4; ++i)
@@ -59,6 +62,13 @@ class RenderTest : public ::testing::Test {
         fill->type = pf::ImageType::Filled;
         fill->fillMethod = pf::FillMethod::Radial;
         fill->SetFillAmount(0.4f);
+        // A clipped field of small drops in rows, as the treasure bowl's coins fall.
+        field = Picture("field", nullptr, {250, -650}, {400, 300});
+        field->Add<pf::ScrollView>();
+        for (int i = 0; i < kDrops; ++i)
+            Picture("drop" + std::to_string(i), ball.get(),
+                    {static_cast<float>(i % 10) * 40 - 180, static_cast<float>(i / 10) * 50 - 125}, {40, 40},
+                    field);
         app.world().Activated(*canvas);
         app.world().RunPendingStarts();
     }
@@ -93,11 +103,22 @@ class RenderTest : public ::testing::Test {
         EXPECT_EQ(differ, 0u) << change << ": pixels that only painting everything got right";
     }
 
+    // Every drop of the field falls a little, the lowest out of the field and back in at its top.
+    void Rain() {
+        for (size_t i = 0; i < field->childCount(); ++i) {
+            pf::Object* drop = field->child(i);
+            pf::Vec2 at = drop->anchoredPosition() - pf::Vec2{0, 23};
+            if (at.y < -170) at.y += 320;
+            drop->SetAnchoredPosition(at);
+        }
+    }
+
+    static constexpr int kDrops = 60;
     std::filesystem::path folder;
     pf::App app;
     std::unique_ptr<pf::Sprite> panel, ball, wall;
     pf::Object *canvas = nullptr, *list = nullptr, *ballObject = nullptr, *label = nullptr, *turned = nullptr,
-               *timer = nullptr;
+               *timer = nullptr, *behind = nullptr, *beam = nullptr, *panelObject = nullptr, *field = nullptr;
 };
 
 TEST_F(RenderTest, PaintingOnlyWhatChangedGivesTheWholePicture) {
@@ -131,6 +152,34 @@ TEST_F(RenderTest, PaintingOnlyWhatChangedGivesTheWholePicture) {
          [&] {
              list->SetSizeDelta({560, 460});
          }},
+        {"a picture moves behind a panel",
+         [&] {
+             behind->SetAnchoredPosition({-180, 520});
+         }},
+        {"a picture moves out under a panel's round corner",
+         [&] {
+             behind->SetAnchoredPosition({-470, 640});
+         }},
+        {"a wide picture moves behind a panel, out on both sides",
+         [&] {
+             beam->SetAnchoredPosition({-200, 540});
+         }},
+        {"a panel over a picture fades", [&] { panelObject->Get<pf::Image>()->SetAlpha(0.6f); }},
+        {"a picture moves behind a faded panel",
+         [&] {
+             behind->SetAnchoredPosition({-200, 480});
+         }},
+        {"a panel shows again over a picture that moved",
+         [&] {
+             panelObject->Get<pf::Image>()->SetAlpha(1);
+             behind->SetAnchoredPosition({-260, 500});
+         }},
+        {"drops rain through a clipped field", [&] { Rain(); }},
+        {"drops rain while a picture moves far from them",
+         [&] {
+             Rain();
+             ballObject->SetAnchoredPosition({-300, -120});
+         }},
         {"a new picture appears",
          [&] {
              Picture("late", ball.get(), {100, 0}, {300, 300});
@@ -156,6 +205,85 @@ TEST_F(RenderTest, AChangeNobodyCanSeePaintsNothingAndASmallOnePaintsLittle) {
     const long screen = 540L * 960L;
     EXPECT_GT(app.renderer().paintedPixels(), 0);
     EXPECT_LT(app.renderer().paintedPixels(), screen / 20) << "a small move repaints only around it";
+
+    behind->SetAnchoredPosition({-180, 520});
+    EXPECT_FALSE(app.Render()) << "a move behind an opaque panel shows nowhere";
+    EXPECT_EQ(app.renderer().paintedPixels(), 0);
+    beam->SetAnchoredPosition({-200, 520});
+    EXPECT_TRUE(app.Render());
+    const long beamPixels = 350L * 40L;  // where it was and is, at 540 x 960
+    EXPECT_LT(app.renderer().paintedPixels(), beamPixels / 2) << "only its ends past the panel";
+
+    // A rain of many drops and a move far from them: the field's box and the move, not the screen between.
+    Rain();
+    ballObject->SetAnchoredPosition({-300, -60});
+    EXPECT_TRUE(app.Render());
+    const long fieldPixels = 200L * 150L, ballPixels = 2 * 64L * 64L;
+    EXPECT_LE(app.renderer().paintedPixels(), fieldPixels + ballPixels);
+}
+
+// The opaque middle of a raster, round its centre: every pixel in it is opaque, and it is most of the
+// picture where the picture allows.
+TEST(OpaqueInterior, HoldsOnlyOpaquePixelsAndMostOfAPanel) {
+    constexpr int kSize = 100;
+    struct Case {
+        const char* what;
+        std::function<void(SDL_Surface*)> draw;  // on an opaque square
+        double leastShare;                       // of the square
+    };
+    auto clear = [](SDL_Surface* s, SDL_Rect r) { SDL_FillRect(s, &r, 0); };
+    const Case cases[] = {
+        {"an opaque square", [](SDL_Surface*) {}, 1},
+        {"round corners and a soft edge",
+         [&](SDL_Surface* s) {
+             for (int i = 0; i < 14; ++i) {
+                 clear(s, {0, i, 14 - i, 1});
+                 clear(s, {kSize - 14 + i, i, 14 - i, 1});
+                 clear(s, {0, kSize - 1 - i, 14 - i, 1});
+                 clear(s, {kSize - 14 + i, kSize - 1 - i, 14 - i, 1});
+             }
+             clear(s, {0, 0, kSize, 2});
+         },
+         0.7},
+        {"a hole beside the centre",
+         [&](SDL_Surface* s) {
+             clear(s, {56, 40, 6, 6});
+         },
+         0.3},
+        {"a ring",
+         [&](SDL_Surface* s) {
+             clear(s, {30, 30, 40, 40});
+         },
+         0},
+        {"a cross",
+         [&](SDL_Surface* s) {
+             clear(s, {0, 0, 45, 45});
+             clear(s, {55, 0, 45, 45});
+             clear(s, {0, 55, 45, 45});
+             clear(s, {55, 55, 45, 45});
+         },
+         0.09},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xff336699);
+        c.draw(s);
+        const SDL_Rect r = pf::OpaqueInterior(s);
+        const auto* pixels = static_cast<const Uint32*>(s->pixels);
+        int seeThrough = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) seeThrough += (pixels[y * kSize + x] >> 24) != 0xff;
+        EXPECT_EQ(seeThrough, 0) << c.what;
+        EXPECT_GE(r.w * r.h, c.leastShare * kSize * kSize) << c.what;
+        if (c.leastShare == 0) {
+            EXPECT_EQ(r.w * r.h, 0) << c.what;
+        }
+        SDL_FreeSurface(s);
+    }
+    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGB888);
+    const SDL_Rect whole = pf::OpaqueInterior(plain);
+    EXPECT_EQ(std::pair(whole.w, whole.h), std::pair(8, 6)) << "a raster without alpha is opaque throughout";
+    SDL_FreeSurface(plain);
 }
 
 }  // namespace

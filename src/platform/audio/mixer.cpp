@@ -32,7 +32,7 @@ constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 16;
 constexpr int kMusicChannel = -2;  // the channel number of a voice on the music stream
 constexpr int kPitchSteps = 1000;  // pitches are told apart to a thousandth
-constexpr double kBytesPerSecond = kRate * kOutputChannels * sizeof(std::int16_t);
+constexpr double kBytesPerSecond = static_cast<double>(kRate) * kOutputChannels * sizeof(std::int16_t);
 // How far the device may run ahead of the clock: two buffers.
 constexpr int kDeviceLagMs = 2 * kBufferFrames * 1000 / kRate;
 constexpr const char* kExtensions[] = {".ogg", ".wav"};

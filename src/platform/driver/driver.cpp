@@ -434,9 +434,10 @@ int Driver::RunScript(const std::filesystem::path& script, int fromLine, const s
             ownsData_ = false;  // the next process inherits the folder
             app_.reset();
             std::vector<std::string> argv = {self, "--data", data, "--from", from};
-            if (own) argv.push_back("--own-data");
+            if (own) argv.emplace_back("--own-data");
             argv.push_back(file);
             std::vector<char*> cargv;
+            cargv.reserve(argv.size() + 1);
             for (auto& a : argv) cargv.push_back(a.data());
             cargv.push_back(nullptr);
             execv(self.c_str(), cargv.data());

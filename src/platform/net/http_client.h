@@ -39,7 +39,7 @@ struct HttpClientOptions {
     // The whole exchange, connecting included; a request still unanswered then fails with an error.
     std::chrono::milliseconds totalTimeout{10000};
     // Larger replies are cut off and fail, so a runaway answer cannot eat the memory.
-    std::size_t maxReplyBytes = 8 * 1024 * 1024;
+    std::size_t maxReplyBytes = std::size_t{8} * 1024 * 1024;
 };
 
 // A client with one worker thread that runs any number of requests side by side. Its callbacks run only

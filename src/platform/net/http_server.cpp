@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kStartWait{2000};
 constexpr std::chrono::milliseconds kStartPoll{1};
 constexpr time_t kSocketTimeoutSeconds = 2;
 constexpr time_t kFirstRequestWaitSeconds = 1;
-constexpr std::size_t kMaxRequestBytes = 8 * 1024 * 1024;
+constexpr std::size_t kMaxRequestBytes = std::size_t{8} * 1024 * 1024;
 
 struct Route {
     std::string method;

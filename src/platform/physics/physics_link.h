@@ -22,9 +22,8 @@ struct PhysicsLink {
     PhysicsLink() = default;
     PhysicsLink(const PhysicsLink&) {}
     // A copy or an assignment links nothing: each component gets its own body when it starts.
-    PhysicsLink& operator=(const PhysicsLink&) {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied, so a self-assignment is harmless
+    PhysicsLink& operator=(const PhysicsLink&) { return *this; }
     // Whether the body is there: the link was made and its world has not gone before the component.
     bool live() const { return rig && !owner.expired(); }
     void Clear() {

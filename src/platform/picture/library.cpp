@@ -37,7 +37,7 @@ struct Library::State {
     std::set<std::string> reported;
     bool loaded = false;
 
-    explicit State(std::vector<std::filesystem::path> roots) : files(std::move(roots)) {}
+    explicit State(const std::vector<std::filesystem::path>& roots) : files(roots) {}
 
     void Fault(const Where& where, const std::string& message) {
         std::string text = where.file.empty() ? message : where.Text() + ": " + message;

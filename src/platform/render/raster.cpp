@@ -120,6 +120,82 @@ SDL_Surface* RasteriseSliced(const Sprite& sprite, int w, int h, float pixelScal
     return out;
 }
 
+namespace {
+// Counts of see-through pixels over a window of a surface, any rectangle of it asked in constant time.
+class SeeThroughCounts {
+  public:
+    SeeThroughCounts(const SDL_Surface* s, SDL_Rect window)
+        : at_(window), sums_(static_cast<size_t>(window.w + 1) * (window.h + 1)) {
+        const Uint32 mask = s->format->Amask;
+        for (int y = 0; y < window.h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                static_cast<ptrdiff_t>(window.y + y) * s->pitch) +
+                window.x;
+            int run = 0;
+            for (int x = 0; x < window.w; ++x) {
+                run += (row[x] & mask) != mask;
+                Sum(x + 1, y + 1) = Sum(x + 1, y) + run;
+            }
+        }
+    }
+    // See-through pixels in [x0, x1) x [y0, y1), in the surface's own pixels.
+    int In(int x0, int y0, int x1, int y1) const {
+        x0 -= at_.x, x1 -= at_.x, y0 -= at_.y, y1 -= at_.y;
+        return Sum(x1, y1) - Sum(x0, y1) - Sum(x1, y0) + Sum(x0, y0);
+    }
+
+  private:
+    int& Sum(int x, int y) { return sums_[static_cast<size_t>(y) * (at_.w + 1) + x]; }
+    int Sum(int x, int y) const { return sums_[static_cast<size_t>(y) * (at_.w + 1) + x]; }
+    SDL_Rect at_;
+    std::vector<int> sums_;
+};
+}  // namespace
+
+SDL_Rect OpaqueInterior(SDL_Surface* s) {
+    const Uint32 mask = s->format->Amask;
+    if (!mask) return {0, 0, s->w, s->h};
+    if (s->format->BytesPerPixel != 4 || s->w < 1 || s->h < 1) return {};
+    SDL_LockSurface(s);
+    auto opaque = [s, mask](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s->pitch);
+        return (row[x] & mask) == mask;
+    };
+    const int cx = s->w / 2, cy = s->h / 2;
+    SDL_Rect out{};
+    if (opaque(cx, cy)) {
+        // The opaque runs through the centre bound the search; within them the rectangle is inset evenly
+        // until no pixel shows through, then each side is pushed back out as far as it can go.
+        int l = cx, r = cx + 1, t = cy, b = cy + 1;
+        while (l > 0 && opaque(l - 1, cy)) --l;
+        while (r < s->w && opaque(r, cy)) ++r;
+        while (t > 0 && opaque(cx, t - 1)) --t;
+        while (b < s->h && opaque(cx, b)) ++b;
+        const SeeThroughCounts counts(s, {l, t, r - l, b - t});
+        const int most = std::min({cx - l, r - 1 - cx, cy - t, b - 1 - cy});
+        int low = 0, high = most;
+        while (low < high) {
+            const int d = (low + high) / 2;
+            if (counts.In(l + d, t + d, r - d, b - d) == 0)
+                high = d;
+            else
+                low = d + 1;
+        }
+        int x0 = l + low, y0 = t + low, x1 = r - low, y1 = b - low;
+        if (counts.In(x0, y0, x1, y1) == 0) {
+            while (x0 > l && counts.In(x0 - 1, y0, x0, y1) == 0) --x0;
+            while (x1 < r && counts.In(x1, y0, x1 + 1, y1) == 0) ++x1;
+            while (y0 > t && counts.In(x0, y0 - 1, x1, y0) == 0) --y0;
+            while (y1 < b && counts.In(x0, y1, x1, y1 + 1) == 0) ++y1;
+            out = {x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    SDL_UnlockSurface(s);
+    return out;
+}
+
 TextRaster RasteriseText(const TextDraw& d, float pixelScale) {
     text::Style style;
     style.size = d.size;

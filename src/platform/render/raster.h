@@ -21,6 +21,11 @@ struct TextRaster {
     bool fits = true;
     std::string missingGlyphs;
 };
+// The rectangle round the surface's centre in which every pixel is opaque, as large as a few probes find it
+// (the middle of a panel, inside its rounded corners and soft edge); empty when the centre is not opaque.
+// Whatever lies under these pixels of a copy cannot be seen.
+SDL_Rect OpaqueInterior(SDL_Surface* surface);
+
 // Lays out and draws a label's text for its box at `pixelScale` pixels per canvas unit.
 TextRaster RasteriseText(const TextDraw& d, float pixelScale);
 

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <cstring>
+#include <tuple>
 
 #include "platform/faults.h"
 #include "platform/render/raster.h"
@@ -21,6 +22,10 @@ constexpr size_t kMostDamageRects = 24;
 constexpr double kMostDamageShare = 0.6;
 // Two changed rectangles are painted as one when that adds no more than this many pixels.
 constexpr long kMergeSlack = 2048;
+// A clipped view with at least this many changed rectangles may be painted as their bounding box.
+constexpr size_t kCrowd = 8;
+// A draw hides what lies under it only over this many pixels or more: smaller ones are not worth the look.
+constexpr long kLeastCover = 32L * 32;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -47,6 +52,50 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !Empty(outer) && outer.x <= inner.x && outer.y <= inner.y &&
+           outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
+}
+
+SDL_Rect Bounding(const std::vector<SDL_Rect>& rects) {
+    SDL_Rect box = rects.front();
+    for (const SDL_Rect& r : rects) box = Union(box, r);
+    return box;
+}
+
+// The parts of `r` outside `cover`, as up to four bands round it: above, below, left and right.
+int Subtract(const SDL_Rect& r, const SDL_Rect& cover, SDL_Rect out[4]) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&r, &cover, &in)) {
+        out[0] = r;
+        return 1;
+    }
+    const int right = r.x + r.w, bottom = r.y + r.h, inRight = in.x + in.w, inBottom = in.y + in.h;
+    int n = 0;
+    if (in.y > r.y) out[n++] = {r.x, r.y, r.w, in.y - r.y};
+    if (inBottom < bottom) out[n++] = {r.x, inBottom, r.w, bottom - inBottom};
+    if (in.x > r.x) out[n++] = {r.x, in.y, in.x - r.x, in.h};
+    if (inRight < right) out[n++] = {inRight, in.y, right - inRight, in.h};
+    return n;
+}
+
+// Whether rectangles cover at least half of their bounding box, counted on a grid of small cells.
+bool MostlyCovered(const std::vector<SDL_Rect>& rects) {
+    constexpr int kCell = 8;
+    const SDL_Rect box = Bounding(rects);
+    const int cols = (box.w + kCell - 1) / kCell, rows = (box.h + kCell - 1) / kCell;
+    std::vector<bool> cells(static_cast<size_t>(cols) * rows, false);
+    size_t covered = 0;
+    for (const SDL_Rect& r : rects)
+        for (int y = (r.y - box.y) / kCell; y <= (r.y + r.h - 1 - box.y) / kCell; ++y)
+            for (int x = (r.x - box.x) / kCell; x <= (r.x + r.w - 1 - box.x) / kCell; ++x) {
+                const size_t cell = static_cast<size_t>(y) * cols + x;
+                covered += !cells[cell];
+                cells[cell] = true;
+            }
+    return covered * 2 >= cells.size();
+}
+
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // Values of a text's look that differ by less than what can be seen share one raster.
@@ -262,58 +311,115 @@ bool Renderer::SameDraw(const Command& a, const Frame& fa, const Command& b, con
 void Renderer::FindDamage() {
     // A draw that is new, gone, changed, or now in another order among the others marks its pixels, old and
     // new. The draws that stay form one sequence in both frames, so where two of them overlap nothing moved.
-    damage_.clear();
-    std::vector<bool> kept(shown_.commands.size(), false);
+    found_.clear();
+    occluders_.clear();
+    kept_.assign(shown_.commands.size(), false);
     int lastKept = -1;
-    for (const Command& c : next_.commands) {
+    for (int i = 0; i < static_cast<int>(next_.commands.size()); ++i) {
+        const Command& c = next_.commands[i];
         auto it = shownIndex_.find({c.who, c.part});
         if (it == shownIndex_.end()) {
-            AddDamage(c.bounds);
+            AddDamage(c, i, false);
             continue;
         }
         const int j = it->second;
         const Command& old = shown_.commands[j];
-        kept[j] = true;
+        kept_[j] = true;
         if (j < lastKept || !SameDraw(c, next_, old, shown_)) {
-            AddDamage(c.bounds);
-            AddDamage(old.bounds);
+            AddDamage(c, i, false);
+            AddDamage(old, j, true);
             continue;
         }
         lastKept = j;
+        if (!Empty(c.cover)) occluders_.push_back({c.cover, i, j});
     }
-    for (size_t j = 0; j < kept.size(); ++j)
-        if (!kept[j]) AddDamage(shown_.commands[j].bounds);
+    for (size_t j = 0; j < kept_.size(); ++j)
+        if (!kept_[j]) AddDamage(shown_.commands[j], static_cast<int>(j), true);
+    DropHidden();
+    GroupCrowds();
 
+    damage_.clear();
+    for (const Damage& d : found_)
+        if (!Empty(d.rect)) damage_.push_back(d.rect);
+    if (damage_.size() > kMostDamageRects * 4) damage_.assign(1, Bounding(damage_));
+    MergeNeighbours();
+    if (damage_.size() > kMostDamageRects) damage_.assign(1, Bounding(damage_));
     const SDL_Rect all = clips_.front();
-    if (damage_.size() > kMostDamageRects * 4) {
-        SDL_Rect box = damage_.front();
-        for (const SDL_Rect& r : damage_) box = Union(box, r);
-        damage_.assign(1, box);
-    }
-    // Neighbours merge while that costs few extra pixels, so overlapping draws are not painted twice.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < damage_.size() && !merged; ++i)
-            for (size_t j = i + 1; j < damage_.size() && !merged; ++j) {
-                const SDL_Rect u = Union(damage_[i], damage_[j]);
-                if (Area(u) > Area(damage_[i]) + Area(damage_[j]) + kMergeSlack) continue;
-                damage_[i] = u;
-                damage_.erase(damage_.begin() + static_cast<long>(j));
-                merged = true;
-            }
-    }
     long area = 0;
     for (const SDL_Rect& r : damage_) area += Area(r);
-    if (damage_.size() > kMostDamageRects || area > kMostDamageShare * Area(all)) damage_.assign(1, all);
+    if (area > kMostDamageShare * Area(all)) damage_.assign(1, all);
 }
 
-void Renderer::AddDamage(SDL_Rect r) {
-    r = Intersect(r, clips_.front());
-    if (!Empty(r)) damage_.push_back(r);
+void Renderer::AddDamage(const Command& c, int index, bool old) {
+    const SDL_Rect r = Intersect(c.bounds, clips_.front());
+    if (!Empty(r)) found_.push_back({r, c.clip, index, old});
+}
+
+void Renderer::DropHidden() {
+    // What changed under a draw that is the same in both frames and hides it in both cannot be seen there:
+    // only the parts round that draw are painted. A cover that hides little of a change leaves it whole.
+    for (size_t k = 0; k < found_.size(); ++k)
+        for (const Occluder& o : occluders_) {
+            const Damage d = found_[k];
+            if ((d.old ? o.oldIndex : o.index) <= d.index) continue;
+            const SDL_Rect hidden = Intersect(d.rect, o.cover);
+            if (Area(hidden) < std::min(kLeastCover, Area(d.rect))) continue;
+            SDL_Rect parts[4];
+            const int n = Subtract(d.rect, o.cover, parts);
+            found_[k].rect = n ? parts[0] : SDL_Rect{0, 0, 0, 0};
+            for (int p = 1; p < n; ++p) found_.push_back({parts[p], d.clip, d.index, d.old});
+            if (n == 0) break;
+        }
+}
+
+void Renderer::GroupCrowds() {
+    // Many changes in one clipped view (coins falling, a list scrolling) that cover most of their box are
+    // painted as that box: one rectangle instead of a crowd that would merge into the whole screen.
+    if (found_.size() <= kMostDamageRects) return;
+    auto byClip = [](const Damage& a, const Damage& b) {
+        return std::tie(a.clip.x, a.clip.y, a.clip.w, a.clip.h) <
+               std::tie(b.clip.x, b.clip.y, b.clip.w, b.clip.h);
+    };
+    std::sort(found_.begin(), found_.end(), byClip);
+    const size_t count = found_.size();
+    for (size_t first = 0; first < count;) {
+        size_t last = first;
+        while (last < count && SameRect(found_[last].clip, found_[first].clip)) ++last;
+        std::vector<SDL_Rect> crowd;
+        for (size_t k = first; k < last; ++k)
+            if (!Empty(found_[k].rect)) crowd.push_back(found_[k].rect);
+        if (crowd.size() >= kCrowd && !SameRect(found_[first].clip, clips_.front()) && MostlyCovered(crowd)) {
+            for (size_t k = first; k < last; ++k) found_[k].rect = {};
+            found_.push_back({Bounding(crowd), found_[first].clip, 0, false});
+        }
+        first = last;
+    }
+}
+
+void Renderer::MergeNeighbours() {
+    // Neighbours merge while that costs few extra pixels, so overlapping draws are not painted twice. A
+    // rectangle that grew looks again at those it passed; the order of the rectangles does not matter.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < damage_.size(); ++i)
+            for (size_t j = i + 1; j < damage_.size();) {
+                const SDL_Rect u = Union(damage_[i], damage_[j]);
+                if (Area(u) > Area(damage_[i]) + Area(damage_[j]) + kMergeSlack) {
+                    ++j;
+                    continue;
+                }
+                damage_[i] = u;
+                damage_[j] = damage_.back();
+                damage_.pop_back();
+                merged = true;
+                j = i + 1;
+            }
+    }
 }
 
 void Renderer::Paint() {
     painted_ = 0;
+    layered_ = 0;
     SDL_RenderSetClipRect(sdl_, nullptr);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(sdl_, &outW, &outH);
@@ -327,11 +433,24 @@ void Renderer::Paint() {
     }
     for (const SDL_Rect& area : damage_) {
         SDL_RenderSetClipRect(sdl_, &area);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, kGround.r, kGround.g, kGround.b, 255);  // the ground under everything
-        SDL_RenderFillRect(sdl_, &area);
-        for (const Command& c : next_.commands)
-            if (SDL_HasIntersection(&c.bounds, &area)) Issue(c, area);
+        // What lies under the topmost draw that hides all of the area is not painted at all.
+        size_t from = next_.commands.size();
+        while (from > 0 && !Contains(next_.commands[from - 1].cover, area)) --from;
+        if (from == 0) {
+            // The ground under everything.
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, kGround.r, kGround.g, kGround.b, 255);
+            SDL_RenderFillRect(sdl_, &area);
+        } else {
+            --from;
+        }
+        for (size_t i = from; i < next_.commands.size(); ++i) {
+            const Command& c = next_.commands[i];
+            const SDL_Rect put = Intersect(c.bounds, area);
+            if (Empty(put)) continue;
+            Issue(c, area);
+            layered_ += Area(put);
+        }
         painted_ += Area(area);
     }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -373,6 +492,10 @@ Renderer::Entry* Renderer::Cached(const Key& key, const std::function<SDL_Surfac
         e.w = surface->w;
         e.h = surface->h;
         e.opaque = Opaque(surface);
+        if (e.opaque)
+            e.inner = {0, 0, surface->w, surface->h};
+        else if (key.sprite != 0 && static_cast<long>(surface->w) * surface->h >= kLeastCover)
+            e.inner = OpaqueInterior(surface);
         e.serial = ++lastSerial_;
         e.bytes = static_cast<size_t>(surface->w) * surface->h * 4;
         rasterised_ += e.bytes;
@@ -449,6 +572,14 @@ void Renderer::Copy(const Entry& e, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br, 
     c.src = src;
     c.dst = out;
     c.bounds = bounds;
+    // An unscaled copy at full alpha puts the raster's own opaque pixels down, whatever was under them.
+    if (c.mod.a == 255 && !Empty(e.inner)) {
+        SDL_Rect inner = Intersect(e.inner, src);
+        inner.x += out.x - src.x;
+        inner.y += out.y - src.y;
+        c.cover = Intersect(inner, bounds);
+        if (Area(c.cover) < kLeastCover) c.cover = {0, 0, 0, 0};
+    }
 }
 
 void Renderer::Quad(const Entry& e, SDL_FRect src, const Vec2 corners[4], Color color) {
@@ -588,9 +719,10 @@ void Renderer::DrawImage(const ImageDraw& d) {
             Vec2 local{centre.x + ux * k * rect.w / 2, centre.y + uy * k * rect.h / 2};
             v[i + 1] = {ToPixels(m.Apply(local)), c, {0.5f + ux * k / 2, 0.5f - uy * k / 2}};
             if (i > 0) {
-                idx[3 * (i - 1)] = 0;
-                idx[3 * (i - 1) + 1] = i;
-                idx[3 * (i - 1) + 2] = i + 1;
+                const int at = 3 * (i - 1);
+                idx[at] = 0;
+                idx[at + 1] = i;
+                idx[at + 2] = i + 1;
             }
         }
         Geometry(*e, v, steps + 2, idx, 3 * steps, true);

@@ -49,6 +49,8 @@ class Renderer : public Painter {
     size_t cacheBytes() const { return cacheBytes_; }
     // Pixels drawn by the last Draw, for the benchmarks.
     long paintedPixels() const { return painted_; }
+    // Pixels of pictures and texts put down by the last Draw, each layer counted: what painting costs.
+    long layeredPixels() const { return layered_; }
     // Bytes of rasters made since the start: each leaves freed working memory behind.
     size_t rasterisedBytes() const { return rasterised_; }
     // Enough for the screens a player moves between (the busiest home keeps about 7 MiB at 540 x 960).
@@ -72,6 +74,7 @@ class Renderer : public Painter {
         int w = 0, h = 0;
         int boxX = 0, boxY = 0;  // texts: where the box's top-left lies in the raster
         bool opaque = false;
+        SDL_Rect inner{};     // pictures: where every pixel is opaque, in the raster's pixels
         uint64_t serial = 0;  // unique per raster ever made: what frames are compared by
         uint64_t usedInDraw = 0;
         size_t bytes = 0;
@@ -89,6 +92,19 @@ class Renderer : public Painter {
         SDL_Rect src{}, dst{};                                           // copies
         int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;  // geometry, in the frame's pools
         SDL_Rect clip{}, bounds{};  // bounds: the pixels it may touch, within the clip
+        SDL_Rect cover{};           // the pixels it paints whatever lies under them: what it hides
+    };
+    // A rectangle to paint again, from a draw of the frame shown (`old`) or of the next, at that index.
+    struct Damage {
+        SDL_Rect rect;
+        SDL_Rect clip;
+        int index;
+        bool old;
+    };
+    // A draw the same in both frames that hides what lies under `cover`, at its index in each.
+    struct Occluder {
+        SDL_Rect cover;
+        int index, oldIndex;
     };
     struct Frame {
         std::vector<Command> commands;
@@ -107,7 +123,10 @@ class Renderer : public Painter {
     Command& Add(const Entry& e, bool blend);
     void Walk(class Object& o);
     void FindDamage();
-    void AddDamage(SDL_Rect r);
+    void AddDamage(const Command& c, int index, bool old);
+    void DropHidden();
+    void GroupCrowds();
+    void MergeNeighbours();
     void Paint();
     void Issue(const Command& c, const SDL_Rect& within);
     bool SameDraw(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
@@ -126,6 +145,7 @@ class Renderer : public Painter {
     bool settling_ = false;  // a control's size is still changing: draw again until it holds
     bool shownWhole_ = false;
     long painted_ = 0;
+    long layered_ = 0;
     std::unordered_map<Key, Entry, KeyHash> cache_;
     std::list<const Key*> ages_;  // most recent first
     size_t cacheBytes_ = 0;
@@ -137,6 +157,9 @@ class Renderer : public Painter {
     const void* who_ = nullptr;
     int part_ = 0;
     std::vector<SDL_Rect> damage_;
+    std::vector<Damage> found_;
+    std::vector<Occluder> occluders_;
+    std::vector<bool> kept_;  // which draws of the shown frame are in the next one too
     struct PartKey {
         const void* who;
         int part;

@@ -16,7 +16,7 @@ constexpr char kGameFolder[] = "FourRentedYears";
 fs::path FallbackFolder() {
     const char* home = std::getenv("HOME");
     const fs::path base = home && *home ? fs::path(home) / ".local" / "share" : fs::current_path();
-    const fs::path folder = base / kGameFolder;
+    fs::path folder = base / kGameFolder;
     std::error_code error;
     fs::create_directories(folder, error);
     return folder;

@@ -193,7 +193,7 @@ Pass RunPass(const Prepared& text, const Style& style, const Frame& frame, float
     const float unitScale = frame.scale * sizeScale;
     for (const Unit& unit : text.units) {
         pass.pixelSizes.push_back(PixelSize(unit.size * unitScale));
-        pass.widths.push_back(unit.advance * pass.pixelSizes.back());
+        pass.widths.push_back(unit.advance * static_cast<float>(pass.pixelSizes.back()));
     }
     const float wrapAt = style.wrap ? frame.boxW : kUnbounded;
     uint32_t first = 0;
