@@ -197,6 +197,10 @@ void TxtManager::Create() {
     Load();
 }
 
+void TxtManager::Destroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
 std::string TxtManager::GetTxt(const std::string& key) const {
     // A text asked for and missing reads as empty, and is a fault the tests catch.
     if (auto file = wordMap_.find(key.substr(0, key.find('-'))); file != wordMap_.end())

@@ -80,6 +80,8 @@ class TxtManager : public pf::Component {
     const std::vector<KidTalentMenu>& kidTalents() const { return kids_; }
 
     void Create() override;
+    // The texts go with the world that held them: a later world's manager takes over.
+    void Destroyed() override;
     // Loads everything from the game's assets (also used by tests on their own files).
     void Load();
 
