@@ -1,5 +1,7 @@
 #include "home/char_ctrl.h"
 
+#include <algorithm>
+
 #include "online/host_bridge.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -27,7 +29,13 @@ void CharCtrl::SetChar(int id) {
 }
 
 void CharCtrl::SetChild(int id) {
-    if (WholeClass* bridge = WholeClass::instance.get()) Load(bridge->GetChildSprite(id), id);
+    WholeClass* bridge = WholeClass::instance.get();
+    if (!bridge) return;
+    std::vector<const pf::Sprite*> frames = bridge->GetChildSprite(id);
+    // A look the sheet does not hold (a damaged save) is drawn as the first child rather than as nobody.
+    if (std::none_of(frames.begin(), frames.end(), [](const pf::Sprite* s) { return s != nullptr; }))
+        frames = bridge->GetChildSprite(0);
+    Load(frames, id);
 }
 
 void CharCtrl::Show(int key) {

@@ -1,6 +1,5 @@
 #include "home/house_tables.h"
 
-#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -237,14 +236,15 @@ std::optional<int> TierOf(int house, int index) {
 int RepairedIndex(int house, int index) {
     const int top = LevelIndex(house, house <= 1 ? 3 : 4);
     if (index > top) return top;
-    if (index < LevelIndex(house, 1)) return LevelIndex(house, 1);
+    if (index < 0) return LevelIndex(house, 1);
     return index;
 }
 
 int RepairedHouse(int house, int best) {
     if (InHouses(house)) return house;
-    if (house < 1) return 1;
-    return std::clamp(best, 1, kHouses);
+    // The record is raised by every write of the level, so a damaged level may have damaged it too.
+    if (house > kHouses && InHouses(best)) return best;
+    return 1;
 }
 
 std::string LinePath(Line line, int house, int tier) {

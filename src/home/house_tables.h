@@ -34,12 +34,11 @@ int LevelIndex(int house, int tier);
 std::optional<int> TierOf(int house, int index);
 // The tier an index would be in `house`, in or out of its range (used by the pose groups).
 int RawTier(int house, int index);
-// A saved line index as the house can show it. A move needs every tier of the old house, whose top is the new
-// house's first tier, so an index outside the house's tiers is a damaged save: past the top it becomes the
-// top tier, below the first the first tier.
+// A saved line index mended where no house could hold it: past the house's top tier it becomes the top tier,
+// a negative one the first tier. An index below the house's tiers stays as it is and shows no piece there.
 int RepairedIndex(int house, int index);
-// A saved house level as the game can show it: a missing or negative one is the first house, one past the
-// last house the best house reached (itself kept within the houses).
+// A saved house level as the game can show it: one past the last house is the best house reached, when that
+// record is a house; anything else that is no house is the first house.
 int RepairedHouse(int house, int best);
 
 // The furniture lines and their template paths: "furniture/Room3/Bed_3_2".

@@ -279,12 +279,13 @@ void nonsleep::Start() { pf::device::KeepScreenOn(true); }
 
 void Confrim_screen::Start() {
     vek.Reset(world().Find("vek"));
-    // The texts stand as the game has always shown them, English and all.
+    // The texts stand as the game has always shown them, English and all; the pay promise says a fifth
+    // although the buff raises the pay by half.
     const std::string& scene = world().sceneName();
     if (scene == "ptj") {
         if (auto* img = Icon_Img.get(); img && albaposion_sprite) img->SetSprite(albaposion_sprite);
         if (auto* t = Title_text.get()) t->SetText("Forbidden Portion");
-        if (auto* t = Info_text.get()) t->SetText("Your part-time pay increases\nby 50 % permanently.");
+        if (auto* t = Info_text.get()) t->SetText("Your part-time pay increases\nby 20 % permanently.");
     } else if (scene == "newone") {
         if (auto* img = Icon_Img.get(); img && timebuff_sprite) img->SetSprite(timebuff_sprite);
         if (auto* t = Title_text.get()) t->SetText("PermanentTime buff");

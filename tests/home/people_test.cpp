@@ -139,3 +139,17 @@ TEST_F(HomeScene, TheWalkersWearTheirLooksAtTheirOwnSize) {
     EXPECT_EQ(lover->name(), "Unisex_Clothes/Uni_Clothes/Uni_Clothes_1");
     EXPECT_EQ(Find("ChildFigure/look")->size(), (pf::Vec2{75, 95}));
 }
+
+// A child whose saved look the sheet does not hold still walks in the room as somebody: the first child.
+TEST_F(HomeScene, AChildOfALookThatDoesNotExistIsDrawnAsTheFirstChild) {
+    Home(4);
+    pf::Object* child = Find("room_window/RoomArea/House")->FindChild("ChildFigure");
+    child->SetActive(true);
+    for (int id : {999, 0}) {
+        child->Get<ChildChar>()->ShowChild(id, "小豆");
+        Run(0.3f);
+        const pf::Sprite* shown = Find("ChildFigure/look")->Get<pf::Image>()->sprite();
+        ASSERT_TRUE(shown) << "look " << id;
+        EXPECT_EQ(shown->name().rfind("newchar/OXTDWOMAN", 0), 0u) << shown->name();
+    }
+}

@@ -168,9 +168,9 @@ TEST_F(HomeScene, AMishapTappedDuringTheTourShowsNothingAndStays) {
     EXPECT_TRUE(Find("Death_1"));
 }
 
-// A damaged save never leaves the room bare: a line level past the house's top tier is kept as that tier, one
-// below its first tier (a move needs every tier of the house before) as the first, and a house past the last
-// is the best one reached.
+// A damaged save never leaves the room bare: a line level past the house's top tier is kept as that tier, a
+// negative one as the first, and a house past the last is the best one reached when that record is sound,
+// else the first.
 TEST_F(HomeScene, ADamagedHouseOrFurnitureLevelIsMendedToOneTheHouseHas) {
     struct Case {
         int room, best;
@@ -182,9 +182,10 @@ TEST_F(HomeScene, ADamagedHouseOrFurnitureLevelIsMendedToOneTheHouseHas) {
     const Case cases[] = {
         {5, 5, 40, -3, 13, 5, 14, 11, 13, "Bed_5_4(Clone)", "Kitchen_5_1(Clone)", "Toilet_5_3(Clone)"},
         {1, 1, 9, 2, 0, 1, 2, 2, 0, "Bed_1_3(Clone)", "Kitchen_1_3(Clone)", "Toilet_1_1(Clone)"},
-        {5, 5, 2, 12, 0, 5, 11, 12, 11, "Bed_5_1(Clone)", "Kitchen_5_2(Clone)", "Toilet_5_1(Clone)"},
+        {5, 5, -1, 12, -20, 5, 11, 12, 11, "Bed_5_1(Clone)", "Kitchen_5_2(Clone)", "Toilet_5_1(Clone)"},
         {99, 6, 99, 16, 15, 6, 17, 16, 15, "Bed_6_4(Clone)", "Kitchen_6_3(Clone)", "Toilet_6_2(Clone)"},
         {-4, 3, 1, 1, 0, 1, 1, 1, 0, "Bed_1_2(Clone)", "Kitchen_1_2(Clone)", "Toilet_1_1(Clone)"},
+        {40, 40, 30, 1, 2, 1, 2, 1, 2, "Bed_1_3(Clone)", "Kitchen_1_2(Clone)", "Toilet_1_3(Clone)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("saved house " + std::to_string(c.room));
@@ -204,5 +205,32 @@ TEST_F(HomeScene, ADamagedHouseOrFurnitureLevelIsMendedToOneTheHouseHas) {
         for (const char* piece : {c.bedPiece, c.kitchenPiece, c.toiletPiece})
             EXPECT_TRUE(Find(piece)) << piece;
         EXPECT_EQ(Find("Room")->childCount(), 3u) << "one piece a line, nothing else";
+    }
+    // Below the house's tiers is left alone, and shows nothing for that line.
+    L::SetInt("Room_N", 5);
+    L::SetInt("Bed_N", 2);
+    L::SetInt("Kitchen_N", 12);
+    L::SetInt("Toilet_N", 12);
+    ASSERT_TRUE(app->world().LoadSceneNow("newone"));
+    Run(0.05f);
+    EXPECT_EQ(L::GetInt("Bed_N"), 2);
+    EXPECT_EQ(Find("Room")->childCount(), 2u);
+}
+
+// The island shows its palms in front of everyone, at the room's scale; no other house grows any.
+TEST_F(HomeScene, OnlyTheIslandHasItsPalmsInFrontAtTheRoomsScale) {
+    for (int house : {16, 17}) {
+        Home(house);
+        pf::Object* palms = Find("tree_room17(Clone)");
+        if (house != 17) {
+            EXPECT_FALSE(palms);
+            continue;
+        }
+        ASSERT_TRUE(palms);
+        EXPECT_EQ(palms->parent(), Find("room17_ect_p"));
+        EXPECT_EQ(palms->scale(), (pf::Vec2{4.2f, 4.2f}));
+        pf::Object* house_ = Find("RoomArea/House");
+        EXPECT_EQ(house_->child(house_->childCount() - 1), Find("room17_ect_p")) << "drawn after the people";
+        EXPECT_GT(palms->childCount(), 0u);
     }
 }
