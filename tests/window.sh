@@ -39,9 +39,9 @@ tap 540 1450 # easy mode
 wait_for "scene char_select" 10
 tap 790 840  # the woman's figure, then the button under it
 tap 790 1340
-tap 540 1040 0.3  # the name field: typed text reaches it through the window's text input
+tap 540 1120 0.3  # the name field: typed text reaches it through the window's text input
 xdotool type --delay 100 "小租"
-tap 740 1220  # 就叫这个, then 确定 in the confirmation
+tap 740 1300  # 就叫这个, then 确定 in the confirmation
 tap 720 1130 1
 tap 540 1750 6  # skip the intro; the train leaves after five seconds
 tap 540 1620

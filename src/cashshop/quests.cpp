@@ -1,5 +1,7 @@
 #include "cashshop/quests.h"
 
+#include <iterator>
+
 #include "activities/s2_4.h"
 #include "cashshop/cash_common.h"
 #include "companions/pet.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/label.h"
 #include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
+#include "shell/quest_defaults.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
@@ -89,6 +92,15 @@ const std::pair<const char*, float*> kMaxima[] = {{"hp_Maxpoint", &BarCont::hp_m
 constexpr int kHalfGraduations = 5, kDragonGraduations = 10, kWolfDeaths = 84;
 constexpr const char* kAlerts[] = {"你有一只小竖琴海豹!", "你有一条W型龙!", "你有一只蓝宝石狼!"};
 
+static_assert(std::size(kQuestDefaults) == Q::kQuests, "one first-life goal for each quest");
+
+// A goal or reward as saved; one that is missing or below 1 reads as the first life's, since a goal of 0
+// would make the row claimable for ever at no pay.
+int Stored(const char* key, int firstLife) {
+    const int value = L::GetInt(key, firstLife);
+    return value < 1 ? firstLife : value;
+}
+
 template <class T>
 T* At(const std::vector<pf::Ref<T>>& list, int i) {
     return i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
@@ -105,10 +117,7 @@ void QuestControll::Start() {
     L::SetInt("Goal_Car", 1);
     for (const Quest& q : kQuestTable)
         if (q.mirror) *q.mirror = std::max(L::GetInt(q.counter), 0);
-    for (const Quest& q : kQuestTable) {
-        *q.goal = L::GetInt(q.goalKey);
-        *q.reward = L::GetInt(q.rewardKey);
-    }
+    LoadGoals();
     for (int i = 0; i < kQuests; ++i)
         if (pf::Label* l = At(Rewards, i))
             l->SetText(StringExtensions::Format("{0:n0}", i == kCar ? 5 : *kQuestTable[i].reward));
@@ -174,8 +183,15 @@ void QuestControll::SaveAll() {
     for (const Quest& q : kQuestTable) {
         L::SetInt(q.goalKey, *q.goal);
         L::SetInt(q.rewardKey, *q.reward);
-        *q.goal = L::GetInt(q.goalKey);
-        *q.reward = L::GetInt(q.rewardKey);
+    }
+    LoadGoals();
+}
+
+void QuestControll::LoadGoals() {
+    for (int i = 0; i < kQuests; ++i) {
+        const Quest& q = kQuestTable[i];
+        *q.goal = Stored(q.goalKey, kQuestDefaults[i].goal);
+        *q.reward = Stored(q.rewardKey, kQuestDefaults[i].reward);
     }
 }
 

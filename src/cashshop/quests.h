@@ -62,6 +62,8 @@ class QuestControll : public pf::Component {
     void Setbuttons();
     void Showalert();
     void SaveAll();
+    // Reads every goal and reward from the save; a missing one reads as the first life's.
+    void LoadGoals();
     void Save();
     void Refresh(int quest);
 

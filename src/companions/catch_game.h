@@ -92,7 +92,8 @@ class GameMgr_1 : public pf::Component {
     int _score = 0, _amountBad = 0, _badCount = 0, _rollNum = 0, _Minute = 0;
     float _Second = 30, _GapTime = 0.5f;
     bool _bClickLeft = false, _bClickRight = false, _gameStop = false;
-    pf::Vec2 outPos{-1000, -1000}, pos1{-484, -40}, pos2{484, -40}, numPos{-300, -800};
+    // The score pops start just above the two kick buttons (whose tops stand at -710) and rise from there.
+    pf::Vec2 outPos{-1000, -1000}, pos1{-484, -40}, pos2{484, -40}, numPos{-300, -620};
     std::string _level;
     float reward = 0;
 

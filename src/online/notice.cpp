@@ -84,6 +84,7 @@ void NoticeMgr::SetTxt() {
             page->SetText(std::to_string(_index + 1) + "/" + std::to_string(_count));
         }
     }
+    if (pf::Label* ok = ok_txt.get()) ok->SetText(_index + 1 < _count ? kNext : kDone);
     _canClick = true;
 }
 
@@ -100,6 +101,7 @@ namespace {
 const pf::Register<NoticeMgr> reg("NoticeMgr", [](pf::Binder<NoticeMgr>& b) {
     b.Field("content_txt", &NoticeMgr::content_txt);
     b.Field("page_txt", &NoticeMgr::page_txt);
+    b.Field("ok_txt", &NoticeMgr::ok_txt);
     b.Handler("Click", &NoticeMgr::Click);
     b.Handler("Close", &NoticeMgr::Close);
 });

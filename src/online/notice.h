@@ -18,8 +18,11 @@ class NoticeMgr : public pf::Component {
     static std::string NoticeMsg;                 // the list's JSON text as last read or received
     static constexpr const char* kNoticeKey = "game_notice";
     static constexpr const char* kNone = "今天没有公告。";
+    // The button pages on while announcements remain and closes on the last, so it says which it will do.
+    static constexpr const char* kNext = "下一条";
+    static constexpr const char* kDone = "知道了";
 
-    pf::Ref<pf::Label> content_txt, page_txt;
+    pf::Ref<pf::Label> content_txt, page_txt, ok_txt;
     int _index = 0;
     int _count = 0;
     bool _canClick = false;

@@ -15,6 +15,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
+#include "shell/quest_defaults.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -29,20 +30,6 @@ constexpr int kNewMoney = 30000;
 const pf::Color kChosenFrame{1, 0.7490196f, 0.05882353f, 1};
 const pf::Color kOpenFrame{1, 1, 1, 1};
 
-// Quest goals and rewards of a first life: goal key, goal, reward key, reward.
-struct QuestDefault {
-    const char* goalKey;
-    int goal;
-    const char* rewardKey;
-    int reward;
-};
-constexpr QuestDefault kQuestDefaults[] = {
-    {"Goal_Clothes", 1, "M_Clothes", 20000}, {"Goal_Hair", 1, "M_Hair", 10000},
-    {"Goal_Pet", 1, "M_Pet", 20000},         {"Goal_Car", 1, "M_Car", 5},
-    {"Goal_Friend", 10, "M_Friend", 10000},  {"Goal_Spec", 5, "M_Spec", 100000},
-    {"Goal_Buff", 5, "M_Buff", 10000},       {"Goal_Study", 4, "M_Study", 10000},
-    {"Goal_Alba", 4, "M_Alba", 10000},
-};
 constexpr int kJobs = 10;
 constexpr int kMonths = 12;
 // Filled when a name is accepted: the hearts and the four special study counts.

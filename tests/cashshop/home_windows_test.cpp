@@ -8,6 +8,7 @@
 #include "companions/pet.h"
 #include "life/bar_cont.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "shops/s3_7.h"
 
 namespace {
@@ -83,6 +84,24 @@ TEST_F(HomeTest, TheBadgeGoesWithinAPollOfTheLastClaim) {
     quests().Claim(8);
     for (int i = 0; i < 8; ++i) Frame();
     EXPECT_FALSE(quests().Notice->activeSelf());
+}
+
+// A save from before the board (or a damaged one) has no goals: each row reads its first-life goal and pay.
+TEST_F(HomeTest, AMissingOrBrokenGoalReadsAsTheFirstLifesGoal) {
+    L::SetInt("Goal_Hair", 0);
+    L::SetInt("M_Hair", -5);
+    L::SetInt("Q_SpecN", 5);
+    OpenHome();
+    const struct {
+        int quest;
+        const char* progress;
+    } rows[] = {{0, "0/1"}, {1, "0/1"}, {4, "0/10"}, {5, "5/5"}, {7, "0/4"}, {8, "0/4"}};
+    for (const auto& row : rows) EXPECT_EQ(quests().Progress[row.quest]->text(), row.progress) << row.quest;
+    EXPECT_EQ(quests().Rewards[1]->text(), "10,000");
+    EXPECT_FALSE(Usable(quests().Claims[1].get()));
+    quests().Claim(5);
+    EXPECT_EQ(L::GetString("final_money2"), "100000");
+    EXPECT_EQ(L::GetInt("Goal_Spec"), 10);
 }
 
 TEST_F(HomeTest, TheHarpSealRaisesTheStoredMaximaOnceAndIsOwnedForGood) {

@@ -65,6 +65,7 @@ DISMISS = [
     "CloseTipSlef::Click",
     "EventCont::SpecUpClose",
     "Deleteself::DeleteSelf",
+    "deleteself2::deleteself",
     "NoticeMgr::Close",
     "Alert::No",
 ]
