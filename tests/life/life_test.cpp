@@ -23,6 +23,7 @@
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
+#include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "support/game_test.h"
 
@@ -365,6 +366,14 @@ TEST_F(HomeLife, RisingTextsStartOverTheirBarsAndMoveUpWithoutTheBanner) {
     EXPECT_EQ(onPiece->localPosition().x, 0);
     EXPECT_EQ(onPiece->localPosition().y, 0);
     EXPECT_EQ(onPiece->GetInChildren<pf::Label>()->text(), "+2.50");
+
+    // The new month is told in the player's language: its old format is translated first.
+    TxtManager::Instance = game_test::Tables();
+    TimeCont::OneMonth = 4;
+    texts.PlusMONTH();
+    pf::Object* month = risen("month");
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->GetInChildren<pf::Label>()->text(), "4月到了！");
 }
 
 namespace {
