@@ -144,8 +144,8 @@ void Lovercont::Setgem_img() {
 void Lovercont::SetLovebar() {
     f_1000 = L::GetInt("f_1000");
     if (Phone != 0 || favor < kMoveInFavor || f_1000 != 0) return;
-    RefreshAnswerCall = nullptr;
-    RefreshAnswerOwner = nullptr;
+    // The phone that asked stays registered: the move-in reopens the answers, and the phone behind the popup
+    // must show them. Each phone lets go of its registration itself when it is hidden or destroyed.
     Showgetgem();
     Store("f_1000", f_1000, 1);
 }
