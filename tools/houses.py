@@ -830,6 +830,10 @@ def rung(house, tier):
 # later rungs. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a
 # canopy), so that a bigger house shows a better piece and not only a new colour. Colours name the
 # house's palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
+# What a toilet keeps when it is swapped for a better one: at a new stage these join at its first rung.
+TOILET_KEEPS = [(0, "roll", ""), (0, "rug", ""), (0, "sink", "a=light b=steel"), (0, "plant", ""), (0, "brush", ""),
+                (0, "mirror", ""), (0, "towel", "a=cloth"), (0, "soap", "a=accent"), (0, "slippers", "a=cloth"),
+                (0, "scale", ""), (0, "candle", ""), (0, "frame", "a=accent")]
 LADDERS = {
     "bed": [
         (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (3, "pillows", "c=light"),
@@ -882,15 +886,15 @@ LADDERS = {
     ],
     "toilet": [
         (1, 4, [(1, "squat", "a=light b=steel"), (2, "roll", ""), (3, "rug", ""), (4, "sink", "a=light b=steel")]),
-        (5, 8, [(5, "bowl", "a=light b=steel"), (5, "roll", ""), (6, "rug", ""), (7, "sink", "a=light b=steel"),
-                (8, "plant", "")]),
-        (9, 12, [(9, "bowl", "a=light b=steel"), (9, "smart", "c=accent b=chrome"), (9, "roll", ""), (10, "rug", ""),
-                 (11, "sink", "a=light b=steel"), (12, "plant", "")]),
+        (5, 8, [(5, "bowl", "a=light b=steel"), (5, "roll", ""), (5, "rug", ""), (5, "sink", "a=light b=steel"),
+                (6, "plant", ""), (7, "brush", ""), (8, "mirror", "")]),
+        (9, 12, [(9, "bowl", "a=light b=steel"), (9, "smart", "c=accent b=chrome"), *TOILET_KEEPS[:6],
+                 (10, "towel", "a=cloth"), (11, "soap", "a=accent"), (12, "slippers", "a=cloth")]),
         (13, 16, [(13, "panel", "d=wall"), (13, "bowl", "a=light b=steel"), (13, "smart", "c=accent b=chrome"),
-                  (13, "roll", ""), (14, "rug", ""), (15, "sink", "a=light b=steel"), (16, "plant", "")]),
+                  *TOILET_KEEPS[:9], (14, "scale", ""), (15, "candle", ""), (16, "frame", "a=accent")]),
         (17, 20, [(17, "panel", "d=wall"), (17, "bowl", "a=light b=steel"), (17, "throne", "a=light c=gold"),
-                  (17, "smart", "c=gold b=chrome"), (17, "roll", ""), (18, "rug", ""), (19, "sink", "a=light b=steel"),
-                  (20, "plant", "")]),
+                  (17, "smart", "c=gold b=chrome"), *TOILET_KEEPS, (18, "orchid", ""), (19, "perfume", "a=accent"),
+                  (20, "sparkle", "")]),
     ],
     "bath": [
         (1, 5, [(1, "bucket", "a=light b=steel"), (4, "screen", "b=water"), (5, "plant", "")]),
@@ -905,10 +909,11 @@ LADDERS = {
     ],
     "tv": [
         (1, 10, [(1, "tv", "a=set b=glow d=wood"), (9, "console", ""), (10, "plant", "")]),
-        (11, 15, [(11, "wide", "a=set b=glow d=wood"), (12, "console", ""), (13, "plant", ""), (14, "soundbar", ""),
-                  (15, "towers", "a=set c=accent")]),
-        (16, 20, [(16, "cinema", "a=set b=glow d=wood"), (16, "towers", "a=set c=accent"), (17, "soundbar", ""),
-                  (18, "console", ""), (19, "plant", ""), (20, "popcorn", "")]),
+        (11, 15, [(11, "wide", "a=set b=glow d=wood"), (11, "console", ""), (11, "plant", ""), (12, "soundbar", ""),
+                  (13, "pad", ""), (14, "discs", "a=accent"), (15, "lights", "")]),
+        (16, 20, [(16, "cinema", "a=set b=glow d=wood"), (16, "towers", "a=set c=accent"), (16, "console", ""),
+                  (16, "plant", ""), (16, "soundbar", ""), (16, "pad", ""), (16, "discs", "a=accent"), (16, "lights", ""),
+                  (17, "trophy", ""), (18, "cat", ""), (19, "popcorn", ""), (20, "drinks", "a=cloth")]),
     ],
     "pool": [
         (1, 20, [(1, "pool", "a=ground b=sea"), (18, "ladder", "d=chrome"), (19, "float", "c=pink"), (20, "ball", "")]),
