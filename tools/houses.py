@@ -834,6 +834,10 @@ def rung(house, tier):
 TOILET_KEEPS = [(0, "roll", ""), (0, "rug", ""), (0, "sink", "a=light b=steel"), (0, "plant", ""), (0, "brush", ""),
                 (0, "mirror", ""), (0, "towel", "a=cloth"), (0, "soap", "a=accent"), (0, "slippers", "a=cloth"),
                 (0, "scale", ""), (0, "candle", ""), (0, "frame", "a=accent")]
+# What a table keeps when it is swapped for a better one, in the order they are laid: the cloth first.
+TABLE_KEEPS = [(0, "cloth", "c=light a=accent"), (0, "dishes", ""), (0, "teapot", ""), (0, "flowers", "d=pink"),
+               (0, "fruit", ""), (0, "candles", ""), (0, "cake", ""), (0, "glasses", ""), (0, "napkins", "a=accent"),
+               (0, "bread", "")]
 LADDERS = {
     "bed": [
         (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (3, "pillows", "c=light"),
@@ -877,12 +881,13 @@ LADDERS = {
     ],
     "table": [
         (1, 3, [(1, "folding", "a=wood c=light"), (2, "dishes", ""), (3, "teapot", "")]),
-        (4, 7, [(4, "table", "a=wood b=cloth"), (4, "dishes", ""), (5, "cloth", "c=light a=accent"),
-                (6, "flowers", "d=pink"), (7, "teapot", "")]),
-        (8, 15, [(8, "round", "a=wood b=cloth"), (8, "cloth", "c=light a=accent"), (9, "dishes", ""),
-                 (10, "flowers", "d=pink"), (11, "candles", ""), (12, "teapot", ""), (13, "cake", "")]),
-        (16, 20, [(16, "round", "a=wood b=accent"), (16, "cloth", "c=light a=cloth"), (16, "candles", ""),
-                  (16, "dishes", ""), (17, "cake", ""), (18, "flowers", "d=pink"), (19, "wine", ""), (20, "teapot", "")]),
+        (4, 7, [(4, "table", "a=wood b=cloth"), (5, "cloth", "c=light a=accent"), *TABLE_KEEPS[1:3],
+                (6, "flowers", "d=pink"), (7, "fruit", "")]),
+        (8, 15, [(8, "round", "a=wood b=cloth"), *TABLE_KEEPS[:5], (9, "candles", ""), (10, "cake", ""),
+                 (11, "glasses", ""), (12, "napkins", "a=accent"), (13, "bread", "")]),
+        (16, 20, [(16, "round", "a=wood b=accent"), (16, "cloth", "c=light a=cloth"), *TABLE_KEEPS[1:],
+                  (17, "wine", ""), (18, "balloons", "a=pink"),
+                  (19, "gift", "a=cloth"), (20, "confetti", "")]),
     ],
     "toilet": [
         (1, 4, [(1, "squat", "a=light b=steel"), (2, "roll", ""), (3, "rug", ""), (4, "sink", "a=light b=steel")]),
