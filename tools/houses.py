@@ -838,6 +838,10 @@ TOILET_KEEPS = [(0, "roll", ""), (0, "rug", ""), (0, "sink", "a=light b=steel"),
 TABLE_KEEPS = [(0, "cloth", "c=light a=accent"), (0, "dishes", ""), (0, "teapot", ""), (0, "flowers", "d=pink"),
                (0, "fruit", ""), (0, "candles", ""), (0, "cake", ""), (0, "glasses", ""), (0, "napkins", "a=accent"),
                (0, "bread", "")]
+# What a bathroom keeps when its tub is swapped for a better one.
+BATH_KEEPS = [(0, "screen", "b=water"), (0, "plant", ""), (0, "duck", ""), (0, "mat", "a=cloth"),
+              (0, "towel", "a=accent"), (0, "bubbles", ""), (0, "shampoo", ""), (0, "candles", ""), (0, "sponge", ""),
+              (0, "petals", ""), (0, "tray", "")]
 LADDERS = {
     "bed": [
         (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (3, "pillows", "c=light"),
@@ -903,14 +907,14 @@ LADDERS = {
     ],
     "bath": [
         (1, 5, [(1, "bucket", "a=light b=steel"), (4, "screen", "b=water"), (5, "plant", "")]),
-        (6, 9, [(6, "shower", "a=light b=water c=steel d=steel"), (7, "duck", ""), (8, "plant", ""),
-                (9, "screen", "b=water")]),
-        (10, 13, [(10, "tub", "a=light b=water c=steel d=chrome"), (11, "duck", ""), (12, "bubbles", ""),
-                  (13, "plant", "")]),
-        (14, 17, [(14, "tub", "a=light b=water c=steel d=chrome"), (14, "taps", "d=gold"), (14, "bubbles", ""),
-                  (15, "duck", ""), (16, "plant", ""), (17, "screen", "b=water")]),
-        (18, 20, [(18, "spa", "a=light b=water"), (18, "taps", "d=gold"), (18, "bubbles", ""), (19, "duck", ""),
-                  (20, "plant", "")]),
+        (6, 9, [(6, "shower", "a=light b=water c=steel d=steel"), *BATH_KEEPS[:2], (7, "duck", ""),
+                (8, "mat", "a=cloth"), (9, "towel", "a=accent")]),
+        (10, 13, [(10, "tub", "a=light b=water c=steel d=chrome"), *BATH_KEEPS[:5], (11, "bubbles", ""),
+                  (12, "shampoo", ""), (13, "candles", "")]),
+        (14, 17, [(14, "tub", "a=light b=water c=steel d=chrome"), (14, "taps", "d=gold"), *BATH_KEEPS[:8],
+                  (15, "sponge", ""), (16, "petals", ""), (17, "tray", "")]),
+        (18, 20, [(18, "spa", "a=light b=water"), (18, "taps", "d=gold"), *BATH_KEEPS, (19, "juice", ""),
+                  (20, "steam", "")]),
     ],
     "tv": [
         (1, 10, [(1, "tv", "a=set b=glow d=wood"), (9, "console", ""), (10, "plant", "")]),
