@@ -842,6 +842,11 @@ TABLE_KEEPS = [(0, "cloth", "c=light a=accent"), (0, "dishes", ""), (0, "teapot"
 BATH_KEEPS = [(0, "screen", "b=water"), (0, "plant", ""), (0, "duck", ""), (0, "mat", "a=cloth"),
               (0, "towel", "a=accent"), (0, "bubbles", ""), (0, "shampoo", ""), (0, "candles", ""), (0, "sponge", ""),
               (0, "petals", ""), (0, "tray", "")]
+# What a desk keeps when it is swapped for a better one (the tower stays with the desks that have room under
+# them; the broad desk's drawers take its place).
+DESK_KEEPS = [(0, "mug", "c=accent"), (0, "books", "a=cloth b=accent c=mint"), (0, "lamp", "d=accent"),
+              (0, "notes", ""), (0, "pens", ""), (0, "bin", ""), (0, "headphones", ""), (0, "keyboard", ""),
+              (0, "mouse", ""), (0, "figure", ""), (0, "strip", "")]
 LADDERS = {
     "bed": [
         (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (3, "pillows", "c=light"),
@@ -872,16 +877,16 @@ LADDERS = {
     "desk": [
         (1, 4, [(1, "low", "a=wood b=grey c=glow"), (2, "mug", "c=accent"), (3, "books", "a=cloth b=accent c=mint"),
                 (4, "lamp", "d=accent")]),
-        (5, 8, [(5, "desk", "a=wood b=grey c=glow"), (5, "chair", "b=cloth"), (6, "lamp", "d=accent"),
-                (7, "books", "a=cloth b=accent c=mint"), (8, "mug", "c=accent")]),
+        (5, 8, [(5, "desk", "a=wood b=grey c=glow"), (5, "chair", "b=cloth"), *DESK_KEEPS[:3], (6, "notes", ""),
+                (7, "pens", ""), (8, "bin", "")]),
         (9, 12, [(9, "desk", "a=wood b=grey c=glow"), (9, "screen", "b=set c=glow"), (9, "chair", "b=cloth"),
-                 (10, "tower", "b=set c=glow"), (11, "books", "a=cloth b=accent c=mint"), (12, "plant", "")]),
+                 *DESK_KEEPS[:6], (10, "tower", "b=set c=glow"), (11, "headphones", ""), (12, "keyboard", "")]),
         (13, 16, [(13, "desk", "a=wood b=grey c=glow"), (13, "screen", "b=set c=glow"), (13, "screen2", "b=set c=glow"),
-                  (13, "throne", "a=accent b=cloth"), (14, "tower", "b=set c=glow"), (15, "books", "a=cloth b=accent c=mint"),
-                  (16, "mug", "c=accent")]),
+                  (13, "throne", "a=accent b=cloth"), *DESK_KEEPS[:6], (13, "tower", "b=set c=glow"), *DESK_KEEPS[6:8],
+                  (14, "mouse", ""), (15, "figure", ""), (16, "strip", "")]),
         (17, 20, [(17, "exec", "a=wood b=cloth d=accent"), (17, "screen", "b=set c=glow"), (17, "screen2", "b=set c=glow"),
-                  (17, "throne", "a=accent b=cloth"), (18, "lamp", "d=accent"), (19, "books", "a=cloth b=accent c=mint"),
-                  (20, "mug", "c=accent")]),
+                  (17, "throne", "a=accent b=cloth"), *DESK_KEEPS, (17, "nameplate", "d=gold"), (18, "papers", ""),
+                  (19, "cactus", "")]),
     ],
     "table": [
         (1, 3, [(1, "folding", "a=wood c=light"), (2, "dishes", ""), (3, "teapot", "")]),
