@@ -847,18 +847,23 @@ BATH_KEEPS = [(0, "screen", "b=water"), (0, "plant", ""), (0, "duck", ""), (0, "
 DESK_KEEPS = [(0, "mug", "c=accent"), (0, "books", "a=cloth b=accent c=mint"), (0, "lamp", "d=accent"),
               (0, "notes", ""), (0, "pens", ""), (0, "bin", ""), (0, "headphones", ""), (0, "keyboard", ""),
               (0, "mouse", ""), (0, "figure", ""), (0, "strip", "")]
+# What a bed keeps when it is swapped for a better one (the grand beds have pillows of their own).
+BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""), (0, "teddy", ""), (0, "phone", ""),
+             (0, "cat", ""), (0, "heart", "a=accent"), (0, "slippers", "a=accent"), (0, "tray", ""),
+             (0, "bolster", "d=accent"), (0, "mask", ""), (0, "stars", "")]
 LADDERS = {
     "bed": [
-        (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (3, "pillows", "c=light"),
-                (4, "throw", "d=accent")]),
-        (5, 7, [(5, "cot", "a=cloth b=steel c=light"), (5, "quilt", "a=cloth d=accent"), (6, "pillows", "c=light"),
-                (7, "throw", "d=accent")]),
-        (8, 11, [(8, "frame", "a=cloth b=wood c=light"), (8, "quilt", "a=cloth d=accent"), (9, "pillows", "c=light"),
-                 (10, "throw", "d=accent"), (11, "teddy", "")]),
-        (12, 15, [(12, "grand", "a=cloth b=wood c=light"), (13, "quilt", "a=cloth d=accent"), (14, "throw", "d=accent"),
-                  (15, "teddy", "")]),
+        (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (2, "pillows", "c=light"),
+                (3, "throw", "d=accent"), (4, "book", "")]),
+        (5, 7, [(5, "cot", "a=cloth b=steel c=light"), (5, "quilt", "a=cloth d=accent"), *BED_KEEPS[:3],
+                (6, "teddy", ""), (7, "phone", "")]),
+        (8, 11, [(8, "frame", "a=cloth b=wood c=light"), (8, "quilt", "a=cloth d=accent"), *BED_KEEPS[:5],
+                 (9, "cat", ""), (10, "heart", "a=accent"), (11, "slippers", "a=accent")]),
+        (12, 15, [(12, "grand", "a=cloth b=wood c=light"), (12, "quilt", "a=cloth d=accent"), *BED_KEEPS[1:8],
+                  (12, "tray", ""), (13, "bolster", "d=accent"), (14, "mask", ""), (15, "stars", "")]),
         (16, 20, [(16, "posts", "d=wood"), (16, "grand", "a=cloth b=wood c=light"), (16, "quilt", "a=cloth d=accent"),
-                  (17, "drapes", "a=accent d=wood"), (18, "throw", "d=accent"), (19, "teddy", ""), (20, "petals", "")]),
+                  (17, "drapes", "a=accent d=wood"), *BED_KEEPS[1:], (18, "petals", ""), (19, "chocolates", ""),
+                  (20, "sparkle", "")]),
     ],
     "kitchen": [
         (1, 4, [(1, "hotplate", "a=wood b=light c=steel"), (2, "kettle", "c=steel"), (3, "knives", ""),
