@@ -73,7 +73,7 @@ float Reward(const Grade& grade, int houseLevel) {
 
 Result Settle(int score, int amountBad, int badCount) {
     if (amountBad == 0) return {0, 0, score};
-    int penalty = static_cast<int>(static_cast<int64_t>(score) * badCount / (2 * amountBad));
+    int penalty = static_cast<int>(static_cast<int64_t>(score) * badCount / (int64_t{2} * amountBad));
     return {penalty, badCount * 100 / amountBad, score - penalty};
 }
 

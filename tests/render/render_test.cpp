@@ -65,10 +65,12 @@ class RenderTest : public ::testing::Test {
         // A clipped field of small drops in rows, as the treasure bowl's coins fall.
         field = Picture("field", nullptr, {250, -650}, {400, 300});
         field->Add<pf::ScrollView>();
-        for (int i = 0; i < kDrops; ++i)
+        for (int i = 0; i < kDrops; ++i) {
+            const int row = i / 10, column = i % 10;
             Picture("drop" + std::to_string(i), ball.get(),
-                    {static_cast<float>(i % 10) * 40 - 180, static_cast<float>(i / 10) * 50 - 125}, {40, 40},
+                    {static_cast<float>(column) * 40 - 180, static_cast<float>(row) * 50 - 125}, {40, 40},
                     field);
+        }
         app.world().Activated(*canvas);
         app.world().RunPendingStarts();
     }

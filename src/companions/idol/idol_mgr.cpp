@@ -241,7 +241,7 @@ void IdolMgr::OpenActivity() {
             Text(work_time_txt, Clock(t->Minute, t->Second));
         }
     }
-    for (size_t i = 0; i < work_smallActivityTip.size(); ++i) SetShown(work_smallActivityTip[i], false);
+    for (auto& tip : work_smallActivityTip) SetShown(tip, false);
     SetShown(work_defaultImg, true);
     Text(work_title_txt, "--");
     _work_activityIndex = L::GetInt(idolActivityIndexKey, -1);

@@ -44,7 +44,8 @@ struct SurfaceDeleter {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 uint32_t* Row(SDL_Surface* surface, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<std::ptrdiff_t>(y) * surface->pitch);
 }
 
 // What SDL_ttf drew, as ARGB8888 whatever it handed back.
