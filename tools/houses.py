@@ -826,11 +826,9 @@ def rung(house, tier):
     return house - 1 + tier
 
 
-# Each kind's ladder: stages of one base shape, from a rung to a rung, with the add-ons that join it at
-# later rungs. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a
-# canopy), so that a bigger house shows a better piece and not only a new colour. Colours name the
-# house's palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
-# What a toilet keeps when it is swapped for a better one: at a new stage these join at its first rung.
+# The small things each kind keeps when it changes shape, in the order they are drawn. A rung of 0 means
+# "from the first rung of the stage that lists it", so a stage takes the ones that suit its shape by slicing.
+# What a toilet keeps when it is swapped for a better one.
 TOILET_KEEPS = [(0, "roll", ""), (0, "rug", ""), (0, "sink", "a=light b=steel"), (0, "plant", ""), (0, "brush", ""),
                 (0, "mirror", ""), (0, "towel", "a=cloth"), (0, "soap", "a=accent"), (0, "slippers", "a=cloth"),
                 (0, "scale", ""), (0, "candle", ""), (0, "frame", "a=accent")]
@@ -851,6 +849,12 @@ DESK_KEEPS = [(0, "mug", "c=accent"), (0, "books", "a=cloth b=accent c=mint"), (
 BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""), (0, "teddy", ""), (0, "phone", ""),
              (0, "cat", ""), (0, "heart", "a=accent"), (0, "slippers", "a=accent"), (0, "tray", ""),
              (0, "bolster", "d=accent"), (0, "mask", ""), (0, "stars", "")]
+
+
+# Each kind's ladder: stages of one base shape, from a rung to a rung, with the add-ons that join it at
+# later rungs. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a
+# canopy), so that a bigger house shows a better piece and not only a new colour. Colours name the
+# house's palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
 LADDERS = {
     "bed": [
         (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (2, "pillows", "c=light"),
