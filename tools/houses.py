@@ -826,22 +826,48 @@ def rung(house, tier):
     return house - 1 + tier
 
 
+# The small things each kind keeps when it changes shape, in the order they are drawn. A rung of 0 means
+# "from the first rung of the stage that lists it", so a stage takes the ones that suit its shape by slicing.
+# What a toilet keeps when it is swapped for a better one.
+TOILET_KEEPS = [(0, "roll", ""), (0, "rug", ""), (0, "sink", "a=light b=steel"), (0, "plant", ""), (0, "brush", ""),
+                (0, "mirror", ""), (0, "towel", "a=cloth"), (0, "soap", "a=accent"), (0, "slippers", "a=cloth"),
+                (0, "scale", ""), (0, "candle", ""), (0, "frame", "a=accent")]
+# What a table keeps when it is swapped for a better one, in the order they are laid: the cloth first.
+TABLE_KEEPS = [(0, "cloth", "c=light a=accent"), (0, "dishes", ""), (0, "teapot", ""), (0, "flowers", "d=pink"),
+               (0, "fruit", ""), (0, "candles", ""), (0, "cake", ""), (0, "glasses", ""), (0, "napkins", "a=accent"),
+               (0, "bread", "")]
+# What a bathroom keeps when its tub is swapped for a better one.
+BATH_KEEPS = [(0, "screen", "b=water"), (0, "plant", ""), (0, "duck", ""), (0, "mat", "a=cloth"),
+              (0, "towel", "a=accent"), (0, "bubbles", ""), (0, "shampoo", ""), (0, "candles", ""), (0, "sponge", ""),
+              (0, "petals", ""), (0, "tray", "")]
+# What a desk keeps when it is swapped for a better one (the tower stays with the desks that have room under
+# them; the broad desk's drawers take its place).
+DESK_KEEPS = [(0, "mug", "c=accent"), (0, "books", "a=cloth b=accent c=mint"), (0, "lamp", "d=accent"),
+              (0, "notes", ""), (0, "pens", ""), (0, "bin", ""), (0, "headphones", ""), (0, "keyboard", ""),
+              (0, "mouse", ""), (0, "figure", ""), (0, "strip", "")]
+# What a bed keeps when it is swapped for a better one (the grand beds have pillows of their own).
+BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""), (0, "teddy", ""), (0, "phone", ""),
+             (0, "cat", ""), (0, "heart", "a=accent"), (0, "slippers", "a=accent"), (0, "tray", ""),
+             (0, "bolster", "d=accent"), (0, "mask", ""), (0, "stars", "")]
+
+
 # Each kind's ladder: stages of one base shape, from a rung to a rung, with the add-ons that join it at
 # later rungs. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a
 # canopy), so that a bigger house shows a better piece and not only a new colour. Colours name the
 # house's palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
 LADDERS = {
     "bed": [
-        (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (3, "pillows", "c=light"),
-                (4, "throw", "d=accent")]),
-        (5, 7, [(5, "cot", "a=cloth b=steel c=light"), (5, "quilt", "a=cloth d=accent"), (6, "pillows", "c=light"),
-                (7, "throw", "d=accent")]),
-        (8, 11, [(8, "frame", "a=cloth b=wood c=light"), (8, "quilt", "a=cloth d=accent"), (9, "pillows", "c=light"),
-                 (10, "throw", "d=accent"), (11, "teddy", "")]),
-        (12, 15, [(12, "grand", "a=cloth b=wood c=light"), (13, "quilt", "a=cloth d=accent"), (14, "throw", "d=accent"),
-                  (15, "teddy", "")]),
+        (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (2, "pillows", "c=light"),
+                (3, "throw", "d=accent"), (4, "book", "")]),
+        (5, 7, [(5, "cot", "a=cloth b=steel c=light"), (5, "quilt", "a=cloth d=accent"), *BED_KEEPS[:3],
+                (6, "teddy", ""), (7, "phone", "")]),
+        (8, 11, [(8, "frame", "a=cloth b=wood c=light"), (8, "quilt", "a=cloth d=accent"), *BED_KEEPS[:5],
+                 (9, "cat", ""), (10, "heart", "a=accent"), (11, "slippers", "a=accent")]),
+        (12, 15, [(12, "grand", "a=cloth b=wood c=light"), (12, "quilt", "a=cloth d=accent"), *BED_KEEPS[1:8],
+                  (12, "tray", ""), (13, "bolster", "d=accent"), (14, "mask", ""), (15, "stars", "")]),
         (16, 20, [(16, "posts", "d=wood"), (16, "grand", "a=cloth b=wood c=light"), (16, "quilt", "a=cloth d=accent"),
-                  (17, "drapes", "a=accent d=wood"), (18, "throw", "d=accent"), (19, "teddy", ""), (20, "petals", "")]),
+                  (17, "drapes", "a=accent d=wood"), *BED_KEEPS[1:], (18, "petals", ""), (19, "chocolates", ""),
+                  (20, "sparkle", "")]),
     ],
     "kitchen": [
         (1, 4, [(1, "hotplate", "a=wood b=light c=steel"), (2, "kettle", "c=steel"), (3, "knives", ""),
@@ -860,55 +886,57 @@ LADDERS = {
     "desk": [
         (1, 4, [(1, "low", "a=wood b=grey c=glow"), (2, "mug", "c=accent"), (3, "books", "a=cloth b=accent c=mint"),
                 (4, "lamp", "d=accent")]),
-        (5, 8, [(5, "desk", "a=wood b=grey c=glow"), (5, "chair", "b=cloth"), (6, "lamp", "d=accent"),
-                (7, "books", "a=cloth b=accent c=mint"), (8, "mug", "c=accent")]),
+        (5, 8, [(5, "desk", "a=wood b=grey c=glow"), (5, "chair", "b=cloth"), *DESK_KEEPS[:3], (6, "notes", ""),
+                (7, "pens", ""), (8, "bin", "")]),
         (9, 12, [(9, "desk", "a=wood b=grey c=glow"), (9, "screen", "b=set c=glow"), (9, "chair", "b=cloth"),
-                 (10, "tower", "b=set c=glow"), (11, "books", "a=cloth b=accent c=mint"), (12, "plant", "")]),
+                 *DESK_KEEPS[:6], (10, "tower", "b=set c=glow"), (11, "headphones", ""), (12, "keyboard", "")]),
         (13, 16, [(13, "desk", "a=wood b=grey c=glow"), (13, "screen", "b=set c=glow"), (13, "screen2", "b=set c=glow"),
-                  (13, "throne", "a=accent b=cloth"), (14, "tower", "b=set c=glow"), (15, "books", "a=cloth b=accent c=mint"),
-                  (16, "mug", "c=accent")]),
+                  (13, "throne", "a=accent b=cloth"), *DESK_KEEPS[:6], (13, "tower", "b=set c=glow"), *DESK_KEEPS[6:8],
+                  (14, "mouse", ""), (15, "figure", ""), (16, "strip", "")]),
         (17, 20, [(17, "exec", "a=wood b=cloth d=accent"), (17, "screen", "b=set c=glow"), (17, "screen2", "b=set c=glow"),
-                  (17, "throne", "a=accent b=cloth"), (18, "lamp", "d=accent"), (19, "books", "a=cloth b=accent c=mint"),
-                  (20, "mug", "c=accent")]),
+                  (17, "throne", "a=accent b=cloth"), *DESK_KEEPS, (17, "nameplate", "d=gold"), (18, "papers", ""),
+                  (19, "cactus", "")]),
     ],
     "table": [
         (1, 3, [(1, "folding", "a=wood c=light"), (2, "dishes", ""), (3, "teapot", "")]),
-        (4, 7, [(4, "table", "a=wood b=cloth"), (4, "dishes", ""), (5, "cloth", "c=light a=accent"),
-                (6, "flowers", "d=pink"), (7, "teapot", "")]),
-        (8, 15, [(8, "round", "a=wood b=cloth"), (8, "cloth", "c=light a=accent"), (9, "dishes", ""),
-                 (10, "flowers", "d=pink"), (11, "candles", ""), (12, "teapot", ""), (13, "cake", "")]),
-        (16, 20, [(16, "round", "a=wood b=accent"), (16, "cloth", "c=light a=cloth"), (16, "candles", ""),
-                  (16, "dishes", ""), (17, "cake", ""), (18, "flowers", "d=pink"), (19, "wine", ""), (20, "teapot", "")]),
+        (4, 7, [(4, "table", "a=wood b=cloth"), (5, "cloth", "c=light a=accent"), *TABLE_KEEPS[1:3],
+                (6, "flowers", "d=pink"), (7, "fruit", "")]),
+        (8, 15, [(8, "round", "a=wood b=cloth"), *TABLE_KEEPS[:5], (9, "candles", ""), (10, "cake", ""),
+                 (11, "glasses", ""), (12, "napkins", "a=accent"), (13, "bread", "")]),
+        (16, 20, [(16, "round", "a=wood b=accent"), (16, "cloth", "c=light a=cloth"), *TABLE_KEEPS[1:],
+                  (17, "wine", ""), (18, "balloons", "a=pink"),
+                  (19, "gift", "a=cloth"), (20, "confetti", "")]),
     ],
     "toilet": [
         (1, 4, [(1, "squat", "a=light b=steel"), (2, "roll", ""), (3, "rug", ""), (4, "sink", "a=light b=steel")]),
-        (5, 8, [(5, "bowl", "a=light b=steel"), (5, "roll", ""), (6, "rug", ""), (7, "sink", "a=light b=steel"),
-                (8, "plant", "")]),
-        (9, 12, [(9, "bowl", "a=light b=steel"), (9, "smart", "c=accent b=chrome"), (9, "roll", ""), (10, "rug", ""),
-                 (11, "sink", "a=light b=steel"), (12, "plant", "")]),
+        (5, 8, [(5, "bowl", "a=light b=steel"), (5, "roll", ""), (5, "rug", ""), (5, "sink", "a=light b=steel"),
+                (6, "plant", ""), (7, "brush", ""), (8, "mirror", "")]),
+        (9, 12, [(9, "bowl", "a=light b=steel"), (9, "smart", "c=accent b=chrome"), *TOILET_KEEPS[:6],
+                 (10, "towel", "a=cloth"), (11, "soap", "a=accent"), (12, "slippers", "a=cloth")]),
         (13, 16, [(13, "panel", "d=wall"), (13, "bowl", "a=light b=steel"), (13, "smart", "c=accent b=chrome"),
-                  (13, "roll", ""), (14, "rug", ""), (15, "sink", "a=light b=steel"), (16, "plant", "")]),
+                  *TOILET_KEEPS[:9], (14, "scale", ""), (15, "candle", ""), (16, "frame", "a=accent")]),
         (17, 20, [(17, "panel", "d=wall"), (17, "bowl", "a=light b=steel"), (17, "throne", "a=light c=gold"),
-                  (17, "smart", "c=gold b=chrome"), (17, "roll", ""), (18, "rug", ""), (19, "sink", "a=light b=steel"),
-                  (20, "plant", "")]),
+                  (17, "smart", "c=gold b=chrome"), *TOILET_KEEPS, (18, "orchid", ""), (19, "perfume", "a=accent"),
+                  (20, "sparkle", "")]),
     ],
     "bath": [
         (1, 5, [(1, "bucket", "a=light b=steel"), (4, "screen", "b=water"), (5, "plant", "")]),
-        (6, 9, [(6, "shower", "a=light b=water c=steel d=steel"), (7, "duck", ""), (8, "plant", ""),
-                (9, "screen", "b=water")]),
-        (10, 13, [(10, "tub", "a=light b=water c=steel d=chrome"), (11, "duck", ""), (12, "bubbles", ""),
-                  (13, "plant", "")]),
-        (14, 17, [(14, "tub", "a=light b=water c=steel d=chrome"), (14, "taps", "d=gold"), (14, "bubbles", ""),
-                  (15, "duck", ""), (16, "plant", ""), (17, "screen", "b=water")]),
-        (18, 20, [(18, "spa", "a=light b=water"), (18, "taps", "d=gold"), (18, "bubbles", ""), (19, "duck", ""),
-                  (20, "plant", "")]),
+        (6, 9, [(6, "shower", "a=light b=water c=steel d=steel"), *BATH_KEEPS[:2], (7, "duck", ""),
+                (8, "mat", "a=cloth"), (9, "towel", "a=accent")]),
+        (10, 13, [(10, "tub", "a=light b=water c=steel d=chrome"), *BATH_KEEPS[:5], (11, "bubbles", ""),
+                  (12, "shampoo", ""), (13, "candles", "")]),
+        (14, 17, [(14, "tub", "a=light b=water c=steel d=chrome"), (14, "taps", "d=gold"), *BATH_KEEPS[:8],
+                  (15, "sponge", ""), (16, "petals", ""), (17, "tray", "")]),
+        (18, 20, [(18, "spa", "a=light b=water"), (18, "taps", "d=gold"), *BATH_KEEPS, (19, "juice", ""),
+                  (20, "steam", "")]),
     ],
     "tv": [
         (1, 10, [(1, "tv", "a=set b=glow d=wood"), (9, "console", ""), (10, "plant", "")]),
-        (11, 15, [(11, "wide", "a=set b=glow d=wood"), (12, "console", ""), (13, "plant", ""), (14, "soundbar", ""),
-                  (15, "towers", "a=set c=accent")]),
-        (16, 20, [(16, "cinema", "a=set b=glow d=wood"), (16, "towers", "a=set c=accent"), (17, "soundbar", ""),
-                  (18, "console", ""), (19, "plant", ""), (20, "popcorn", "")]),
+        (11, 15, [(11, "wide", "a=set b=glow d=wood"), (11, "console", ""), (11, "plant", ""), (12, "soundbar", ""),
+                  (13, "pad", ""), (14, "discs", "a=accent"), (15, "lights", "")]),
+        (16, 20, [(16, "cinema", "a=set b=glow d=wood"), (16, "towers", "a=set c=accent"), (16, "console", ""),
+                  (16, "plant", ""), (16, "soundbar", ""), (16, "pad", ""), (16, "discs", "a=accent"), (16, "lights", ""),
+                  (17, "trophy", ""), (18, "cat", ""), (19, "popcorn", ""), (20, "drinks", "a=cloth")]),
     ],
     "pool": [
         (1, 20, [(1, "pool", "a=ground b=sea"), (18, "ladder", "d=chrome"), (19, "float", "c=pink"), (20, "ball", "")]),

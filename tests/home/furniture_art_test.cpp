@@ -52,3 +52,27 @@ TEST(FurnitureArt, EveryTierAndEverySizeOfHouseHasABetterShapedPiece) {
         }
     }
 }
+
+// A piece never loses things as the player moves up: the rung below a tier is the tier below in the same
+// house, and the same tier one house back. A new shape keeps the small things that suit it, so no rung has
+// fewer parts.
+TEST(FurnitureArt, NoRungHasFewerPartsThanTheRungBelow) {
+    const auto shapes = FurnitureShapes();
+    ASSERT_GT(shapes.size(), 200u);
+    for (const std::string kind : {"bed", "bed2", "desk", "toilet", "bath", "table", "tv", "pool"}) {
+        int compared = 0;
+        for (const auto& [piece, parts] : shapes) {
+            const auto& [house, pieceKind, tier] = piece;
+            if (pieceKind != kind) continue;
+            for (const Piece& lower : {Piece{house, kind, tier - 1}, Piece{house - 1, kind, tier}}) {
+                const auto below = shapes.find(lower);
+                if (below == shapes.end()) continue;
+                ++compared;
+                EXPECT_GE(parts.size(), below->second.size())
+                    << kind << " of house " << house << " tier " << tier << " has fewer parts than house "
+                    << std::get<0>(lower) << " tier " << std::get<2>(lower);
+            }
+        }
+        EXPECT_GT(compared, 0) << "no " << kind << " was compared";
+    }
+}
