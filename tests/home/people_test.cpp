@@ -83,6 +83,29 @@ TEST_F(HomeScene, TheLoverStartsBesideThePlayer) {
     }
 }
 
+// The child starts just above the player's feet; whoever comes second makes room a step aside, so that from
+// the first steps three people are seen, not one heap of them standing where they bumped at the door.
+TEST_F(HomeScene, ThePeopleWhoStartTogetherAreApartFromTheFirstSteps) {
+    for (int house = 1; house <= HouseTables::kHouses; ++house) {
+        Home(house, 2);
+        pf::Object* room = Find("room_window/RoomArea/House");
+        pf::Object* child = room->FindChild("ChildFigure");
+        pf::Object* lover = room->FindChild("LoverFigure");
+        child->SetActive(true);
+        child->Get<ChildChar>()->ShowChild(0, "小豆");
+        lover->SetActive(true);
+        Run(0.05f);
+        const pf::Object* people[] = {room->FindChild("Char"), child, lover};
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b) {
+                const pf::Vec2 d = people[a]->localPosition() - people[b]->localPosition();
+                EXPECT_TRUE(std::abs(d.x) >= 100 || std::abs(d.y) >= 100)
+                    << people[a]->name() << " on " << people[b]->name() << " in house " << house << ": "
+                    << d.x << "," << d.y;
+            }
+    }
+}
+
 TEST_F(HomeScene, ADoorwayPutsThePersonAtItsSpotWhateverTheHouse) {
     Home(8);
     pf::Object* player = Find("Char");
