@@ -1,6 +1,7 @@
 // The home screen's layout: the room is the heart of the screen, and every window that hangs off the home is
 // one tap away on a button a thumb can hit, none of them covering another.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,47 +119,62 @@ TEST_F(HomeScene, TheMenuRowSharesItsWidthAmongTheButtonsOnShow) {
     }
 }
 
-// The room's camera in every house: a person stands at least a tenth of the screen tall (a small house is
-// shown whole instead), the house covers the window wherever it is larger, and a player who goes through a
-// doorway out of view is followed there.
-TEST_F(HomeScene, TheRoomShowsPeopleLargeCoversTheWindowAndFollowsThePlayer) {
-    constexpr float kPersonUnits = 130, kTenthOfScreen = 0.1f * kCanvasHeight;
+// The room's camera in every house and tier: the whole house is in view, filling the window on one side, a
+// person still reads, every piece's hotspot lies inside the window at a size a fingertip hits, and a player
+// who goes through a doorway stays in view.
+TEST_F(HomeScene, EveryHouseIsSeenWholeWithItsPiecesATapAway) {
+    constexpr float kPersonUnits = 130, kSmallestPerson = 80, kFingertip = 64;
     int count = 0;
     const std::string_view* portals = HouseTables::PortalNames(count);
-    for (int house = 1; house <= HouseTables::kHouses; ++house) {
-        SCOPED_TRACE("house " + std::to_string(house));
-        Home(house);
-        pf::Object* area = Find("RoomArea");
-        auto* view = area ? area->Get<RoomView>() : nullptr;
-        ASSERT_TRUE(view);
-        const pf::Rect window = OnCanvas(*area);
-        const pf::Rect shown =
-            OnCanvas(*Find("Room" + std::to_string(house) + "_BG(Clone)")->FindChild("picture"));
-        const bool whole = view->scale() < RoomView::kMinScale;
-        auto covers = [&](float lo, float len, float wlo, float wlen) {
-            return lo <= wlo + 0.5f && lo + len >= wlo + wlen - 0.5f;
-        };
-        // The house's picture (its frame and all round it) reaches every edge of the window it is wider than.
-        if (!whole) {
-            EXPECT_GE(kPersonUnits * view->scale(), kTenthOfScreen);
-            EXPECT_TRUE(covers(shown.x, shown.w, window.x, window.w));
-            EXPECT_TRUE(covers(shown.y, shown.h, window.y, window.h));
+    for (int house = 1; house <= HouseTables::kHouses; ++house)
+        for (int tier = 1; tier <= (house == 1 ? 3 : 4); ++tier) {
+            SCOPED_TRACE("house " + std::to_string(house) + " tier " + std::to_string(tier));
+            Home(house, tier);
+            pf::Object* area = Find("RoomArea");
+            auto* view = area ? area->Get<RoomView>() : nullptr;
+            ASSERT_TRUE(view);
+            const pf::Rect window = OnCanvas(*area);
+            const auto* frame = Find("Room" + std::to_string(house) + "_BG(Clone)")->Get<HouseFrame>();
+            ASSERT_TRUE(frame);
+            const pf::Affine& toCanvas = Find("room_window/RoomArea/House")->toCanvas();
+            const pf::Vec2 lo = toCanvas.Apply(frame->min), hi = toCanvas.Apply(frame->max);
+            EXPECT_GE(lo.x, window.x - 0.5f);
+            EXPECT_GE(lo.y, window.y - 0.5f);
+            EXPECT_LE(hi.x, window.x + window.w + 0.5f);
+            EXPECT_LE(hi.y, window.y + window.h + 0.5f);
+            EXPECT_TRUE(std::abs(hi.x - lo.x - window.w) < 1 || std::abs(hi.y - lo.y - window.h) < 1)
+                << "the house fills the window on one side";
+            EXPECT_GE(kPersonUnits * view->scale(), kSmallestPerson);
+            int pieces = 0;
+            std::function<void(pf::Object&)> walk = [&](pf::Object& o) {
+                const auto* button = o.Get<pf::Button>();
+                if (button && o.activeInHierarchy() && !button->HandlerLabels().empty() &&
+                    button->HandlerLabels()[0].rfind("SubFurnbtn::Death", 0) != 0) {
+                    ++pieces;
+                    const pf::Rect r = OnCanvas(o);
+                    EXPECT_GE(std::min(r.w, r.h), kFingertip) << o.name();
+                    EXPECT_TRUE(window.Contains(r.Center())) << o.name();
+                }
+                for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
+            };
+            walk(*Find("Room"));
+            EXPECT_GE(pieces, 4);
+            if (tier > 1) continue;
+            pf::Object* player = Find("Char");
+            auto inView = [&] {
+                const pf::Vec2 at = player->toCanvas().Apply(player->localRect().Center());
+                return window.Contains(at);
+            };
+            EXPECT_TRUE(inView()) << "the player is in view from the start";
+            // Through the house's last doorway, wherever it leads.
+            std::optional<pf::Vec2> target;
+            for (int i = 0; i < count; ++i)
+                if (portals[i].starts_with("Room" + std::to_string(house) + "_"))
+                    target = HouseTables::PortalTarget(portals[i]);
+            if (!target) continue;
+            player->Get<Char>()->StopMove();
+            player->SetLocalPosition(*target);
+            Run(2);
+            EXPECT_TRUE(inView()) << "the camera follows through the doorway";
         }
-        pf::Object* player = Find("Char");
-        auto inView = [&] {
-            const pf::Vec2 at = player->toCanvas().Apply(player->localRect().Center());
-            return window.Contains(at);
-        };
-        EXPECT_TRUE(inView()) << "the player is in view from the start";
-        // Through the house's last doorway, wherever it leads.
-        std::optional<pf::Vec2> target;
-        for (int i = 0; i < count; ++i)
-            if (portals[i].starts_with("Room" + std::to_string(house) + "_"))
-                target = HouseTables::PortalTarget(portals[i]);
-        if (!target) continue;
-        player->Get<Char>()->StopMove();
-        player->SetLocalPosition(*target);
-        Run(2);
-        EXPECT_TRUE(inView()) << "the camera follows through the doorway";
-    }
 }
