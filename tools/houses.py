@@ -845,6 +845,12 @@ BATH_KEEPS = [(0, "screen", "b=water"), (0, "plant", ""), (0, "duck", ""), (0, "
 DESK_KEEPS = [(0, "mug", "c=accent"), (0, "books", "a=cloth b=accent c=mint"), (0, "lamp", "d=accent"),
               (0, "notes", ""), (0, "pens", ""), (0, "bin", ""), (0, "headphones", ""), (0, "keyboard", ""),
               (0, "mouse", ""), (0, "figure", ""), (0, "strip", "")]
+# What a kitchen keeps when its counter is swapped for a better one, in the order they are drawn (a thing in
+# front comes after what it stands before). The kettle and the knife rack stay with the open counter: the tall
+# fridge takes their corner, and the sink moves over to where the kettle stood.
+KITCHEN_KEEPS = [(0, "kettle", "c=steel"), (0, "knives", ""), (0, "spicerack", "a=wood"), (0, "pot", ""),
+                 (0, "ricecooker", ""), (0, "herbs", ""), (0, "board", "a=wood"), (0, "oven", "c=chrome"),
+                 (0, "towel", "a=accent"), (0, "magnets", ""), (0, "winerack", "a=wood"), (0, "bottles", "")]
 # What a bed keeps when it is swapped for a better one (the grand beds have pillows of their own).
 BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""), (0, "teddy", ""), (0, "phone", ""),
              (0, "cat", ""), (0, "heart", "a=accent"), (0, "slippers", "a=accent"), (0, "tray", ""),
@@ -871,17 +877,18 @@ LADDERS = {
     ],
     "kitchen": [
         (1, 4, [(1, "hotplate", "a=wood b=light c=steel"), (2, "kettle", "c=steel"), (3, "knives", ""),
-                (4, "herbs", "")]),
-        (5, 8, [(5, "counter", "a=wood b=light c=steel"), (5, "pot", ""), (6, "tiles", "d=wall"), (7, "knives", ""),
-                (8, "herbs", "")]),
-        (9, 12, [(9, "tiles", "d=wall"), (9, "counter", "a=wood b=light c=steel"), (9, "cooler", "c=steel"),
-                 (9, "hood", "c=steel"), (10, "pot", ""), (11, "herbs", ""), (12, "kettle", "c=steel")]),
-        (13, 16, [(13, "tiles", "d=wall"), (13, "counter", "a=cloth b=light c=steel"), (13, "cooler", "c=steel"),
-                  (13, "hood", "c=steel"), (13, "cupboards", "a=cloth"), (14, "pot", ""), (15, "herbs", ""),
-                  (16, "kettle", "c=steel")]),
-        (17, 20, [(17, "tiles", "d=wall"), (17, "counter", "a=cloth b=light c=steel"), (17, "cooler", "c=steel"),
-                  (17, "hood", "c=steel"), (17, "cupboards", "a=cloth"), (17, "bar", "a=wood b=light d=accent"),
-                  (18, "pot", ""), (19, "herbs", ""), (20, "kettle", "c=steel")]),
+                (4, "noodles", "")]),
+        (5, 8, [(6, "tiles", "d=wall"), (5, "counter", "a=wood b=light c=steel"), *KITCHEN_KEEPS[:2], (5, "pot", ""),
+                (5, "ricecooker", ""), (7, "herbs", ""), (8, "board", "a=wood")]),
+        (9, 12, [(9, "tiles", "d=wall"), (9, "counter2", "a=wood b=light c=steel"), (9, "cooler", "c=steel"),
+                 (9, "hood", "c=steel"), (10, "spicerack", "a=wood"), *KITCHEN_KEEPS[3:7], (11, "oven", "c=chrome"),
+                 (12, "towel", "a=accent")]),
+        (13, 16, [(13, "tiles", "d=wall"), (13, "counter2", "a=cloth b=light c=steel"), (13, "cooler", "c=steel"),
+                  (13, "hood", "c=steel"), (13, "cupboards", "a=cloth"), *KITCHEN_KEEPS[2:9], (14, "magnets", ""),
+                  (15, "winerack", "a=wood"), (16, "bottles", "")]),
+        (17, 20, [(17, "tiles", "d=wall"), (17, "counter2", "a=cloth b=light c=steel"), (17, "cooler", "c=steel"),
+                  (17, "hood", "c=steel"), (17, "cupboards", "a=cloth"), *KITCHEN_KEEPS[2:],
+                  (17, "bar", "a=wood b=light d=accent"), (18, "fruitbowl", ""), (19, "vase", "d=accent"), (20, "coffee", "")]),
     ],
     "desk": [
         (1, 4, [(1, "low", "a=wood b=grey c=glow"), (2, "mug", "c=accent"), (3, "books", "a=cloth b=accent c=mint"),
