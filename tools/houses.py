@@ -715,10 +715,8 @@ def background(house, placed):
     for y1, a, b, rect in sorted(segments, reverse=True):
         pic.part(f"home/structure#{wall}", a, y1, b, y1 + BACK_WALL, a=wa, b=wb)
         pic.part("home/structure#cap", a - 2, y1 + BACK_WALL, b + 2, y1 + BACK_WALL + 14, a=cap)
-        for name, t in triggers.items():
-            if abs(t[3] - y1) < 1 and a <= (t[0] + t[2]) / 2 <= b:
-                mid = (t[0] + t[2]) / 2
-                pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + BACK_WALL - 6, a=theme["wood"])
+        for mid, _ in back_doorways(house, [(y1, a, b, rect)]):
+            pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + BACK_WALL - 6, a=theme["wood"])
     for rects in rooms.values():
         for rect in rects:
             x0, y0, x1, y1 = rect
@@ -744,24 +742,56 @@ def background(house, placed):
     return pic
 
 
+WALL_HUNG = ("kitchen", "toilet")  # the pieces whose pictures hang things on the wall behind them
+# The pictures hung on a back wall: half their width, and how high their bottom and top are above the floor.
+WALL_DECOR = {"window": (60, 14, 86), "painting": (40, 22, 80), "shelf": (36, 8, 88),
+              "chandelier": (50, 40, BACK_WALL + 10)}
+
+
+def wall_decor(pic, theme, item, rect):
+    if item == "window":
+        pic.part("home/decor#window", *rect, a=theme["wood"], b="#bfe3f2")
+    elif item == "painting":
+        pic.part("home/decor#painting", *rect, a=theme["wood"], b="#9fd3b5", d=theme["accent"])
+    elif item == "shelf":
+        pic.part("home/decor#shelf", *rect, a=theme["wood"], b=theme["cloth"], c=theme["accent"],
+                 d=darker(theme["cloth"]))
+    else:
+        pic.part("home/decor#chandelier", *rect, d=theme["accent"])
+
+
+def back_doorways(house, segments):
+    """(x, y) of each doorway that opens in a back wall: the middle of its trigger and the wall's foot."""
+    out = []
+    for t in door_triggers(house).values():
+        for y1, a, b, _ in segments:
+            if abs(t[3] - y1) < 1 and a <= (t[0] + t[2]) / 2 <= b:
+                out.append(((t[0] + t[2]) / 2, y1))
+    return out
+
+
 def decorate(pic, house, placed, segments):
     theme = THEMES[house]
     taken = [footprint(house, k, p) for k, ps in placed.items() for p in ps.values()]
     longest = sorted(segments, key=lambda s: s[2] - s[1], reverse=True)
-    wall_items = [d for d in theme["decor"] if d in ("window", "painting", "shelf", "chandelier")]
-    spots = []
-    for y1, a, b, _ in longest[:3]:
-        for frac in (0.25, 0.5, 0.75):
-            spots.append((a + (b - a) * frac, y1))
-    for item, (x, y1) in zip(wall_items, spots):
-        if item == "window":
-            pic.part("home/decor#window", x - 60, y1 + 14, x + 60, y1 + 86, a=theme["wood"], b="#bfe3f2")
-        elif item == "painting":
-            pic.part("home/decor#painting", x - 40, y1 + 22, x + 40, y1 + 80, a=theme["wood"], b="#9fd3b5", d=theme["accent"])
-        elif item == "shelf":
-            pic.part("home/decor#shelf", x - 36, y1 + 8, x + 36, y1 + 88, a=theme["wood"], b=theme["cloth"], c=theme["accent"], d=darker(theme["cloth"]))
-        elif item == "chandelier":
-            pic.part("home/decor#chandelier", x - 50, y1 + 40, x + 50, y1 + BACK_WALL + 10, d=theme["accent"])
+    wall_items = [d for d in theme["decor"] if d in WALL_DECOR]
+    # The quarter points of the three longest walls first, then, for what a piece hides, other points of every wall.
+    spots = [(a + (b - a) * frac, y1) for y1, a, b, _ in longest[:3] for frac in (0.25, 0.5, 0.75)]
+    spots += [(a + (b - a) * frac, y1) for y1, a, b, _ in longest for frac in (0.12, 0.38, 0.62, 0.88, 0.5)
+              if (a + (b - a) * frac, y1) not in spots]
+    # A picture on the wall keeps clear of doorways and of what the kitchen and the toilet of any tier hang on
+    # the wall (tiles, racks, wall units, the hood, the mirror): other pieces only stand in front of a wall.
+    blocked = [art_box(house, k, p, t) for k in WALL_HUNG if k in placed for t, p in placed[k].items()]
+    blocked += [(x - 40, y1 - 4, x + 40, y1 + BACK_WALL) for x, y1 in back_doorways(house, segments)]
+    for item in wall_items:
+        half, low, high = WALL_DECOR[item]
+        for x, y1 in spots:
+            rect = (x - half, y1 + low, x + half, y1 + high)
+            if not any(overlap(rect, b) for b in blocked):
+                wall_decor(pic, theme, item, rect)
+                spots.remove((x, y1))
+                blocked.append(rect)
+                break
     # A rug in the middle of each big room, where it does not lie under a piece.
     for rects in HOUSES[house]["rooms"].values():
         x0, y0, x1, y1 = max(rects, key=lambda q: (q[2] - q[0]) * (q[3] - q[1]))
@@ -845,6 +875,12 @@ BATH_KEEPS = [(0, "screen", "b=water"), (0, "plant", ""), (0, "duck", ""), (0, "
 DESK_KEEPS = [(0, "mug", "c=accent"), (0, "books", "a=cloth b=accent c=mint"), (0, "lamp", "d=accent"),
               (0, "notes", ""), (0, "pens", ""), (0, "bin", ""), (0, "headphones", ""), (0, "keyboard", ""),
               (0, "mouse", ""), (0, "figure", ""), (0, "strip", "")]
+# What a kitchen keeps when its counter is swapped for a better one, in the order they are drawn (a thing in
+# front comes after what it stands before). The kettle and the knife rack stay with the open counter: the tall
+# fridge takes their corner, and the sink moves over to where the kettle stood.
+KITCHEN_KEEPS = [(0, "kettle", "c=steel"), (0, "knives", ""), (0, "spicerack", "a=wood"), (0, "pot", ""),
+                 (0, "ricecooker", ""), (0, "herbs", ""), (0, "board", "a=wood"), (0, "oven", "c=chrome"),
+                 (0, "towel", "a=accent"), (0, "magnets", ""), (0, "winerack", "a=wood"), (0, "bottles", "")]
 # What a bed keeps when it is swapped for a better one (the grand beds have pillows of their own).
 BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""), (0, "teddy", ""), (0, "phone", ""),
              (0, "cat", ""), (0, "heart", "a=accent"), (0, "slippers", "a=accent"), (0, "tray", ""),
@@ -871,17 +907,18 @@ LADDERS = {
     ],
     "kitchen": [
         (1, 4, [(1, "hotplate", "a=wood b=light c=steel"), (2, "kettle", "c=steel"), (3, "knives", ""),
-                (4, "herbs", "")]),
-        (5, 8, [(5, "counter", "a=wood b=light c=steel"), (5, "pot", ""), (6, "tiles", "d=wall"), (7, "knives", ""),
-                (8, "herbs", "")]),
-        (9, 12, [(9, "tiles", "d=wall"), (9, "counter", "a=wood b=light c=steel"), (9, "cooler", "c=steel"),
-                 (9, "hood", "c=steel"), (10, "pot", ""), (11, "herbs", ""), (12, "kettle", "c=steel")]),
-        (13, 16, [(13, "tiles", "d=wall"), (13, "counter", "a=cloth b=light c=steel"), (13, "cooler", "c=steel"),
-                  (13, "hood", "c=steel"), (13, "cupboards", "a=cloth"), (14, "pot", ""), (15, "herbs", ""),
-                  (16, "kettle", "c=steel")]),
-        (17, 20, [(17, "tiles", "d=wall"), (17, "counter", "a=cloth b=light c=steel"), (17, "cooler", "c=steel"),
-                  (17, "hood", "c=steel"), (17, "cupboards", "a=cloth"), (17, "bar", "a=wood b=light d=accent"),
-                  (18, "pot", ""), (19, "herbs", ""), (20, "kettle", "c=steel")]),
+                (4, "noodles", "")]),
+        (5, 8, [(6, "tiles", "d=wall"), (5, "counter", "a=wood b=light c=steel"), *KITCHEN_KEEPS[:2], (5, "pot", ""),
+                (5, "ricecooker", ""), (7, "herbs", ""), (8, "board", "a=wood")]),
+        (9, 12, [(9, "tiles", "d=wall"), (9, "counter2", "a=wood b=light c=steel"), (9, "cooler", "c=steel"),
+                 (9, "hood", "c=steel"), (10, "spicerack", "a=wood"), *KITCHEN_KEEPS[3:7], (11, "oven", "c=chrome"),
+                 (12, "towel", "a=accent")]),
+        (13, 16, [(13, "tiles", "d=wall"), (13, "counter2", "a=cloth b=light c=steel"), (13, "cooler", "c=steel"),
+                  (13, "hood", "c=steel"), (13, "cupboards", "a=cloth"), *KITCHEN_KEEPS[2:9], (14, "magnets", ""),
+                  (15, "winerack", "a=wood"), (16, "bottles", "")]),
+        (17, 20, [(17, "tiles", "d=wall"), (17, "counter2", "a=cloth b=light c=steel"), (17, "cooler", "c=steel"),
+                  (17, "hood", "c=steel"), (17, "cupboards", "a=cloth"), *KITCHEN_KEEPS[2:],
+                  (17, "bar", "a=wood b=light d=accent"), (18, "fruitbowl", ""), (19, "vase", "d=accent"), (20, "coffee", "")]),
     ],
     "desk": [
         (1, 4, [(1, "low", "a=wood b=grey c=glow"), (2, "mug", "c=accent"), (3, "books", "a=cloth b=accent c=mint"),
