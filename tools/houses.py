@@ -22,6 +22,7 @@ PET = 16  # what the pet's box reaches from its centre
 WALL = 24  # wall thickness
 BAND = 18  # doorway trigger depth
 BACK_WALL = 96  # height of a back wall
+LEAN = 12  # how far a piece's picture may lie over the outer wall it stands against: half the wall
 SKIN = 8  # what the physics' skin around shapes comes to in the smallest houses, and a little more
 
 
@@ -154,11 +155,11 @@ HOUSES = {
              doors={"Toilet": ("bed", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
                     "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("living", "b", "tv", "t")}),
     16: dict(rooms={"hall": [(-175, -330, -10, 230)], "bed": [(40, 20, 400, 360)],
-                    "toilet": [(30, -330, 330, -40)], "kitchen": [(-720, 20, -200, 450)],
+                    "toilet": [(30, -330, 330, -40)], "kitchen": [(-790, 20, -200, 450)],
                     "tv": [(-720, -330, -215, -10)]},
              doors={"Toilet": ("hall", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
                     "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("hall", "l", "tv", "r")}),
-    17: dict(rooms={"main": [(-700, -300, -200, -60), (-200, -300, 380, 150), (170, -480, 430, -300)],
+    17: dict(rooms={"main": [(-700, -300, -200, -60), (-200, -300, 380, 150), (170, -480, 470, -300)],
                     "bed": [(-720, -20, -210, 330)], "bath": [(-150, 165, 360, 530)],
                     "kitchen": [(-300, -520, 140, -360)]},
              doors={"Toilet": ("main", "t", "bath", "b"), "Bed": ("main", "t", "bed", "b"),
@@ -507,8 +508,17 @@ def fixed_poses(house, kind):
     return out
 
 
+PLACED = {}  # each house's placement, made once from its plan, before the plan's outer walls move out
+
+
 def place(house):
     """{kind: {tier: pose position in layout units}} for every piece of the house."""
+    if house not in PLACED:
+        PLACED[house] = place_pieces(house)
+    return PLACED[house]
+
+
+def place_pieces(house):
     triggers = list(door_triggers(house).values())
     points = keep_out(house)
     taken = []
@@ -562,6 +572,37 @@ def find_spot(house, kind, rects, taken, triggers, points, arts=()):
         if best is not None:
             return best
     return best
+
+
+def widen_outer_walls(house):
+    """Moves an outer wall out where a piece's picture would reach past it, so that the picture lies at most
+    LEAN over the wall. Pieces stay where the plan put them; a wall with a doorway or another room close
+    behind it stays too. The gap this leaves beside a piece is narrower than a person."""
+    placed = place(house)
+    rooms = HOUSES[house]["rooms"]
+    growth = {}
+    for kind, poses in placed.items():
+        for tier, pose in poses.items():
+            fp = footprint(house, kind, pose)
+            name, rect = room_of(house, ((fp[0] + fp[2]) / 2, (fp[1] + fp[3]) / 2))
+            if not rect:
+                continue
+            art = art_box(house, kind, pose, tier)
+            for side, reach in (("l", rect[0] - art[0]), ("r", art[2] - rect[2]), ("b", rect[1] - art[1])):
+                key = (name, rooms[name].index(rect), side)
+                if reach > LEAN:
+                    growth[key] = max(growth.get(key, 0), math.ceil(reach - LEAN))
+    for (name, index, side), amount in growth.items():
+        x0, y0, x1, y1 = rect = rooms[name][index]
+        reach = amount + WALL + 2
+        behind = {"l": (x0 - reach, y0, x0, y1), "r": (x1, y0, x1 + reach, y1), "b": (x0, y0 - reach, x1, y0)}[side]
+        crowded = any(other is not rect and overlap(behind, other, -0.5) for rs in rooms.values() for other in rs)
+        doorway = any((name, side) in ((a, a_side), (b, b_side))
+                      for a, a_side, b, b_side in HOUSES[house]["doors"].values())
+        if crowded or doorway:
+            continue
+        rooms[name][index] = {"l": (x0 - amount, y0, x1, y1), "r": (x0, y0, x1 + amount, y1),
+                              "b": (x0, y0 - amount, x1, y1)}[side]
 
 
 def check(house, placed):
@@ -1190,6 +1231,7 @@ def main():
     placed_all = {}
     for house in HOUSES:
         placed_all[house] = place(house)
+        widen_outer_walls(house)
         check(house, placed_all[house])
     rooms = ["<pictures>", "  <!-- The seventeen houses, drawn from their plans by tools/houses.py. -->"]
     furniture = ["<pictures>", "  <!-- Every furniture tier of every house, from tools/houses.py. -->"]
