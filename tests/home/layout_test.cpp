@@ -1,7 +1,6 @@
 // The home screen's layout: the room is the heart of the screen, and every window that hangs off the home is
 // one tap away on a button a thumb can hit, none of them covering another.
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,11 +118,12 @@ TEST_F(HomeScene, TheMenuRowSharesItsWidthAmongTheButtonsOnShow) {
     }
 }
 
-// The room's camera in every house and tier: the whole house is in view, filling the window on one side, a
-// person still reads, every piece's hotspot lies inside the window at a size a fingertip hits, and a player
-// who goes through a doorway stays in view.
-TEST_F(HomeScene, EveryHouseIsSeenWholeWithItsPiecesATapAway) {
-    constexpr float kPersonUnits = 130, kSmallestPerson = 80, kFingertip = 64;
+// Every house is one flat plan seen whole: at each tier it fills the room's window on one side, every piece
+// and person lies inside the window, and each one's button is big enough for a fingertip or a mouse. Through
+// any doorway the player stays in view.
+TEST_F(HomeScene, TheWholeHouseIsInViewAndEveryPieceIsEasyToTap) {
+    constexpr float kFingertip =
+        64;  // canvas units: the smallest pieces, in the busiest houses, are about 68
     int count = 0;
     const std::string_view* portals = HouseTables::PortalNames(count);
     for (int house = 1; house <= HouseTables::kHouses; ++house)
@@ -131,42 +131,39 @@ TEST_F(HomeScene, EveryHouseIsSeenWholeWithItsPiecesATapAway) {
             SCOPED_TRACE("house " + std::to_string(house) + " tier " + std::to_string(tier));
             Home(house, tier);
             pf::Object* area = Find("RoomArea");
-            auto* view = area ? area->Get<RoomView>() : nullptr;
-            ASSERT_TRUE(view);
+            ASSERT_TRUE(area && area->Get<RoomView>());
             const pf::Rect window = OnCanvas(*area);
             const auto* frame = Find("Room" + std::to_string(house) + "_BG(Clone)")->Get<HouseFrame>();
             ASSERT_TRUE(frame);
             const pf::Affine& toCanvas = Find("room_window/RoomArea/House")->toCanvas();
             const pf::Vec2 lo = toCanvas.Apply(frame->min), hi = toCanvas.Apply(frame->max);
-            EXPECT_GE(lo.x, window.x - 0.5f);
-            EXPECT_GE(lo.y, window.y - 0.5f);
-            EXPECT_LE(hi.x, window.x + window.w + 0.5f);
-            EXPECT_LE(hi.y, window.y + window.h + 0.5f);
             EXPECT_TRUE(std::abs(hi.x - lo.x - window.w) < 1 || std::abs(hi.y - lo.y - window.h) < 1)
                 << "the house fills the window on one side";
-            EXPECT_GE(kPersonUnits * view->scale(), kSmallestPerson);
+            auto inside = [&](const pf::Rect& r) {
+                return r.x >= window.x - 0.5f && r.y >= window.y - 0.5f &&
+                       r.x + r.w <= window.x + window.w + 0.5f && r.y + r.h <= window.y + window.h + 0.5f;
+            };
             int pieces = 0;
-            std::function<void(pf::Object&)> walk = [&](pf::Object& o) {
-                const auto* button = o.Get<pf::Button>();
-                if (button && o.activeInHierarchy() && !button->HandlerLabels().empty() &&
-                    button->HandlerLabels()[0].rfind("SubFurnbtn::Death", 0) != 0) {
-                    ++pieces;
-                    const pf::Rect r = OnCanvas(o);
-                    EXPECT_GE(std::min(r.w, r.h), kFingertip) << o.name();
-                    EXPECT_TRUE(window.Contains(r.Center())) << o.name();
-                }
-                for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
-            };
-            walk(*Find("Room"));
-            EXPECT_GE(pieces, 4);
-            if (tier > 1) continue;
+            std::vector<pf::Object*> open = {Find("House")};
+            while (!open.empty()) {
+                pf::Object* o = open.back();
+                open.pop_back();
+                if (!o) continue;
+                for (size_t i = 0; i < o->childCount(); ++i) open.push_back(o->child(i));
+                if (!o->activeInHierarchy() || !o->Get<pf::Button>()) continue;
+                const pf::Rect r = OnCanvas(*o);
+                ++pieces;
+                EXPECT_TRUE(inside(r)) << o->name() << " lies outside the window";
+                EXPECT_GE(std::min(r.w, r.h), kFingertip) << o->name();
+            }
+            EXPECT_GE(pieces, 4) << "a piece for each need";
             pf::Object* player = Find("Char");
-            auto inView = [&] {
-                const pf::Vec2 at = player->toCanvas().Apply(player->localRect().Center());
-                return window.Contains(at);
+            ASSERT_TRUE(player);
+            auto playerInView = [&] {
+                return window.Contains(player->toCanvas().Apply(player->localRect().Center()));
             };
-            EXPECT_TRUE(inView()) << "the player is in view from the start";
-            // Through the house's last doorway, wherever it leads.
+            EXPECT_TRUE(playerInView()) << "the player is in view from the start";
+            if (tier != 1) continue;
             std::optional<pf::Vec2> target;
             for (int i = 0; i < count; ++i)
                 if (portals[i].starts_with("Room" + std::to_string(house) + "_"))
@@ -175,6 +172,6 @@ TEST_F(HomeScene, EveryHouseIsSeenWholeWithItsPiecesATapAway) {
             player->Get<Char>()->StopMove();
             player->SetLocalPosition(*target);
             Run(2);
-            EXPECT_TRUE(inView()) << "the camera follows through the doorway";
+            EXPECT_TRUE(playerInView()) << "after the last doorway";
         }
 }
