@@ -100,10 +100,14 @@ class FreeFloor {
     // holds; nothing when there is none within reach.
     template <class Wanted>
     std::optional<pf::Vec2> Nearest(pf::Vec2 start, Wanted wanted) const {
-        constexpr int kSide = 2 * kCellsOut + 1;
+        constexpr size_t kSide = 2 * kCellsOut + 1;
+        // A cell's place in `seen`, by its steps from the start.
+        auto cell = [](int x, int y) {
+            return static_cast<size_t>(y + kCellsOut) * kSide + static_cast<size_t>(x + kCellsOut);
+        };
         std::vector<bool> seen(kSide * kSide, false);
         std::vector<std::pair<int, int>> queue{{0, 0}};
-        seen[kCellsOut * kSide + kCellsOut] = true;
+        seen[cell(0, 0)] = true;
         for (size_t next = 0; next < queue.size(); ++next) {
             const auto [cx, cy] = queue[next];
             const pf::Vec2 at = start + pf::Vec2{cx * kCell, cy * kCell};
@@ -111,9 +115,8 @@ class FreeFloor {
             for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, -1}}) {
                 const int x = cx + dx, y = cy + dy;
                 if (std::abs(x) > kCellsOut || std::abs(y) > kCellsOut) continue;
-                const size_t index = static_cast<size_t>((y + kCellsOut) * kSide + x + kCellsOut);
-                if (seen[index]) continue;
-                seen[index] = true;
+                if (seen[cell(x, y)]) continue;
+                seen[cell(x, y)] = true;
                 if (Free(start + pf::Vec2{x * kCell, y * kCell})) queue.emplace_back(x, y);
             }
         }
