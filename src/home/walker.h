@@ -1,6 +1,7 @@
 // The people who walk about the room on their own: the player, the child and the lover. Each picks one of
 // four directions at random, walks, picks again after a while, stands for 5 s when it bumps into furniture
-// or another person, turns at once when it meets the pet, and goes through the house's doorways.
+// or another person, turns at once when it meets the pet, and goes through the house's doorways. The child
+// and the lover start on a free spot a step aside when somebody already stands on theirs.
 #pragma once
 
 #include <string>
@@ -38,9 +39,18 @@ class RoomWalker : public pf::Component, public pf::ContactListener {
     virtual bool Frozen() const { return false; }
     virtual void Picked(int /*state*/) {}
     virtual void Stood() {}
+    // The player keeps its start whoever stands there; the others make room.
+    virtual bool KeepsItsSpot() const { return false; }
     void Bump(pf::Object& other);
 
   private:
+    // Whether another person stands closer than `apart` both sideways and in depth.
+    bool Crowded(pf::Vec2 at, float apart) const;
+    // Moves to the nearest free spot beside the start when another person stands on it. Run at the first
+    // step after the start, once the room's walls and furniture have been built.
+    void StepAsideIfCrowded();
+    bool placed_ = false;  // SetPosition has put it on its start in this scene
+    bool settle_ = false;  // the step aside is still to be tried
     // A walker that picked the way into a wall it already stands against walks on the spot; after a few
     // steps of that it picks again, so that nobody stands stuck.
     static constexpr int kBlockedSteps = 3;
@@ -71,6 +81,7 @@ class Char : public RoomWalker {
     bool StopsFor(const std::string& tag) const override;
     pf::Vec2 Start(int house) const override;
     bool Frozen() const override { return _stopMove; }
+    bool KeepsItsSpot() const override { return true; }
 };
 
 class ChildChar : public RoomWalker {

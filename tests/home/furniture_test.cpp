@@ -120,37 +120,34 @@ TEST_F(HomeScene, SpentTimePointsMakeAUseFreeAndTheThirdUseTakesTheTipsAway) {
 }
 
 TEST_F(HomeScene, EveryHouseAndTierRestoresAllFourNeedsWithTheFigurePosedOnThePiece) {
-    int posed = 0;
     for (int house = 1; house <= HouseTables::kHouses; ++house) {
         for (int tier = 1; tier <= (house == 1 ? 3 : 4); ++tier) {
             SetNeeds(10, 100);
             SetTimePoints(100);
             Home(house, tier);
-            std::set<Need> restored;
+            // The needs restored by a tap whose figure stood on the tapped piece.
+            std::set<Need> posed;
             for (auto& [handler, button] : Hotspots(app->world())) {
                 Need need = NeedOf(handler);
                 float before = HomeLinks::NeedValue(need);
                 button->Click();
                 Run(0.05f);
-                // The figure stands on the piece that was tapped, when the house has a pose for it.
+                bool onPiece = false;
                 if (pf::Object* figure = Find("ActingChar(Clone)")) {
-                    ++posed;
                     pf::Rect piece = button->object().localRect();
                     pf::Vec2 at = button->object().CanvasToLocal(figure->toCanvas().Apply({0, 0}));
                     float reach = 18;
-                    EXPECT_TRUE(at.x > piece.x - reach && at.x < piece.x + piece.w + reach &&
-                                at.y > piece.y - reach && at.y < piece.y + piece.h + reach)
-                        << handler << " in house " << house << " tier " << tier << " poses at " << at.x << ","
-                        << at.y;
+                    onPiece = at.x > piece.x - reach && at.x < piece.x + piece.w + reach &&
+                              at.y > piece.y - reach && at.y < piece.y + piece.h + reach;
+                    EXPECT_TRUE(onPiece) << handler << " in house " << house << " tier " << tier
+                                         << " poses at " << at.x << "," << at.y;
                 }
                 Run(2.2f);
-                if (HomeLinks::NeedValue(need) > before) restored.insert(need);
+                if (onPiece && HomeLinks::NeedValue(need) > before) posed.insert(need);
             }
-            EXPECT_EQ(restored.size(), 4u) << "house " << house << " tier " << tier;
+            EXPECT_EQ(posed.size(), 4u) << "house " << house << " tier " << tier;
         }
     }
-    // Every house has a pose for at least its bed, toilet and one more piece at every tier.
-    EXPECT_GT(posed, 65 * 3);
 }
 
 TEST_F(HomeScene, ThePoseGroupsFollowTheirLevelsAndFallBack) {

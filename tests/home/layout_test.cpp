@@ -118,21 +118,27 @@ TEST_F(HomeScene, TheMenuRowSharesItsWidthAmongTheButtonsOnShow) {
     }
 }
 
-// Every house is one flat plan seen whole: at each tier every piece and person lies inside the room's window,
-// and each one's button is big enough for a fingertip or a mouse. Through any doorway the player stays
-// in view.
+// Every house is one flat plan seen whole: at each tier it fills the room's window on one side, every piece
+// and person lies inside the window, and each one's button is big enough for a fingertip or a mouse. Through
+// any doorway the player stays in view.
 TEST_F(HomeScene, TheWholeHouseIsInViewAndEveryPieceIsEasyToTap) {
     constexpr float kFingertip =
         64;  // canvas units: the smallest pieces, in the busiest houses, are about 68
     int count = 0;
     const std::string_view* portals = HouseTables::PortalNames(count);
     for (int house = 1; house <= HouseTables::kHouses; ++house)
-        for (int tier = 1; tier <= 3; ++tier) {
+        for (int tier = 1; tier <= (house == 1 ? 3 : 4); ++tier) {
             SCOPED_TRACE("house " + std::to_string(house) + " tier " + std::to_string(tier));
             Home(house, tier);
             pf::Object* area = Find("RoomArea");
             ASSERT_TRUE(area && area->Get<RoomView>());
             const pf::Rect window = OnCanvas(*area);
+            const auto* frame = Find("Room" + std::to_string(house) + "_BG(Clone)")->Get<HouseFrame>();
+            ASSERT_TRUE(frame);
+            const pf::Affine& toCanvas = Find("room_window/RoomArea/House")->toCanvas();
+            const pf::Vec2 lo = toCanvas.Apply(frame->min), hi = toCanvas.Apply(frame->max);
+            EXPECT_TRUE(std::abs(hi.x - lo.x - window.w) < 1 || std::abs(hi.y - lo.y - window.h) < 1)
+                << "the house fills the window on one side";
             auto inside = [&](const pf::Rect& r) {
                 return r.x >= window.x - 0.5f && r.y >= window.y - 0.5f &&
                        r.x + r.w <= window.x + window.w + 0.5f && r.y + r.h <= window.y + window.h + 0.5f;

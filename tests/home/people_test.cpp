@@ -1,6 +1,7 @@
 // The people in the room: they walk for ten game minutes without leaving the floor or standing stuck, go
 // through the doorways to the listed spots, and stop and turn by what they bump into.
 #include <cmath>
+#include <vector>
 
 #include "home/char_ctrl.h"
 #include "home/house_tables.h"
@@ -20,24 +21,28 @@ struct Walk {
     int doorways = 0;
 };
 
-Walk Follow(HomeScene* scene, pf::App& app, pf::Object& walker, float seconds) {
-    Walk out;
+// Follows the walkers together for `seconds`, one record each.
+std::vector<Walk> Follow(pf::App& app, const std::vector<pf::Object*>& walkers, float seconds) {
+    std::vector<Walk> out(walkers.size());
     auto* frame = app.world().Find("room_parent")->child(0)->Get<HouseFrame>();
-    pf::Vec2 last = walker.localPosition();
-    float still = 0;
+    std::vector<pf::Vec2> last;
+    for (const pf::Object* w : walkers) last.push_back(w->localPosition());
+    std::vector<float> still(walkers.size(), 0);
     for (float t = 0; t < seconds; t += 1 / 60.0f) {
         app.Step(1 / 60.0f);
-        pf::Vec2 p = walker.localPosition();
-        float moved = std::hypot(p.x - last.x, p.y - last.y);
-        if (moved > 40) ++out.doorways;
-        still = moved < 0.01f ? still + 1 / 60.0f : 0;
-        if (moved >= 0.01f) out.moving += 1 / 60.0f / seconds;
-        out.longestStill = std::max(out.longestStill, still);
-        if (p.x < frame->min.x || p.x > frame->max.x || p.y < frame->min.y || p.y > frame->max.y)
-            out.inside = false;
-        last = p;
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            Walk& walk = out[i];
+            pf::Vec2 p = walkers[i]->localPosition();
+            float moved = std::hypot(p.x - last[i].x, p.y - last[i].y);
+            if (moved > 40) ++walk.doorways;
+            still[i] = moved < 0.01f ? still[i] + 1 / 60.0f : 0;
+            if (moved >= 0.01f) walk.moving += 1 / 60.0f / seconds;
+            walk.longestStill = std::max(walk.longestStill, still[i]);
+            if (p.x < frame->min.x || p.x > frame->max.x || p.y < frame->min.y || p.y > frame->max.y)
+                walk.inside = false;
+            last[i] = p;
+        }
     }
-    (void)scene;
     return out;
 }
 
@@ -46,15 +51,20 @@ Walk Follow(HomeScene* scene, pf::App& app, pf::Object& walker, float seconds) {
 TEST_F(HomeScene, EveryoneWalksTenMinutesInEveryHouseWithoutLeavingOrSticking) {
     int doorways = 0;
     for (int house = 1; house <= HouseTables::kHouses; ++house) {
-        Home(house, 2);
+        // The furniture differs by tier: the houses take turns at each.
+        Home(house, house == 1 ? 3 : 1 + house % 4);
         pf::Object* child = Find("room_window/RoomArea/House")->FindChild("ChildFigure");
         child->SetActive(true);
         child->Get<ChildChar>()->ShowChild(0, "小豆");
         Find("room_window/RoomArea/House")->FindChild("LoverFigure")->SetActive(true);
         Run(0.1f);
-        for (const char* who : {"Char", "ChildFigure", "LoverFigure"}) {
-            pf::Object* walker = Find("room_window/RoomArea/House")->FindChild(who);
-            Walk walk = Follow(this, *app, *walker, std::string(who) == "Char" ? 600 : 200);
+        const char* names[] = {"Char", "ChildFigure", "LoverFigure"};
+        std::vector<pf::Object*> walkers;
+        for (const char* who : names) walkers.push_back(Find("room_window/RoomArea/House")->FindChild(who));
+        const std::vector<Walk> walks = Follow(*app, walkers, 600);
+        for (size_t i = 0; i < walks.size(); ++i) {
+            const char* who = names[i];
+            const Walk& walk = walks[i];
             EXPECT_TRUE(walk.inside) << who << " left house " << house;
             // Standing after a bump lasts 5 s, and a bump while standing starts it again; a walker that
             // stands for longer, or walks less than a fifth of the time, is stuck.
@@ -80,6 +90,29 @@ TEST_F(HomeScene, TheLoverStartsBesideThePlayer) {
         EXPECT_TRUE(std::abs(d.x) >= 100 || std::abs(d.y) >= 100) << "house " << house;
         const pf::Vec2 off = lover->localPosition() - *HouseTables::LoverStart(house);
         EXPECT_LT(std::hypot(off.x, off.y), 5.f) << "house " << house << ": the lover starts at its own spot";
+    }
+}
+
+// The child starts just above the player's feet; whoever comes second makes room a step aside, so that from
+// the first steps three people are seen, not one heap of them standing where they bumped at the door.
+TEST_F(HomeScene, ThePeopleWhoStartTogetherAreApartFromTheFirstSteps) {
+    for (int house = 1; house <= HouseTables::kHouses; ++house) {
+        Home(house, 2);
+        pf::Object* room = Find("room_window/RoomArea/House");
+        pf::Object* child = room->FindChild("ChildFigure");
+        pf::Object* lover = room->FindChild("LoverFigure");
+        child->SetActive(true);
+        child->Get<ChildChar>()->ShowChild(0, "小豆");
+        lover->SetActive(true);
+        Run(0.05f);
+        const pf::Object* people[] = {room->FindChild("Char"), child, lover};
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b) {
+                const pf::Vec2 d = people[a]->localPosition() - people[b]->localPosition();
+                EXPECT_TRUE(std::abs(d.x) >= 100 || std::abs(d.y) >= 100)
+                    << people[a]->name() << " on " << people[b]->name() << " in house " << house << ": "
+                    << d.x << "," << d.y;
+            }
     }
 }
 

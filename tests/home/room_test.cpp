@@ -3,6 +3,7 @@
 #include "companions/pet_income.h"
 #include "endings/death_table.h"
 #include "home/clicker.h"
+#include "home/house_tables.h"
 #include "home/talking_text.h"
 #include "home/walker.h"
 #include "home_fixture.h"
@@ -29,10 +30,19 @@ TEST_F(HomeScene, TheResetMovesBackToTheFirstHouseWithItsFirstPiecesAndOneBackgr
     L::SetInt("bed_num[1]", 1);
     L::SetInt("clickFurnNun", 1);
     Home(9, 4);
+    pf::Object* house = Find("room_window/RoomArea/House");
+    pf::Object* child = house->FindChild("ChildFigure");
+    child->SetActive(true);
+    child->Get<ChildChar>()->ShowChild(0, "小豆");
+    house->FindChild("LoverFigure")->SetActive(true);
+    Run(0.1f);
     pf::Template* t = pf::Resources::GetTemplate("ResetRoomReally");
     ASSERT_TRUE(t);
     app->world().Instantiate(*t, Find("SettingWindow"))->Get<ResetRoomPrefab>()->SetRoom_1();
     EXPECT_EQ(Find("Char")->localPosition(), (pf::Vec2{-170, -78}));
+    EXPECT_EQ(child->localPosition(), *HouseTables::ChildStart(1)) << "the child comes along";
+    EXPECT_EQ(house->FindChild("LoverFigure")->localPosition(), *HouseTables::LoverStart(1))
+        << "so does the lover";
     EXPECT_EQ(Find("PetController")->Get<PetPosition>()->PetObj->localPosition(), (pf::Vec2{-196, -118}))
         << "the pet moves to the first house's spawn point too";
     Run(0.1f);
