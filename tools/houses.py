@@ -22,6 +22,8 @@ PET = 16  # what the pet's box reaches from its centre
 WALL = 24  # wall thickness
 BAND = 18  # doorway trigger depth
 BACK_WALL = 96  # height of a back wall
+CAP = 14  # the wooden cap along a wall's top
+HALF_WALL = 40  # the lowest a back wall is drawn
 LEAN = 12  # how far a piece's picture may lie over the outer wall it stands against: half the wall
 SKIN = 8  # what the physics' skin around shapes comes to in the smallest houses, and a little more
 
@@ -104,7 +106,8 @@ DOORS = [
 
 # ---- the plans. Rooms are unions of floor rectangles (x0, y0, x1, y1) in layout units; each doorway names
 # the room and wall side of its _In trigger (beside where _Out lands) and of its _Out trigger. Pieces name
-# the room they stand in; "at" fixes a pose position in layout units, else the plan finds a place.
+# the room they stand in; "at" fixes a pose position in layout units, else the plan finds a place. "open"
+# names pairs of rooms that run into each other with no wall where their edges meet.
 
 HOUSES = {
     1: dict(rooms={"main": [(-460, -240, 60, 270)]}, doors={}),
@@ -159,11 +162,15 @@ HOUSES = {
                     "tv": [(-720, -330, -215, -10)]},
              doors={"Toilet": ("hall", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
                     "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("hall", "l", "tv", "r")}),
-    17: dict(rooms={"main": [(-700, -300, -200, -60), (-200, -300, 380, 150), (170, -480, 470, -300)],
-                    "bed": [(-720, -20, -210, 330)], "bath": [(-150, 165, 360, 530)],
+    # The villa's living room runs from the west wing under the bedroom, round the pool, to the east wing; the
+    # television stands in the open between the sofa corner and the bed.
+    17: dict(rooms={"main": [(-700, -300, -560, -60), (-560, -300, -170, -20), (-170, -300, 470, 150),
+                             (170, -480, 470, -300)],
+                    "bed": [(-720, -20, -194, 350)], "bath": [(-150, 165, 360, 530)],
                     "kitchen": [(-300, -520, 140, -360)]},
              doors={"Toilet": ("main", "t", "bath", "b"), "Bed": ("main", "t", "bed", "b"),
-                    "kitchen": ("main", "b", "kitchen", "t")}),
+                    "kitchen": ("main", "b", "kitchen", "t")},
+             open=[("main", "bed")]),
 }
 
 # The rooms of each house that hold each kind of piece.
@@ -353,6 +360,10 @@ def box(centre, size):
     return (centre[0] - size[0] / 2, centre[1] - size[1] / 2, centre[0] + size[0] / 2, centre[1] + size[1] / 2)
 
 
+def room_named(house, rect):
+    return next(name for name, rects in HOUSES[house]["rooms"].items() if rect in rects)
+
+
 def room_of(house, p):
     for name, rects in HOUSES[house]["rooms"].items():
         for rect in rects:
@@ -418,23 +429,65 @@ def keep_out(house):
     return pts
 
 
+def joined(house, name):
+    """The rectangles a room's walls give way to: its own and those of the rooms open to it."""
+    out = list(HOUSES[house]["rooms"][name])
+    for a, b in HOUSES[house].get("open", []):
+        if name in (a, b):
+            out += HOUSES[house]["rooms"][b if name == a else a]
+    return out
+
+
+def sides(rect):
+    """Each side of a rectangle: (from, to, where, whether it runs across)."""
+    x0, y0, x1, y1 = rect
+    return {"t": (x0, x1, y1, True), "b": (x0, x1, y0, True), "l": (y0, y1, x0, False), "r": (y0, y1, x1, False)}
+
+
+def wall_spans(house, name, rect):
+    """{side: [(from, to)]}: where each side of one of a room's rectangles has a wall."""
+    near = joined(house, name)
+    return {side: open_spans(near, rect, side, lo, hi, at) for side, (lo, hi, at, _) in sides(rect).items()}
+
+
+def walled(spans, at):
+    return any(a <= at <= b for a, b in spans)
+
+
 def walls(house):
-    """Solid wall rectangles around every room, open where two rectangles of one room meet."""
+    """Solid wall rectangles around every room, open where two rectangles of one room meet. A back or front
+    wall reaches round a corner only where the side wall there stands, so that no stub is left in the floor."""
     out = []
-    for rects in HOUSES[house]["rooms"].values():
+    for name, rects in HOUSES[house]["rooms"].items():
         for rect in rects:
             x0, y0, x1, y1 = rect
-            sides = {"t": (x0, x1, y1, True), "b": (x0, x1, y0, True), "l": (y0, y1, x0, False),
-                     "r": (y0, y1, x1, False)}
-            for side, (lo, hi, at, horizontal) in sides.items():
-                for a, b in open_spans(rects, rect, side, lo, hi, at):
+            spans = wall_spans(house, name, rect)
+            for side, (lo, hi, at, horizontal) in sides(rect).items():
+                for a, b in spans[side]:
                     if horizontal:
                         yy = (at, at + WALL) if side == "t" else (at - WALL, at)
-                        out.append((a - (WALL if a == x0 else 0), yy[0], b + (WALL if b == x1 else 0), yy[1]))
+                        left = a == x0 and walled(spans["l"], at)
+                        right = b == x1 and walled(spans["r"], at)
+                        out.append((a - (WALL if left else 0), yy[0], b + (WALL if right else 0), yy[1]))
                     else:
                         xx = (at - WALL, at) if side == "l" else (at, at + WALL)
                         out.append((xx[0], a, xx[1], b))
     return out
+
+
+def back_wall_height(house, name, y1, a, b):
+    """How high a back wall stands below its cap: a half wall where a piece of the room behind it stands so
+    close that the full wall, drawn beneath the piece, would seem to run through it. Too close for even a half
+    wall, the wall stays whole."""
+    top = BACK_WALL + CAP
+    for kind, poses in place(house).items():
+        if PLACES[house][kind] == name:
+            continue
+        for tier, pose in poses.items():
+            ax0, ay0, ax1, _ = art_box(house, kind, pose, tier)
+            if ax0 < b + 2 and ax1 > a - 2 and y1 < ay0 < y1 + top:
+                top = ay0 - y1
+    return top - CAP if top - CAP >= HALF_WALL else BACK_WALL
 
 
 def open_spans(rects, rect, side, lo, hi, at):
@@ -747,31 +800,41 @@ def background(house, placed):
         for x0, y0, x1, y1 in rects:
             pic.part(f"home/structure#{floor}", x0, y0, x1, y1, a=fa, b=fb)
     segments = []
-    for rects in rooms.values():
+    for name, rects in rooms.items():
         for rect in rects:
-            x0, y0, x1, y1 = rect
-            for a, b in open_spans(rects, rect, "t", x0, x1, y1):
-                segments.append((y1, a, b, rect))
+            for a, b in wall_spans(house, name, rect)["t"]:
+                segments.append((rect[3], a, b, rect))
+    # A lowered back wall is a half wall, open above: its doorways are mats on the floor, not door frames.
+    heights = {seg: back_wall_height(house, room_named(house, seg[3]), *seg[:3]) for seg in segments}
+    segments = [seg for seg in segments if heights[seg] >= BACK_WALL]
     triggers = door_triggers(house)
-    for y1, a, b, rect in sorted(segments, reverse=True):
-        pic.part(f"home/structure#{wall}", a, y1, b, y1 + BACK_WALL, a=wa, b=wb)
-        pic.part("home/structure#cap", a - 2, y1 + BACK_WALL, b + 2, y1 + BACK_WALL + 14, a=cap)
-        for mid, _ in back_doorways(house, [(y1, a, b, rect)]):
+    for seg in sorted(heights, reverse=True):
+        y1, a, b, rect = seg
+        h = heights[seg]
+        pic.part(f"home/structure#{wall}", a, y1, b, y1 + h, a=wa, b=wb)
+        pic.part("home/structure#cap", a - 2, y1 + h, b + 2, y1 + h + CAP, a=cap)
+        for mid, _ in back_doorways(house, [seg] if seg in segments else []):
             pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + BACK_WALL - 6, a=theme["wood"])
-    for rects in rooms.values():
+    for name, rects in rooms.items():
         for rect in rects:
             x0, y0, x1, y1 = rect
+            spans = wall_spans(house, name, rect)
             for side in "lrb":
-                lo, hi, at = (x0, x1, y0) if side == "b" else (y0, y1, x0 if side == "l" else x1)
-                for a, b in open_spans(rects, rect, side, lo, hi, at):
+                for a, b in spans[side]:
                     if side == "b":
-                        pic.part("home/structure#cap", a - WALL, y0 - WALL, b + WALL, y0, a=cap)
-                    elif side == "l":
-                        pic.part("home/structure#cap", x0 - WALL, a - (WALL if a == y0 else 0), x0,
-                                 b + (BACK_WALL + 14 if b == y1 else 0), a=cap)
-                    else:
-                        pic.part("home/structure#cap", x1, a - (WALL if a == y0 else 0), x1 + WALL,
-                                 b + (BACK_WALL + 14 if b == y1 else 0), a=cap)
+                        left = WALL if a == x0 and walled(spans["l"], y0) else 0
+                        right = WALL if b == x1 and walled(spans["r"], y0) else 0
+                        pic.part("home/structure#cap", a - left, y0 - WALL, b + right, y0, a=cap)
+                        continue
+                    x = x0 if side == "l" else x1
+                    # A side wall runs down to the front wall and up to the top of the back wall it meets.
+                    low = WALL if a == y0 and walled(spans["b"], x) else 0
+                    high = 0
+                    for ta, tb in spans["t"]:
+                        if b == y1 and ta <= x <= tb:
+                            high = heights[(y1, ta, tb, rect)] + CAP
+                    xa = x0 - WALL if side == "l" else x1
+                    pic.part("home/structure#cap", xa, a - low, xa + WALL, b + high, a=cap)
     for name, t in triggers.items():
         if abs(t[3] - t[1]) < 30 and abs(t[2] - t[0]) > 40 and not any(abs(t[3] - s[0]) < 1 for s in segments):
             mid = (t[0] + t[2]) / 2
