@@ -24,6 +24,7 @@ BAND = 18  # doorway trigger depth
 BACK_WALL = 96  # height of a back wall
 CAP = 14  # the wooden cap along a wall's top
 HALF_WALL = 40  # the lowest a back wall is drawn
+DOOR_HEADROOM = 10  # how much lower than usual a back wall may be and still hold a door frame and pictures
 LEAN = 12  # how far a piece's picture may lie over the outer wall it stands against: half the wall
 SKIN = 8  # what the physics' skin around shapes comes to in the smallest houses, and a little more
 
@@ -136,12 +137,14 @@ HOUSES = {
                     "toilet": [(-620, -300, -320, -96)], "balcony": [(-200, -300, 200, -96)]},
              doors={"Toilet": ("main", "b", "toilet", "t"), "Bed": ("main", "r", "bed", "l"),
                     "Balcony": ("main", "b", "balcony", "t")}),
-    11: dict(rooms={"main": [(-560, -170, -60, 260), (-60, -140, 200, 100)], "toilet": [(-30, 115, 200, 330)],
-                    "bed": [(-150, -400, 250, -160)], "balcony": [(-620, -380, -300, -192)]},
+    11: dict(rooms={"main": [(-560, -170, -220, 260), (-220, -140, -60, 100), (-220, 100, -76, 260),
+                             (-60, -140, 200, 100)],
+                    "toilet": [(-52, 115, 200, 330)], "bed": [(-196, -400, 250, -160)],
+                    "balcony": [(-620, -380, -300, -192)]},
              doors={"Toilet": ("main", "t", "toilet", "b"), "Bed": ("main", "b", "bed", "t"),
                     "Balcony": ("main", "b", "balcony", "t")}),
     12: dict(rooms={"main": [(-420, -330, 100, -150), (100, -330, 235, 45)], "study": [(270, -330, 470, -100)],
-                    "toilet": [(60, 90, 330, 300)], "bed": [(-460, -130, 30, 200)]},
+                    "toilet": [(38, 90, 330, 300)], "bed": [(-460, -130, 30, 90), (-460, 90, 14, 200)]},
              doors={"Toilet": ("main", "t", "toilet", "b"), "Bed": ("main", "t", "bed", "b"),
                     "Book": ("main", "r", "study", "l")}),
     13: dict(rooms={"main": [(-360, -70, 150, 180), (150, -70, 320, 60)], "toilet": [(160, 100, 400, 320)],
@@ -152,9 +155,10 @@ HOUSES = {
                     "bed": [(40, 0, 330, 360)], "toilet": [(0, -330, 330, -100)]},
              doors={"Toilet": ("bed", "b", "toilet", "t"), "Bed": ("living", "r", "bed", "l"),
                     "TV": ("living", "b", "tv", "t")}),
-    15: dict(rooms={"hall": [(-200, 30, -105, 400)], "bed": [(-85, -200, 24, 400)],
+    15: dict(rooms={"hall": [(-200, 30, -105, 400)],
+                    "bed": [(-85, -200, 24, 10), (-85, 10, 4, 140), (-85, 140, 24, 400)],
                     "kitchen": [(-430, 100, -220, 400)], "living": [(-780, 120, -455, 400)],
-                    "tv": [(-700, -200, -420, 85)], "toilet": [(50, -300, 300, 100)]},
+                    "tv": [(-700, -200, -420, 85)], "toilet": [(50, -300, 300, 10), (28, 10, 300, 100)]},
              doors={"Toilet": ("bed", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
                     "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("living", "b", "tv", "t")}),
     16: dict(rooms={"hall": [(-175, -330, -10, 230)], "bed": [(40, 20, 400, 360)],
@@ -195,6 +199,13 @@ PLACES = {
              bath="toilet"),
     17: dict(bed="bed", bed2="main", pool="main", kitchen="kitchen", table="main", tv="main", toilet="bath",
              bath="bath"),
+}
+
+# Where the plan once put pieces whose walls were later moved round them, in layout units: they stay put.
+PINNED = {
+    11: dict(bed=(-85, -258), kitchen=(-462, 148), toilet=(0, 300), bath=(130, 292), tv=(-230, 140), desk=(180, -220)),
+    12: dict(bed=(-395, 102), kitchen=(-95, -262), toilet=(90, 270), bath=(260, 262), tv=(-150, 80), desk=(-40, 100)),
+    15: dict(bed=(-715, 302), kitchen=(-322, 288), toilet=(80, 70), bath=(230, 62), tv=(-520, -135), desk=(-530, 340)),
 }
 
 # Pose positions that are fixed, in pose units, by tier.
@@ -454,9 +465,15 @@ def walled(spans, at):
     return any(a <= at <= b for a, b in spans)
 
 
+def turns(house, side_spans, at, corner):
+    """Whether a wall reaches round a corner to meet the side wall: only where that side wall stands and the
+    corner's square is on no floor, so that no stub is left in a room."""
+    floors = (rect for rects in HOUSES[house]["rooms"].values() for rect in rects)
+    return walled(side_spans, at) and not any(overlap(corner, rect, -0.5) for rect in floors)
+
+
 def walls(house):
-    """Solid wall rectangles around every room, open where two rectangles of one room meet. A back or front
-    wall reaches round a corner only where the side wall there stands, so that no stub is left in the floor."""
+    """Solid wall rectangles around every room, open where two rectangles of one room meet."""
     out = []
     for name, rects in HOUSES[house]["rooms"].items():
         for rect in rects:
@@ -466,8 +483,8 @@ def walls(house):
                 for a, b in spans[side]:
                     if horizontal:
                         yy = (at, at + WALL) if side == "t" else (at - WALL, at)
-                        left = a == x0 and walled(spans["l"], at)
-                        right = b == x1 and walled(spans["r"], at)
+                        left = a == x0 and turns(house, spans["l"], at, (a - WALL, yy[0], a, yy[1]))
+                        right = b == x1 and turns(house, spans["r"], at, (b, yy[0], b + WALL, yy[1]))
                         out.append((a - (WALL if left else 0), yy[0], b + (WALL if right else 0), yy[1]))
                     else:
                         xx = (at - WALL, at) if side == "l" else (at, at + WALL)
@@ -587,7 +604,8 @@ def place_pieces(house):
     order = ["bed", "kitchen", "toilet", "bath", "tv", "desk", "table", "pool", "bed2"]
     for kind in sorted((k for k in kinds if k not in placed), key=order.index):
         room = PLACES[house][kind]
-        pose = find_spot(house, kind, HOUSES[house]["rooms"][room], taken, triggers, points, arts)
+        pose = PINNED.get(house, {}).get(kind)
+        pose = pose or find_spot(house, kind, HOUSES[house]["rooms"][room], taken, triggers, points, arts)
         if pose is None:
             raise SystemExit(f"house {house}: no room for the {kind} in {room}")
         placed[kind] = {t: pose for t in tiers(house)}
@@ -806,7 +824,7 @@ def background(house, placed):
                 segments.append((rect[3], a, b, rect))
     # A lowered back wall is a half wall, open above: its doorways are mats on the floor, not door frames.
     heights = {seg: back_wall_height(house, room_named(house, seg[3]), *seg[:3]) for seg in segments}
-    segments = [seg for seg in segments if heights[seg] >= BACK_WALL]
+    segments = [seg for seg in segments if heights[seg] >= BACK_WALL - DOOR_HEADROOM]
     triggers = door_triggers(house)
     for seg in sorted(heights, reverse=True):
         y1, a, b, rect = seg
@@ -814,7 +832,7 @@ def background(house, placed):
         pic.part(f"home/structure#{wall}", a, y1, b, y1 + h, a=wa, b=wb)
         pic.part("home/structure#cap", a - 2, y1 + h, b + 2, y1 + h + CAP, a=cap)
         for mid, _ in back_doorways(house, [seg] if seg in segments else []):
-            pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + BACK_WALL - 6, a=theme["wood"])
+            pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + h - 6, a=theme["wood"])
     for name, rects in rooms.items():
         for rect in rects:
             x0, y0, x1, y1 = rect
@@ -822,18 +840,18 @@ def background(house, placed):
             for side in "lrb":
                 for a, b in spans[side]:
                     if side == "b":
-                        left = WALL if a == x0 and walled(spans["l"], y0) else 0
-                        right = WALL if b == x1 and walled(spans["r"], y0) else 0
+                        left = WALL if a == x0 and turns(house, spans["l"], y0, (a - WALL, y0 - WALL, a, y0)) else 0
+                        right = WALL if b == x1 and turns(house, spans["r"], y0, (b, y0 - WALL, b + WALL, y0)) else 0
                         pic.part("home/structure#cap", a - left, y0 - WALL, b + right, y0, a=cap)
                         continue
                     x = x0 if side == "l" else x1
                     # A side wall runs down to the front wall and up to the top of the back wall it meets.
-                    low = WALL if a == y0 and walled(spans["b"], x) else 0
+                    xa = x0 - WALL if side == "l" else x1
+                    low = WALL if a == y0 and turns(house, spans["b"], x, (xa, y0 - WALL, xa + WALL, y0)) else 0
                     high = 0
                     for ta, tb in spans["t"]:
                         if b == y1 and ta <= x <= tb:
                             high = heights[(y1, ta, tb, rect)] + CAP
-                    xa = x0 - WALL if side == "l" else x1
                     pic.part("home/structure#cap", xa, a - low, xa + WALL, b + high, a=cap)
     for name, t in triggers.items():
         if abs(t[3] - t[1]) < 30 and abs(t[2] - t[0]) > 40 and not any(abs(t[3] - s[0]) < 1 for s in segments):
