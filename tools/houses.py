@@ -22,6 +22,9 @@ PET = 16  # what the pet's box reaches from its centre
 WALL = 24  # wall thickness
 BAND = 18  # doorway trigger depth
 BACK_WALL = 96  # height of a back wall
+CAP = 14  # the wooden cap along a wall's top
+HALF_WALL = 40  # the lowest a back wall is drawn
+DOOR_HEADROOM = 10  # how much lower than usual a back wall may be and still hold a door frame and pictures
 LEAN = 12  # how far a piece's picture may lie over the outer wall it stands against: half the wall
 SKIN = 8  # what the physics' skin around shapes comes to in the smallest houses, and a little more
 
@@ -104,7 +107,8 @@ DOORS = [
 
 # ---- the plans. Rooms are unions of floor rectangles (x0, y0, x1, y1) in layout units; each doorway names
 # the room and wall side of its _In trigger (beside where _Out lands) and of its _Out trigger. Pieces name
-# the room they stand in; "at" fixes a pose position in layout units, else the plan finds a place.
+# the room they stand in; "at" fixes a pose position in layout units, else the plan finds a place. "open"
+# names pairs of rooms that run into each other with no wall where their edges meet.
 
 HOUSES = {
     1: dict(rooms={"main": [(-460, -240, 60, 270)]}, doors={}),
@@ -133,12 +137,14 @@ HOUSES = {
                     "toilet": [(-620, -300, -320, -96)], "balcony": [(-200, -300, 200, -96)]},
              doors={"Toilet": ("main", "b", "toilet", "t"), "Bed": ("main", "r", "bed", "l"),
                     "Balcony": ("main", "b", "balcony", "t")}),
-    11: dict(rooms={"main": [(-560, -170, -60, 260), (-60, -140, 200, 100)], "toilet": [(-30, 115, 200, 330)],
-                    "bed": [(-150, -400, 250, -160)], "balcony": [(-620, -380, -300, -192)]},
+    11: dict(rooms={"main": [(-560, -170, -220, 260), (-220, -140, -60, 100), (-220, 100, -76, 260),
+                             (-60, -140, 200, 100)],
+                    "toilet": [(-52, 115, 200, 330)], "bed": [(-196, -400, 250, -160)],
+                    "balcony": [(-620, -380, -300, -192)]},
              doors={"Toilet": ("main", "t", "toilet", "b"), "Bed": ("main", "b", "bed", "t"),
                     "Balcony": ("main", "b", "balcony", "t")}),
     12: dict(rooms={"main": [(-420, -330, 100, -150), (100, -330, 235, 45)], "study": [(270, -330, 470, -100)],
-                    "toilet": [(60, 90, 330, 300)], "bed": [(-460, -130, 30, 200)]},
+                    "toilet": [(38, 90, 330, 300)], "bed": [(-460, -130, 30, 90), (-460, 90, 14, 200)]},
              doors={"Toilet": ("main", "t", "toilet", "b"), "Bed": ("main", "t", "bed", "b"),
                     "Book": ("main", "r", "study", "l")}),
     13: dict(rooms={"main": [(-360, -70, 150, 180), (150, -70, 320, 60)], "toilet": [(160, 100, 400, 320)],
@@ -149,9 +155,10 @@ HOUSES = {
                     "bed": [(40, 0, 330, 360)], "toilet": [(0, -330, 330, -100)]},
              doors={"Toilet": ("bed", "b", "toilet", "t"), "Bed": ("living", "r", "bed", "l"),
                     "TV": ("living", "b", "tv", "t")}),
-    15: dict(rooms={"hall": [(-200, 30, -105, 400)], "bed": [(-85, -200, 24, 400)],
+    15: dict(rooms={"hall": [(-200, 30, -105, 400)],
+                    "bed": [(-85, -200, 24, 10), (-85, 10, 4, 140), (-85, 140, 24, 400)],
                     "kitchen": [(-430, 100, -220, 400)], "living": [(-780, 120, -455, 400)],
-                    "tv": [(-700, -200, -420, 85)], "toilet": [(50, -300, 300, 100)]},
+                    "tv": [(-700, -200, -420, 85)], "toilet": [(50, -300, 300, 10), (28, 10, 300, 100)]},
              doors={"Toilet": ("bed", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
                     "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("living", "b", "tv", "t")}),
     16: dict(rooms={"hall": [(-175, -330, -10, 230)], "bed": [(40, 20, 400, 360)],
@@ -159,11 +166,15 @@ HOUSES = {
                     "tv": [(-720, -330, -215, -10)]},
              doors={"Toilet": ("hall", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
                     "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("hall", "l", "tv", "r")}),
-    17: dict(rooms={"main": [(-700, -300, -200, -60), (-200, -300, 380, 150), (170, -480, 470, -300)],
-                    "bed": [(-720, -20, -210, 330)], "bath": [(-150, 165, 360, 530)],
+    # The villa's living room runs from the west wing under the bedroom, round the pool, to the east wing; the
+    # television stands in the open between the sofa corner and the bed.
+    17: dict(rooms={"main": [(-700, -300, -560, -60), (-560, -300, -170, -20), (-170, -300, 470, 150),
+                             (170, -480, 470, -300)],
+                    "bed": [(-720, -20, -194, 350)], "bath": [(-150, 165, 360, 530)],
                     "kitchen": [(-300, -520, 140, -360)]},
              doors={"Toilet": ("main", "t", "bath", "b"), "Bed": ("main", "t", "bed", "b"),
-                    "kitchen": ("main", "b", "kitchen", "t")}),
+                    "kitchen": ("main", "b", "kitchen", "t")},
+             open=[("main", "bed")]),
 }
 
 # The rooms of each house that hold each kind of piece.
@@ -188,6 +199,13 @@ PLACES = {
              bath="toilet"),
     17: dict(bed="bed", bed2="main", pool="main", kitchen="kitchen", table="main", tv="main", toilet="bath",
              bath="bath"),
+}
+
+# Where the plan once put pieces whose walls were later moved round them, in layout units: they stay put.
+PINNED = {
+    11: dict(bed=(-85, -258), kitchen=(-462, 148), toilet=(0, 300), bath=(130, 292), tv=(-230, 140), desk=(180, -220)),
+    12: dict(bed=(-395, 102), kitchen=(-95, -262), toilet=(90, 270), bath=(260, 262), tv=(-150, 80), desk=(-40, 100)),
+    15: dict(bed=(-715, 302), kitchen=(-322, 288), toilet=(80, 70), bath=(230, 62), tv=(-520, -135), desk=(-530, 340)),
 }
 
 # Pose positions that are fixed, in pose units, by tier.
@@ -353,6 +371,10 @@ def box(centre, size):
     return (centre[0] - size[0] / 2, centre[1] - size[1] / 2, centre[0] + size[0] / 2, centre[1] + size[1] / 2)
 
 
+def room_named(house, rect):
+    return next(name for name, rects in HOUSES[house]["rooms"].items() if rect in rects)
+
+
 def room_of(house, p):
     for name, rects in HOUSES[house]["rooms"].items():
         for rect in rects:
@@ -418,23 +440,71 @@ def keep_out(house):
     return pts
 
 
+def joined(house, name):
+    """The rectangles a room's walls give way to: its own and those of the rooms open to it."""
+    out = list(HOUSES[house]["rooms"][name])
+    for a, b in HOUSES[house].get("open", []):
+        if name in (a, b):
+            out += HOUSES[house]["rooms"][b if name == a else a]
+    return out
+
+
+def sides(rect):
+    """Each side of a rectangle: (from, to, where, whether it runs across)."""
+    x0, y0, x1, y1 = rect
+    return {"t": (x0, x1, y1, True), "b": (x0, x1, y0, True), "l": (y0, y1, x0, False), "r": (y0, y1, x1, False)}
+
+
+def wall_spans(house, name, rect):
+    """{side: [(from, to)]}: where each side of one of a room's rectangles has a wall."""
+    near = joined(house, name)
+    return {side: open_spans(near, rect, side, lo, hi, at) for side, (lo, hi, at, _) in sides(rect).items()}
+
+
+def walled(spans, at):
+    return any(a <= at <= b for a, b in spans)
+
+
+def turns(house, side_spans, at, corner):
+    """Whether a wall reaches round a corner to meet the side wall: only where that side wall stands and the
+    corner's square is on no floor, so that no stub is left in a room."""
+    floors = (rect for rects in HOUSES[house]["rooms"].values() for rect in rects)
+    return walled(side_spans, at) and not any(overlap(corner, rect, -0.5) for rect in floors)
+
+
 def walls(house):
     """Solid wall rectangles around every room, open where two rectangles of one room meet."""
     out = []
-    for rects in HOUSES[house]["rooms"].values():
+    for name, rects in HOUSES[house]["rooms"].items():
         for rect in rects:
             x0, y0, x1, y1 = rect
-            sides = {"t": (x0, x1, y1, True), "b": (x0, x1, y0, True), "l": (y0, y1, x0, False),
-                     "r": (y0, y1, x1, False)}
-            for side, (lo, hi, at, horizontal) in sides.items():
-                for a, b in open_spans(rects, rect, side, lo, hi, at):
+            spans = wall_spans(house, name, rect)
+            for side, (lo, hi, at, horizontal) in sides(rect).items():
+                for a, b in spans[side]:
                     if horizontal:
                         yy = (at, at + WALL) if side == "t" else (at - WALL, at)
-                        out.append((a - (WALL if a == x0 else 0), yy[0], b + (WALL if b == x1 else 0), yy[1]))
+                        left = a == x0 and turns(house, spans["l"], at, (a - WALL, yy[0], a, yy[1]))
+                        right = b == x1 and turns(house, spans["r"], at, (b, yy[0], b + WALL, yy[1]))
+                        out.append((a - (WALL if left else 0), yy[0], b + (WALL if right else 0), yy[1]))
                     else:
                         xx = (at - WALL, at) if side == "l" else (at, at + WALL)
                         out.append((xx[0], a, xx[1], b))
     return out
+
+
+def back_wall_height(house, name, y1, a, b):
+    """How high a back wall stands below its cap: a half wall where a piece of the room behind it stands so
+    close that the full wall, drawn beneath the piece, would seem to run through it. Too close for even a half
+    wall, the wall stays whole."""
+    top = BACK_WALL + CAP
+    for kind, poses in place(house).items():
+        if PLACES[house][kind] == name:
+            continue
+        for tier, pose in poses.items():
+            ax0, ay0, ax1, _ = art_box(house, kind, pose, tier)
+            if ax0 < b + 2 and ax1 > a - 2 and y1 < ay0 < y1 + top:
+                top = ay0 - y1
+    return top - CAP if top - CAP >= HALF_WALL else BACK_WALL
 
 
 def open_spans(rects, rect, side, lo, hi, at):
@@ -534,7 +604,8 @@ def place_pieces(house):
     order = ["bed", "kitchen", "toilet", "bath", "tv", "desk", "table", "pool", "bed2"]
     for kind in sorted((k for k in kinds if k not in placed), key=order.index):
         room = PLACES[house][kind]
-        pose = find_spot(house, kind, HOUSES[house]["rooms"][room], taken, triggers, points, arts)
+        pose = PINNED.get(house, {}).get(kind)
+        pose = pose or find_spot(house, kind, HOUSES[house]["rooms"][room], taken, triggers, points, arts)
         if pose is None:
             raise SystemExit(f"house {house}: no room for the {kind} in {room}")
         placed[kind] = {t: pose for t in tiers(house)}
@@ -747,31 +818,41 @@ def background(house, placed):
         for x0, y0, x1, y1 in rects:
             pic.part(f"home/structure#{floor}", x0, y0, x1, y1, a=fa, b=fb)
     segments = []
-    for rects in rooms.values():
+    for name, rects in rooms.items():
         for rect in rects:
-            x0, y0, x1, y1 = rect
-            for a, b in open_spans(rects, rect, "t", x0, x1, y1):
-                segments.append((y1, a, b, rect))
+            for a, b in wall_spans(house, name, rect)["t"]:
+                segments.append((rect[3], a, b, rect))
+    # A lowered back wall is a half wall, open above: its doorways are mats on the floor, not door frames.
+    heights = {seg: back_wall_height(house, room_named(house, seg[3]), *seg[:3]) for seg in segments}
+    segments = [seg for seg in segments if heights[seg] >= BACK_WALL - DOOR_HEADROOM]
     triggers = door_triggers(house)
-    for y1, a, b, rect in sorted(segments, reverse=True):
-        pic.part(f"home/structure#{wall}", a, y1, b, y1 + BACK_WALL, a=wa, b=wb)
-        pic.part("home/structure#cap", a - 2, y1 + BACK_WALL, b + 2, y1 + BACK_WALL + 14, a=cap)
-        for mid, _ in back_doorways(house, [(y1, a, b, rect)]):
-            pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + BACK_WALL - 6, a=theme["wood"])
-    for rects in rooms.values():
+    for seg in sorted(heights, reverse=True):
+        y1, a, b, rect = seg
+        h = heights[seg]
+        pic.part(f"home/structure#{wall}", a, y1, b, y1 + h, a=wa, b=wb)
+        pic.part("home/structure#cap", a - 2, y1 + h, b + 2, y1 + h + CAP, a=cap)
+        for mid, _ in back_doorways(house, [seg] if seg in segments else []):
+            pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + h - 6, a=theme["wood"])
+    for name, rects in rooms.items():
         for rect in rects:
             x0, y0, x1, y1 = rect
+            spans = wall_spans(house, name, rect)
             for side in "lrb":
-                lo, hi, at = (x0, x1, y0) if side == "b" else (y0, y1, x0 if side == "l" else x1)
-                for a, b in open_spans(rects, rect, side, lo, hi, at):
+                for a, b in spans[side]:
                     if side == "b":
-                        pic.part("home/structure#cap", a - WALL, y0 - WALL, b + WALL, y0, a=cap)
-                    elif side == "l":
-                        pic.part("home/structure#cap", x0 - WALL, a - (WALL if a == y0 else 0), x0,
-                                 b + (BACK_WALL + 14 if b == y1 else 0), a=cap)
-                    else:
-                        pic.part("home/structure#cap", x1, a - (WALL if a == y0 else 0), x1 + WALL,
-                                 b + (BACK_WALL + 14 if b == y1 else 0), a=cap)
+                        left = WALL if a == x0 and turns(house, spans["l"], y0, (a - WALL, y0 - WALL, a, y0)) else 0
+                        right = WALL if b == x1 and turns(house, spans["r"], y0, (b, y0 - WALL, b + WALL, y0)) else 0
+                        pic.part("home/structure#cap", a - left, y0 - WALL, b + right, y0, a=cap)
+                        continue
+                    x = x0 if side == "l" else x1
+                    # A side wall runs down to the front wall and up to the top of the back wall it meets.
+                    xa = x0 - WALL if side == "l" else x1
+                    low = WALL if a == y0 and turns(house, spans["b"], x, (xa, y0 - WALL, xa + WALL, y0)) else 0
+                    high = 0
+                    for ta, tb in spans["t"]:
+                        if b == y1 and ta <= x <= tb:
+                            high = heights[(y1, ta, tb, rect)] + CAP
+                    pic.part("home/structure#cap", xa, a - low, xa + WALL, b + high, a=cap)
     for name, t in triggers.items():
         if abs(t[3] - t[1]) < 30 and abs(t[2] - t[0]) > 40 and not any(abs(t[3] - s[0]) < 1 for s in segments):
             mid = (t[0] + t[2]) / 2
