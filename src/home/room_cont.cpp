@@ -102,11 +102,8 @@ void RoomCont::FitHouse() {
     auto* frame = BackImage ? BackImage->Get<HouseFrame>() : nullptr;
     auto* view = RoomArea ? RoomArea->Get<RoomView>() : nullptr;
     if (!frame || !view) return;
-    // A first framing looks at the player; a new window size keeps the part of the house on show.
-    bool first = fitted_.x == 0 && fitted_.y == 0;
     fitted_ = RoomArea->size();
-    pf::Vec2 look = first && _Char ? _Char->object().localPosition() : view->looking();
-    view->Frame(frame->min, frame->max, look);
+    view->Frame(frame->min, frame->max);
     if (auto* ground = RoomArea->Get<pf::Image>()) ground->SetColor(frame->ground);
 }
 
