@@ -108,6 +108,7 @@ void App::Step(float seconds) {
         // A scene change frees much at once: hand the pages back, so the game's size stays that of one
         // screen however long it is played.
         steppedScene_ = world_->sceneName();
+        if (renderer_) renderer_->BeginVisit();
         malloc_trim(0);
     }
 }
