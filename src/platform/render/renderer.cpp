@@ -27,6 +27,7 @@ constexpr size_t kCrowd = 8;
 // A draw hides what lies under it only over this many pixels or more: smaller ones are not worth the look.
 constexpr long kLeastCover = 32L * 32;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative; drawn pictures are held to these values
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
