@@ -22,6 +22,7 @@ PET = 16  # what the pet's box reaches from its centre
 WALL = 24  # wall thickness
 BAND = 18  # doorway trigger depth
 BACK_WALL = 96  # height of a back wall
+LEAN = 12  # how far a piece's picture may lie over the outer wall it stands against: half the wall
 SKIN = 8  # what the physics' skin around shapes comes to in the smallest houses, and a little more
 
 
@@ -154,11 +155,11 @@ HOUSES = {
              doors={"Toilet": ("bed", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
                     "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("living", "b", "tv", "t")}),
     16: dict(rooms={"hall": [(-175, -330, -10, 230)], "bed": [(40, 20, 400, 360)],
-                    "toilet": [(30, -330, 330, -40)], "kitchen": [(-720, 20, -200, 450)],
+                    "toilet": [(30, -330, 330, -40)], "kitchen": [(-790, 20, -200, 450)],
                     "tv": [(-720, -330, -215, -10)]},
              doors={"Toilet": ("hall", "r", "toilet", "l"), "Bed": ("hall", "r", "bed", "l"),
                     "kitchen": ("hall", "l", "kitchen", "r"), "TV": ("hall", "l", "tv", "r")}),
-    17: dict(rooms={"main": [(-700, -300, -200, -60), (-200, -300, 380, 150), (170, -480, 430, -300)],
+    17: dict(rooms={"main": [(-700, -300, -200, -60), (-200, -300, 380, 150), (170, -480, 470, -300)],
                     "bed": [(-720, -20, -210, 330)], "bath": [(-150, 165, 360, 530)],
                     "kitchen": [(-300, -520, 140, -360)]},
              doors={"Toilet": ("main", "t", "bath", "b"), "Bed": ("main", "t", "bed", "b"),
@@ -507,8 +508,17 @@ def fixed_poses(house, kind):
     return out
 
 
+PLACED = {}  # each house's placement, made once from its plan, before the plan's outer walls move out
+
+
 def place(house):
     """{kind: {tier: pose position in layout units}} for every piece of the house."""
+    if house not in PLACED:
+        PLACED[house] = place_pieces(house)
+    return PLACED[house]
+
+
+def place_pieces(house):
     triggers = list(door_triggers(house).values())
     points = keep_out(house)
     taken = []
@@ -562,6 +572,37 @@ def find_spot(house, kind, rects, taken, triggers, points, arts=()):
         if best is not None:
             return best
     return best
+
+
+def widen_outer_walls(house):
+    """Moves an outer wall out where a piece's picture would reach past it, so that the picture lies at most
+    LEAN over the wall. Pieces stay where the plan put them; a wall with a doorway or another room close
+    behind it stays too. The gap this leaves beside a piece is narrower than a person."""
+    placed = place(house)
+    rooms = HOUSES[house]["rooms"]
+    growth = {}
+    for kind, poses in placed.items():
+        for tier, pose in poses.items():
+            fp = footprint(house, kind, pose)
+            name, rect = room_of(house, ((fp[0] + fp[2]) / 2, (fp[1] + fp[3]) / 2))
+            if not rect:
+                continue
+            art = art_box(house, kind, pose, tier)
+            for side, reach in (("l", rect[0] - art[0]), ("r", art[2] - rect[2]), ("b", rect[1] - art[1])):
+                key = (name, rooms[name].index(rect), side)
+                if reach > LEAN:
+                    growth[key] = max(growth.get(key, 0), math.ceil(reach - LEAN))
+    for (name, index, side), amount in growth.items():
+        x0, y0, x1, y1 = rect = rooms[name][index]
+        reach = amount + WALL + 2
+        behind = {"l": (x0 - reach, y0, x0, y1), "r": (x1, y0, x1 + reach, y1), "b": (x0, y0 - reach, x1, y0)}[side]
+        crowded = any(other is not rect and overlap(behind, other, -0.5) for rs in rooms.values() for other in rs)
+        doorway = any((name, side) in ((a, a_side), (b, b_side))
+                      for a, a_side, b, b_side in HOUSES[house]["doors"].values())
+        if crowded or doorway:
+            continue
+        rooms[name][index] = {"l": (x0 - amount, y0, x1, y1), "r": (x0, y0, x1 + amount, y1),
+                              "b": (x0, y0 - amount, x1, y1)}[side]
 
 
 def check(house, placed):
@@ -715,10 +756,8 @@ def background(house, placed):
     for y1, a, b, rect in sorted(segments, reverse=True):
         pic.part(f"home/structure#{wall}", a, y1, b, y1 + BACK_WALL, a=wa, b=wb)
         pic.part("home/structure#cap", a - 2, y1 + BACK_WALL, b + 2, y1 + BACK_WALL + 14, a=cap)
-        for name, t in triggers.items():
-            if abs(t[3] - y1) < 1 and a <= (t[0] + t[2]) / 2 <= b:
-                mid = (t[0] + t[2]) / 2
-                pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + BACK_WALL - 6, a=theme["wood"])
+        for mid, _ in back_doorways(house, [(y1, a, b, rect)]):
+            pic.part("home/decor#doorway", mid - 40, y1 - 4, mid + 40, y1 + BACK_WALL - 6, a=theme["wood"])
     for rects in rooms.values():
         for rect in rects:
             x0, y0, x1, y1 = rect
@@ -744,24 +783,56 @@ def background(house, placed):
     return pic
 
 
+WALL_HUNG = ("kitchen", "toilet")  # the pieces whose pictures hang things on the wall behind them
+# The pictures hung on a back wall: half their width, and how high their bottom and top are above the floor.
+WALL_DECOR = {"window": (60, 14, 86), "painting": (40, 22, 80), "shelf": (36, 8, 88),
+              "chandelier": (50, 40, BACK_WALL + 10)}
+
+
+def wall_decor(pic, theme, item, rect):
+    if item == "window":
+        pic.part("home/decor#window", *rect, a=theme["wood"], b="#bfe3f2")
+    elif item == "painting":
+        pic.part("home/decor#painting", *rect, a=theme["wood"], b="#9fd3b5", d=theme["accent"])
+    elif item == "shelf":
+        pic.part("home/decor#shelf", *rect, a=theme["wood"], b=theme["cloth"], c=theme["accent"],
+                 d=darker(theme["cloth"]))
+    else:
+        pic.part("home/decor#chandelier", *rect, d=theme["accent"])
+
+
+def back_doorways(house, segments):
+    """(x, y) of each doorway that opens in a back wall: the middle of its trigger and the wall's foot."""
+    out = []
+    for t in door_triggers(house).values():
+        for y1, a, b, _ in segments:
+            if abs(t[3] - y1) < 1 and a <= (t[0] + t[2]) / 2 <= b:
+                out.append(((t[0] + t[2]) / 2, y1))
+    return out
+
+
 def decorate(pic, house, placed, segments):
     theme = THEMES[house]
     taken = [footprint(house, k, p) for k, ps in placed.items() for p in ps.values()]
     longest = sorted(segments, key=lambda s: s[2] - s[1], reverse=True)
-    wall_items = [d for d in theme["decor"] if d in ("window", "painting", "shelf", "chandelier")]
-    spots = []
-    for y1, a, b, _ in longest[:3]:
-        for frac in (0.25, 0.5, 0.75):
-            spots.append((a + (b - a) * frac, y1))
-    for item, (x, y1) in zip(wall_items, spots):
-        if item == "window":
-            pic.part("home/decor#window", x - 60, y1 + 14, x + 60, y1 + 86, a=theme["wood"], b="#bfe3f2")
-        elif item == "painting":
-            pic.part("home/decor#painting", x - 40, y1 + 22, x + 40, y1 + 80, a=theme["wood"], b="#9fd3b5", d=theme["accent"])
-        elif item == "shelf":
-            pic.part("home/decor#shelf", x - 36, y1 + 8, x + 36, y1 + 88, a=theme["wood"], b=theme["cloth"], c=theme["accent"], d=darker(theme["cloth"]))
-        elif item == "chandelier":
-            pic.part("home/decor#chandelier", x - 50, y1 + 40, x + 50, y1 + BACK_WALL + 10, d=theme["accent"])
+    wall_items = [d for d in theme["decor"] if d in WALL_DECOR]
+    # The quarter points of the three longest walls first, then, for what a piece hides, other points of every wall.
+    spots = [(a + (b - a) * frac, y1) for y1, a, b, _ in longest[:3] for frac in (0.25, 0.5, 0.75)]
+    spots += [(a + (b - a) * frac, y1) for y1, a, b, _ in longest for frac in (0.12, 0.38, 0.62, 0.88, 0.5)
+              if (a + (b - a) * frac, y1) not in spots]
+    # A picture on the wall keeps clear of doorways and of what the kitchen and the toilet of any tier hang on
+    # the wall (tiles, racks, wall units, the hood, the mirror): other pieces only stand in front of a wall.
+    blocked = [art_box(house, k, p, t) for k in WALL_HUNG if k in placed for t, p in placed[k].items()]
+    blocked += [(x - 40, y1 - 4, x + 40, y1 + BACK_WALL) for x, y1 in back_doorways(house, segments)]
+    for item in wall_items:
+        half, low, high = WALL_DECOR[item]
+        for x, y1 in spots:
+            rect = (x - half, y1 + low, x + half, y1 + high)
+            if not any(overlap(rect, b) for b in blocked):
+                wall_decor(pic, theme, item, rect)
+                spots.remove((x, y1))
+                blocked.append(rect)
+                break
     # A rug in the middle of each big room, where it does not lie under a piece.
     for rects in HOUSES[house]["rooms"].values():
         x0, y0, x1, y1 = max(rects, key=lambda q: (q[2] - q[0]) * (q[3] - q[1]))
@@ -845,6 +916,12 @@ BATH_KEEPS = [(0, "screen", "b=water"), (0, "plant", ""), (0, "duck", ""), (0, "
 DESK_KEEPS = [(0, "mug", "c=accent"), (0, "books", "a=cloth b=accent c=mint"), (0, "lamp", "d=accent"),
               (0, "notes", ""), (0, "pens", ""), (0, "bin", ""), (0, "headphones", ""), (0, "keyboard", ""),
               (0, "mouse", ""), (0, "figure", ""), (0, "strip", "")]
+# What a kitchen keeps when its counter is swapped for a better one, in the order they are drawn (a thing in
+# front comes after what it stands before). The kettle and the knife rack stay with the open counter: the tall
+# fridge takes their corner, and the sink moves over to where the kettle stood.
+KITCHEN_KEEPS = [(0, "kettle", "c=steel"), (0, "knives", ""), (0, "spicerack", "a=wood"), (0, "pot", ""),
+                 (0, "ricecooker", ""), (0, "herbs", ""), (0, "board", "a=wood"), (0, "oven", "c=chrome"),
+                 (0, "towel", "a=accent"), (0, "magnets", ""), (0, "winerack", "a=wood"), (0, "bottles", "")]
 # What a bed keeps when it is swapped for a better one (the grand beds have pillows of their own).
 BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""), (0, "teddy", ""), (0, "phone", ""),
              (0, "cat", ""), (0, "heart", "a=accent"), (0, "slippers", "a=accent"), (0, "tray", ""),
@@ -871,17 +948,18 @@ LADDERS = {
     ],
     "kitchen": [
         (1, 4, [(1, "hotplate", "a=wood b=light c=steel"), (2, "kettle", "c=steel"), (3, "knives", ""),
-                (4, "herbs", "")]),
-        (5, 8, [(5, "counter", "a=wood b=light c=steel"), (5, "pot", ""), (6, "tiles", "d=wall"), (7, "knives", ""),
-                (8, "herbs", "")]),
-        (9, 12, [(9, "tiles", "d=wall"), (9, "counter", "a=wood b=light c=steel"), (9, "cooler", "c=steel"),
-                 (9, "hood", "c=steel"), (10, "pot", ""), (11, "herbs", ""), (12, "kettle", "c=steel")]),
-        (13, 16, [(13, "tiles", "d=wall"), (13, "counter", "a=cloth b=light c=steel"), (13, "cooler", "c=steel"),
-                  (13, "hood", "c=steel"), (13, "cupboards", "a=cloth"), (14, "pot", ""), (15, "herbs", ""),
-                  (16, "kettle", "c=steel")]),
-        (17, 20, [(17, "tiles", "d=wall"), (17, "counter", "a=cloth b=light c=steel"), (17, "cooler", "c=steel"),
-                  (17, "hood", "c=steel"), (17, "cupboards", "a=cloth"), (17, "bar", "a=wood b=light d=accent"),
-                  (18, "pot", ""), (19, "herbs", ""), (20, "kettle", "c=steel")]),
+                (4, "noodles", "")]),
+        (5, 8, [(6, "tiles", "d=wall"), (5, "counter", "a=wood b=light c=steel"), *KITCHEN_KEEPS[:2], (5, "pot", ""),
+                (5, "ricecooker", ""), (7, "herbs", ""), (8, "board", "a=wood")]),
+        (9, 12, [(9, "tiles", "d=wall"), (9, "counter2", "a=wood b=light c=steel"), (9, "cooler", "c=steel"),
+                 (9, "hood", "c=steel"), (10, "spicerack", "a=wood"), *KITCHEN_KEEPS[3:7], (11, "oven", "c=chrome"),
+                 (12, "towel", "a=accent")]),
+        (13, 16, [(13, "tiles", "d=wall"), (13, "counter2", "a=cloth b=light c=steel"), (13, "cooler", "c=steel"),
+                  (13, "hood", "c=steel"), (13, "cupboards", "a=cloth"), *KITCHEN_KEEPS[2:9], (14, "magnets", ""),
+                  (15, "winerack", "a=wood"), (16, "bottles", "")]),
+        (17, 20, [(17, "tiles", "d=wall"), (17, "counter2", "a=cloth b=light c=steel"), (17, "cooler", "c=steel"),
+                  (17, "hood", "c=steel"), (17, "cupboards", "a=cloth"), *KITCHEN_KEEPS[2:],
+                  (17, "bar", "a=wood b=light d=accent"), (18, "fruitbowl", ""), (19, "vase", "d=accent"), (20, "coffee", "")]),
     ],
     "desk": [
         (1, 4, [(1, "low", "a=wood b=grey c=glow"), (2, "mug", "c=accent"), (3, "books", "a=cloth b=accent c=mint"),
@@ -1153,6 +1231,7 @@ def main():
     placed_all = {}
     for house in HOUSES:
         placed_all[house] = place(house)
+        widen_outer_walls(house)
         check(house, placed_all[house])
     rooms = ["<pictures>", "  <!-- The seventeen houses, drawn from their plans by tools/houses.py. -->"]
     furniture = ["<pictures>", "  <!-- Every furniture tier of every house, from tools/houses.py. -->"]

@@ -24,7 +24,7 @@ void RoomView::Frame(pf::Vec2 min, pf::Vec2 max, pf::Vec2 look) {
     min_ = min;
     max_ = max;
     float fit = std::min(area.x / span.x, area.y / span.y);
-    scale_ = fit >= kWholeHouseScale ? fit : std::max(kMinScale, fit);
+    scale_ = fit;
     framed_ = true;
     gliding_ = false;
     house->SetScale({scale_, scale_});

@@ -1,24 +1,18 @@
-// The room window's camera. It shows the house at a size where a person reads clearly (about a tenth of the
-// screen's height, as tall as beside a bed) and, when the house is larger than the window, pans over it: by a
-// drag or the wheel, and by itself when the player walks out of view or goes through a doorway. The house
-// never leaves an edge of the window uncovered that it could cover.
+// The room window's camera. Every house is one flat plan shown whole, scaled to fill the window. Should a
+// house ever be larger than the window, the view pans over it: by a drag or the wheel, and by itself when the
+// player walks out of view or goes through a doorway, never leaving an edge of the window uncovered that the
+// house could cover.
 #pragma once
 
 #include "platform/ui/scroll_view.h"
 
 class RoomView : public pf::ScrollView {
   public:
-    // The smallest scale of the house's layout units on the canvas: a person (130 units) stands about 210
-    // canvas units tall.
-    static constexpr float kMinScale = 1.6f;
-    // A small house that fits at this scale or more is shown whole, as one room is seen from its door.
-    static constexpr float kWholeHouseScale = 1.25f;
-
     pf::Ref<pf::Object> house;   // the house's layout, a child of this window
     pf::Ref<pf::Object> follow;  // whom the camera keeps in view (the player)
 
-    // Scales the house so that its frame (layout units) fills the window (a larger house at kMinScale) and
-    // shows the part round `look` (layout units).
+    // Scales the house so that its frame (layout units) fills the window and centres the view on `look`
+    // (layout units) as far as the house allows.
     void Frame(pf::Vec2 min, pf::Vec2 max, pf::Vec2 look);
     float scale() const { return scale_; }
     // Where the house's layout is centred in the window now (layout units).

@@ -59,7 +59,8 @@ TEST(FurnitureArt, EveryTierAndEverySizeOfHouseHasABetterShapedPiece) {
 TEST(FurnitureArt, NoRungHasFewerPartsThanTheRungBelow) {
     const auto shapes = FurnitureShapes();
     ASSERT_GT(shapes.size(), 200u);
-    for (const std::string kind : {"bed", "bed2", "desk", "toilet", "bath", "table", "tv", "pool"}) {
+    for (const std::string kind :
+         {"bed", "bed2", "desk", "kitchen", "toilet", "bath", "table", "tv", "pool"}) {
         int compared = 0;
         for (const auto& [piece, parts] : shapes) {
             const auto& [house, pieceKind, tier] = piece;

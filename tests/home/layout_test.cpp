@@ -118,47 +118,54 @@ TEST_F(HomeScene, TheMenuRowSharesItsWidthAmongTheButtonsOnShow) {
     }
 }
 
-// The room's camera in every house: a person stands at least a tenth of the screen tall (a small house is
-// shown whole instead), the house covers the window wherever it is larger, and a player who goes through a
-// doorway out of view is followed there.
-TEST_F(HomeScene, TheRoomShowsPeopleLargeCoversTheWindowAndFollowsThePlayer) {
-    constexpr float kPersonUnits = 130, kTenthOfScreen = 0.1f * kCanvasHeight;
+// Every house is one flat plan seen whole: at each tier every piece and person lies inside the room's window,
+// and each one's button is big enough for a fingertip or a mouse. Through any doorway the player stays
+// in view.
+TEST_F(HomeScene, TheWholeHouseIsInViewAndEveryPieceIsEasyToTap) {
+    constexpr float kFingertip =
+        64;  // canvas units: the smallest pieces, in the busiest houses, are about 68
     int count = 0;
     const std::string_view* portals = HouseTables::PortalNames(count);
-    for (int house = 1; house <= HouseTables::kHouses; ++house) {
-        SCOPED_TRACE("house " + std::to_string(house));
-        Home(house);
-        pf::Object* area = Find("RoomArea");
-        auto* view = area ? area->Get<RoomView>() : nullptr;
-        ASSERT_TRUE(view);
-        const pf::Rect window = OnCanvas(*area);
-        const pf::Rect shown =
-            OnCanvas(*Find("Room" + std::to_string(house) + "_BG(Clone)")->FindChild("picture"));
-        const bool whole = view->scale() < RoomView::kMinScale;
-        auto covers = [&](float lo, float len, float wlo, float wlen) {
-            return lo <= wlo + 0.5f && lo + len >= wlo + wlen - 0.5f;
-        };
-        // The house's picture (its frame and all round it) reaches every edge of the window it is wider than.
-        if (!whole) {
-            EXPECT_GE(kPersonUnits * view->scale(), kTenthOfScreen);
-            EXPECT_TRUE(covers(shown.x, shown.w, window.x, window.w));
-            EXPECT_TRUE(covers(shown.y, shown.h, window.y, window.h));
+    for (int house = 1; house <= HouseTables::kHouses; ++house)
+        for (int tier = 1; tier <= 3; ++tier) {
+            SCOPED_TRACE("house " + std::to_string(house) + " tier " + std::to_string(tier));
+            Home(house, tier);
+            pf::Object* area = Find("RoomArea");
+            ASSERT_TRUE(area && area->Get<RoomView>());
+            const pf::Rect window = OnCanvas(*area);
+            auto inside = [&](const pf::Rect& r) {
+                return r.x >= window.x - 0.5f && r.y >= window.y - 0.5f &&
+                       r.x + r.w <= window.x + window.w + 0.5f && r.y + r.h <= window.y + window.h + 0.5f;
+            };
+            int pieces = 0;
+            std::vector<pf::Object*> open = {Find("House")};
+            while (!open.empty()) {
+                pf::Object* o = open.back();
+                open.pop_back();
+                if (!o) continue;
+                for (size_t i = 0; i < o->childCount(); ++i) open.push_back(o->child(i));
+                if (!o->activeInHierarchy() || !o->Get<pf::Button>()) continue;
+                const pf::Rect r = OnCanvas(*o);
+                ++pieces;
+                EXPECT_TRUE(inside(r)) << o->name() << " lies outside the window";
+                EXPECT_GE(std::min(r.w, r.h), kFingertip) << o->name();
+            }
+            EXPECT_GE(pieces, 4) << "a piece for each need";
+            pf::Object* player = Find("Char");
+            ASSERT_TRUE(player);
+            auto playerInView = [&] {
+                return window.Contains(player->toCanvas().Apply(player->localRect().Center()));
+            };
+            EXPECT_TRUE(playerInView()) << "the player is in view from the start";
+            if (tier != 1) continue;
+            std::optional<pf::Vec2> target;
+            for (int i = 0; i < count; ++i)
+                if (portals[i].starts_with("Room" + std::to_string(house) + "_"))
+                    target = HouseTables::PortalTarget(portals[i]);
+            if (!target) continue;
+            player->Get<Char>()->StopMove();
+            player->SetLocalPosition(*target);
+            Run(2);
+            EXPECT_TRUE(playerInView()) << "after the last doorway";
         }
-        pf::Object* player = Find("Char");
-        auto inView = [&] {
-            const pf::Vec2 at = player->toCanvas().Apply(player->localRect().Center());
-            return window.Contains(at);
-        };
-        EXPECT_TRUE(inView()) << "the player is in view from the start";
-        // Through the house's last doorway, wherever it leads.
-        std::optional<pf::Vec2> target;
-        for (int i = 0; i < count; ++i)
-            if (portals[i].starts_with("Room" + std::to_string(house) + "_"))
-                target = HouseTables::PortalTarget(portals[i]);
-        if (!target) continue;
-        player->Get<Char>()->StopMove();
-        player->SetLocalPosition(*target);
-        Run(2);
-        EXPECT_TRUE(inView()) << "the camera follows through the doorway";
-    }
 }

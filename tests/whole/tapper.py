@@ -13,6 +13,7 @@ import argparse
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import sys
@@ -250,7 +251,10 @@ PURCHASES = {
                "owned": ["cont_%s_clothse[%d]" % (s, n) for s in "wm" for n in range(50)]},
     "hairstyle": {"money": 60000000, "go": HOME_TO_STREET + ["s3_1::btn_hair_shop"], "pick": ["s3_6::btn_hair_"],
                   "then": ["s3_6::btn_buy"], "confirm": ["s3_7::btn_real_buy_yes"],
-                  "owned": ["cash_hair_%s_N%d" % (s, n) for s in ("Woman", "Man") for n in range(42)]},
+                  "owned": ["cash_hair_%s_N%d" % (s, n) for s in ("Woman", "Man") for n in range(42)],
+                  # An owned style that is not worn stays on sale: buying it again takes the money only.
+                  "again": lambda g, item: "cash_hair_%s_N%s" % ("Woman" if g.get("int", "Sex") == 1 else "Man",
+                                                                re.match(r"s3_6::btn_hair_(\d+)", item).group(1))},
     "pet": {"money": 60000000, "go": HOME_TO_STREET + ["s3_1::btn_pet_shop"],
             "pick": ["s3_7::btn_" + p for p in PETS], "then": ["s3_7::btn_buy"],
             "confirm": ["s3_7::btn_real_buy_yes"],
@@ -287,16 +291,17 @@ def buy_until_killed(t, rng, kind):
         if found:
             g.cmd("press " + found)
         g.wait(1)
-    confirm = None
+    item = confirm = None
     for _ in range(PICKS):
-        confirm = pick_and_ask(g, rng, shop)
+        item, confirm = pick_and_ask(g, rng, shop)
         if confirm:
             break
         g.wait(NOTICE_SECONDS)  # a refusal's notice covers the shop for a moment
     if not confirm:
         return None
     g.wait(0.2)  # what was set and bought on the way is saved before the count is taken
-    before = {"kind": kind, "money": g.money(), "gems": g.get("int", "gem2"), "owned": keys_held(g, shop["owned"])}
+    before = {"kind": kind, "money": g.money(), "gems": g.get("int", "gem2"), "owned": keys_held(g, shop["owned"]),
+              "owned again": "again" in shop and g.get("int", shop["again"](g, item)) == 1}
     # The press and the frames after it go out together; the kill comes while they run.
     g.proc.stdin.write("press %s\nwait 2\n" % confirm)
     g.proc.stdin.flush()
@@ -305,16 +310,17 @@ def buy_until_killed(t, rng, kind):
 
 
 def pick_and_ask(g, rng, shop):
-    """Chooses one item of the shop at random and asks for it; returns the confirm button that the shop then
-    shows, or None when it turned the item down (owned, locked, or sold for what is not at hand)."""
+    """Chooses one item of the shop at random and asks for it; returns the item and the confirm button that the
+    shop then shows, or None for that button when it turned the item down (owned, locked, or sold for what is
+    not at hand)."""
     items = [h for h in g.screen().handlers() if any(h.startswith(p) for p in shop["pick"])]
     if not items:
-        return None
+        return None, None
     item = rng.choice(items)
     if shop["confirm"] is None:
-        return item  # the item's own button buys it: the kill comes while that press runs
+        return item, item  # the item's own button buys it: the kill comes while that press runs
     if not g.ok("press " + item):
-        return None
+        return item, None
     g.wait(0.5)
     for label in shop["then"]:
         found = g.screen().find(label)
@@ -323,7 +329,7 @@ def pick_and_ask(g, rng, shop):
             g.wait(0.5)
     s = g.screen()
     shown = [c for c in shop["confirm"] if s.has(c)]
-    return s.find(shown[0]) if shown else None
+    return item, s.find(shown[0]) if shown else None
 
 
 def check_purchase(t, p):
@@ -332,7 +338,7 @@ def check_purchase(t, p):
     g.cmd("mode 0")
     money, gems, owned = g.money(), g.get("int", "gem2"), keys_held(g, PURCHASES[p["kind"]]["owned"])
     paid, got = money != p["money"] or gems != p["gems"], owned != p["owned"]
-    if paid != got:
+    if paid != got and not (p["owned again"] and paid):
         raise Failure("a %s purchase half made: money %d -> %d, gems %d -> %d, owned %d -> %d" % (
             p["kind"], p["money"], money, p["gems"], gems, p["owned"], owned))
 
