@@ -58,10 +58,10 @@ class Renderer : public Painter {
     size_t rasterisedBytes() const { return rasterised_; }
     // Enough for the screens a player moves between (the busiest home keeps about 7 MiB at 540 x 960).
     static constexpr size_t kCacheBudget = 24u << 20;
-    // Rasters are kept for the scenes of this many visits, the one showing included: a scene left for
-    // another and come back to is drawn at once, while what comes and goes (the home's rotating tips and
-    // talk lines) does not pile up over a long game.
-    static constexpr size_t kKeptVisits = 6;
+    // Rasters are kept for the scenes of this many visits, the one showing included (the home and three
+    // places visited from it in turn): a scene left and come back to is drawn at once, while what comes and
+    // goes (the home's rotating tips and talk lines) does not pile up over a long game.
+    static constexpr size_t kKeptVisits = 8;
 
   private:
     // What a cached raster is filed under: a sprite's serial and pixel size, or a text with its whole look.
