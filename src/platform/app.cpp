@@ -23,6 +23,10 @@ App* gApp = nullptr;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr size_t kTrimAfterBytes = 1u << 20;
+// Every thread allocates from the one heap that malloc_trim hands back: the threads that draw large pictures
+// in bands would otherwise each keep a heap of their own, whose free top (most of a megabyte each) no trim
+// reaches. They allocate little while they draw, so sharing costs them little.
+void ShareOneHeap() { mallopt(M_ARENA_MAX, 1); }
 }  // namespace
 
 PrefStore& Prefs() { return gApp->store(); }
@@ -30,6 +34,7 @@ App* App::Current() { return gApp; }
 
 App::App(const std::filesystem::path& dataFolder, bool headless) : headless_(headless) {
     gApp = this;
+    ShareOneHeap();
     device::SetHeadless(headless);
     device::SetDataFolder(dataFolder.string());
     if (headless) {
@@ -103,6 +108,7 @@ void App::Step(float seconds) {
         // A scene change frees much at once: hand the pages back, so the game's size stays that of one
         // screen however long it is played.
         steppedScene_ = world_->sceneName();
+        if (renderer_) renderer_->BeginVisit();
         malloc_trim(0);
     }
 }

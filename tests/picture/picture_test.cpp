@@ -2,11 +2,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/picture/library.h"
+#include "platform/picture/raster.h"
 
 namespace pf::picture {
 namespace {
@@ -243,6 +246,65 @@ TEST(PictureRaster, DrawsAtExactlyTheAskedSize) {
     EXPECT_EQ(f.library.Rasterise("box", 0, 10), nullptr);
     EXPECT_EQ(f.library.Rasterise("none", 10, 10), nullptr);
     EXPECT_EQ(f.faults.size(), 2u);
+}
+
+// Curves, strokes and a see-through layer across the whole picture, under a root as the composer writes it,
+// with a viewBox that does not start at the origin and is stretched unevenly.
+constexpr const char* kLarge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="333" height="401" )"
+                               R"(viewBox="10 -20 200 300" preserveAspectRatio="none">
+<rect x="10" y="-20" width="200" height="300" fill="#f6e3bf"/>
+<circle cx="110" cy="130" r="90" fill="#ffbf0f" stroke="#4a3428" stroke-width="7"/>
+<path d="M10 -20 L210 280 M210 -20 Q60 130 10 280" stroke="#5ec8e8" stroke-width="9" fill="none"/>
+<ellipse cx="110" cy="130" rx="40" ry="120" fill="#ff00ff" opacity="0.4"/>
+</svg>)";
+
+// How many channels of two surfaces of one size differ, and by how much at most.
+std::pair<long, int> Differences(SDL_Surface* a, SDL_Surface* b) {
+    long count = 0;
+    int most = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const Uint32 p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int d =
+                    std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff));
+                count += d != 0;
+                most = std::max(most, d);
+            }
+        }
+    return {count, most};
+}
+
+TEST(PictureRaster, ALargePictureDrawnInBandsMatchesItDrawnWhole) {
+    std::string error;
+    SDL_Surface* whole = DrawSvgInBands(kLarge, 333, 401, 1, &error);
+    ASSERT_NE(whole, nullptr) << error;
+    for (int bands : {2, 3, 7}) {
+        SDL_Surface* banded = DrawSvgInBands(kLarge, 333, 401, bands, &error);
+        ASSERT_NE(banded, nullptr) << error;
+        ASSERT_EQ(banded->w, 333);
+        ASSERT_EQ(banded->h, 401);
+        // A band sees its edges through other roundings, so a nearly level edge may cover a pixel a shade
+        // more or less; nothing may move.
+        const auto [count, most] = Differences(whole, banded);
+        EXPECT_LE(most, 32) << bands << " bands";
+        EXPECT_LT(count, 333 * 401 * 4 / 50) << bands << " bands";
+        SDL_FreeSurface(banded);
+    }
+    SDL_FreeSurface(whole);
+
+    // A root that says more (the fill its shapes take) is drawn in one go, as it stands.
+    const std::string filled = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="300" )"
+                               R"(viewBox="0 0 10 10" preserveAspectRatio="none" fill="#ff0000">)"
+                               R"(<rect width="10" height="10"/></svg>)";
+    SDL_Surface* one = DrawSvgInBands(filled, 64, 300, 1, &error);
+    SDL_Surface* four = DrawSvgInBands(filled, 64, 300, 4, &error);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(Differences(one, four).first, 0);
+    EXPECT_GT(ColourAt(four, 32, 250).r, 200);
+    SDL_FreeSurface(one);
+    SDL_FreeSurface(four);
 }
 
 TEST(PictureRaster, SlicedStretchKeepsTheCornersAsDrawn) {

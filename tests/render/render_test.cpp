@@ -226,6 +226,29 @@ TEST_F(RenderTest, AChangeNobodyCanSeePaintsNothingAndASmallOnePaintsLittle) {
 
 // The opaque middle of a raster, round its centre: every pixel in it is opaque, and it is most of the
 // picture where the picture allows.
+TEST_F(RenderTest, RastersAreKeptForTheLastFewVisitsOnly) {
+    pf::Renderer& renderer = app.renderer();
+    app.Render(true);
+    const size_t shown = renderer.cacheBytes();
+    // A tip shows for a moment, then the label's own text again.
+    label->Get<pf::Label>()->SetText("押金不退");
+    app.Render();
+    const size_t withTip = renderer.cacheBytes();
+    ASSERT_GT(withTip, shown);
+    label->Get<pf::Label>()->SetText("房租又涨了");
+    app.Render();
+    const size_t made = renderer.rasterisedBytes();
+    for (size_t visit = 1; visit < pf::Renderer::kKeptVisits; ++visit) {
+        renderer.BeginVisit();
+        app.Render(true);
+        EXPECT_EQ(renderer.cacheBytes(), withTip) << "visit " << visit;
+    }
+    renderer.BeginVisit();
+    app.Render(true);
+    EXPECT_EQ(renderer.cacheBytes(), shown) << "the tip outlived the visits it is kept for";
+    EXPECT_EQ(renderer.rasterisedBytes(), made) << "what every visit showed was made again";
+}
+
 TEST(OpaqueInterior, HoldsOnlyOpaquePixelsAndMostOfAPanel) {
     constexpr int kSize = 100;
     struct Case {

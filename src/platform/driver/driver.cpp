@@ -187,8 +187,8 @@ std::string Driver::Press(const Args& args) {
     if (candidates.empty()) return "no button shown runs " + want;
     std::string why = "button for " + want + " is covered";
     // Topmost first: the later in draw order, the more likely it is the one the player sees.
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        Button* b = *it;
+    const std::vector<Button*> topmostFirst(candidates.rbegin(), candidates.rend());
+    for (Button* b : topmostFirst) {
         if (!b->interactable()) {
             why = "button \"" + b->object().name() + "\" for " + want + " is disabled";
             continue;
@@ -241,8 +241,9 @@ std::string Driver::TapName(const std::string& name) {
         // A plain picture: any point where it is the topmost graphic.
         Rect r = o->localRect();
         for (int i = 0; i < kProbeGrid * kProbeGrid && !point; ++i) {
-            Vec2 c = o->toCanvas().Apply({r.x + r.w * (i % kProbeGrid + 0.5f) / kProbeGrid,
-                                          r.y + r.h * (i / kProbeGrid + 0.5f) / kProbeGrid});
+            const int column = i % kProbeGrid, row = i / kProbeGrid;  // the probes go row by row
+            Vec2 c = o->toCanvas().Apply({r.x + r.w * (static_cast<float>(column) + 0.5f) / kProbeGrid,
+                                          r.y + r.h * (static_cast<float>(row) + 0.5f) / kProbeGrid});
             Graphic* g = Input::HitGraphic(world, c);
             for (Object* up = g ? g->owner() : nullptr; up; up = up->parent())
                 if (up == o) point = c;

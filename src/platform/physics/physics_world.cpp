@@ -406,7 +406,9 @@ void PhysicsWorld::CollectContacts() {
     scratch_.clear();
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the physics keeps each fixture's collider as an integer
         auto* a = reinterpret_cast<Collider*>(c->GetFixtureA()->GetUserData().pointer);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): as above
         auto* b = reinterpret_cast<Collider*>(c->GetFixtureB()->GetUserData().pointer);
         if (a->link_.serial > b->link_.serial) std::swap(a, b);
         const bool sensor = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();

@@ -106,8 +106,8 @@ Library& Library::Get() {
     return library;
 }
 
-Library::Library(std::vector<std::filesystem::path> artRoots)
-    : state_(std::make_unique<State>(std::move(artRoots))) {}
+Library::Library(const std::vector<std::filesystem::path>& artRoots)
+    : state_(std::make_unique<State>(artRoots)) {}
 
 Library::~Library() = default;
 

@@ -91,7 +91,7 @@ class Library {
     static Library& Get();
 
     // A library over the given art folders (each holding parts/, pictures/ and plain pictures).
-    explicit Library(std::vector<std::filesystem::path> artRoots);
+    explicit Library(const std::vector<std::filesystem::path>& artRoots);
     ~Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;

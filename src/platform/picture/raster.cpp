@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <regex>
+#include <sstream>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace pf::picture {
 namespace {
@@ -48,9 +54,66 @@ std::array<int, 4> Edges(int sourceLow, int sourceHigh, int sourceSize, int targ
     return {sourceLow, sourceSize - sourceHigh, lowTarget, highTarget};
 }
 
-}  // namespace
+// The SVG reader's cost grows with the pixels drawn: a picture of at least this many pixels is drawn as
+// horizontal bands, each on its own thread, so a house or a full-screen cover does not hold up a frame.
+constexpr long kBandPixels = 64L * 1024;
+constexpr int kMostBands = 8;
 
-SDL_Surface* DrawSvg(const std::string& svg, int w, int h, std::string* error) {
+// What the composed document's root says: the drawing's viewBox and where the drawing after the root starts.
+struct Root {
+    double x = 0, y = 0, width = 0, height = 0;
+    size_t drawingAt = 0;
+};
+
+// The root of a document written as the composer writes it (a size, a viewBox stretched to it, and nothing
+// else); nothing for any other root, which is then drawn whole, since a band could not keep what it says.
+std::optional<Root> ReadRoot(const std::string& svg) {
+    static const std::regex attribute(R"re(\s+([A-Za-z:]+)="([^"]*)")re");
+    if (!svg.starts_with("<svg")) return std::nullopt;
+    const size_t end = svg.find('>');
+    if (end == std::string::npos) return std::nullopt;
+    const std::string tag = svg.substr(4, end - 4);
+    std::optional<std::string> box;
+    bool stretched = false;
+    size_t read = 0;
+    for (auto it = std::sregex_iterator(tag.begin(), tag.end(), attribute); it != std::sregex_iterator();
+         ++it) {
+        if (static_cast<size_t>(it->position()) != read) return std::nullopt;
+        read += static_cast<size_t>(it->length());
+        const std::string name = (*it)[1], value = (*it)[2];
+        if (name == "viewBox")
+            box = value;
+        else if (name == "preserveAspectRatio")
+            stretched = value == "none";
+        else if (name != "xmlns" && name != "width" && name != "height")
+            return std::nullopt;
+    }
+    if (read != tag.size() || !box || !stretched) return std::nullopt;
+    Root root;
+    std::istringstream numbers(*box);
+    if (!(numbers >> root.x >> root.y >> root.width >> root.height) || !(root.width > 0) ||
+        !(root.height > 0))
+        return std::nullopt;
+    root.drawingAt = end + 1;
+    return root;
+}
+
+std::string Num(double v) {
+    char text[32];
+    const auto [end, fault] = std::to_chars(text, text + sizeof text, v);
+    return fault == std::errc{} ? std::string(text, end) : "0";
+}
+
+// The drawing of a document of w x h pixels under a root that shows only `region` of it, at the same scale.
+std::string Framed(const std::string& svg, const Root& root, int w, int h, const SDL_Rect& region) {
+    const double perX = root.width / w, perY = root.height / h;
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(region.w) + "\" height=\"" +
+           std::to_string(region.h) + "\" viewBox=\"" + Num(root.x + region.x * perX) + " " +
+           Num(root.y + region.y * perY) + " " + Num(region.w * perX) + " " + Num(region.h * perY) +
+           "\" preserveAspectRatio=\"none\">" + svg.substr(root.drawingAt);
+}
+
+SDL_Surface* DrawWhole(const std::string& svg, int w, int h, std::string* error) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* drawn = stream ? IMG_LoadSizedSVG_RW(stream, w, h) : nullptr;
     if (stream) SDL_RWclose(stream);
@@ -59,6 +122,67 @@ SDL_Surface* DrawSvg(const std::string& svg, int w, int h, std::string* error) {
         return nullptr;
     }
     return StretchTo(drawn, w, h);
+}
+
+// One horizontal band of a picture: where it lies in the whole, its document and what was drawn of it.
+struct Band {
+    int top = 0, rows = 0;
+    std::string document;
+    SDL_Surface* surface = nullptr;
+    std::string error;
+};
+
+// The bands put together into one surface; frees them. A band that failed fails the whole.
+SDL_Surface* Joined(std::vector<Band>& bands, int w, int h, std::string* error) {
+    const auto failed = std::find_if(bands.begin(), bands.end(), [](const Band& b) { return !b.surface; });
+    if (failed != bands.end() && error) *error = failed->error;
+    SDL_Surface* out = failed == bands.end() ? Blank(w, h) : nullptr;
+    for (Band& band : bands) {
+        if (out && band.surface) {
+            SDL_Rect at{0, band.top, w, band.rows};
+            SDL_SetSurfaceBlendMode(band.surface, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(band.surface, nullptr, out, &at);
+        }
+        SDL_FreeSurface(band.surface);
+    }
+    return out;
+}
+
+}  // namespace
+
+SDL_Surface* DrawSvg(const std::string& svg, int w, int h, std::string* error) {
+    return DrawSvgInBands(svg, w, h, BandsFor(w, h), error);
+}
+
+int BandsFor(int w, int h) {
+    static const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const long bands = static_cast<long>(w) * h / kBandPixels;
+    return static_cast<int>(std::clamp<long>(bands, 1, std::min(threads, kMostBands)));
+}
+
+SDL_Surface* DrawSvgInBands(const std::string& svg, int w, int h, int bands, std::string* error) {
+    bands = std::clamp(bands, 1, std::max(h, 1));
+    const std::optional<Root> root = bands > 1 ? ReadRoot(svg) : std::nullopt;
+    if (!root) return DrawWhole(svg, w, h, error);
+    std::vector<Band> parts(static_cast<size_t>(bands));
+    for (int i = 0; i < bands; ++i) {
+        Band& band = parts[static_cast<size_t>(i)];
+        band.top = h * i / bands;
+        band.rows = h * (i + 1) / bands - band.top;
+        band.document = Framed(svg, *root, w, h, {0, band.top, w, band.rows});
+    }
+    auto draw = [w](Band& band) { band.surface = DrawWhole(band.document, w, band.rows, &band.error); };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        try {
+            helpers.emplace_back(draw, std::ref(parts[i]));
+        } catch (const std::system_error&) {
+            draw(parts[i]);  // no thread to be had: drawn here, only later
+        }
+    }
+    draw(parts[0]);
+    for (std::thread& helper : helpers) helper.join();
+    return Joined(parts, w, h, error);
 }
 
 SDL_Surface* DrawImage(const std::string& bytes, int w, int h, std::string* error) {

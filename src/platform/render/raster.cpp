@@ -11,6 +11,7 @@ namespace pf {
 
 namespace {
 SDL_Color ToSdl(Color c) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative; drawn pictures are held to these values
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), 255};
 }

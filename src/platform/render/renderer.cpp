@@ -27,6 +27,7 @@ constexpr size_t kCrowd = 8;
 // A draw hides what lies under it only over this many pixels or more: smaller ones are not worth the look.
 constexpr long kLeastCover = 32L * 32;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative; drawn pictures are held to these values
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
@@ -510,14 +511,26 @@ Renderer::Entry* Renderer::Cached(const Key& key, const std::function<SDL_Surfac
 
 void Renderer::Evict() {
     // The least recently used go first; what this frame drew stays, whatever the budget.
-    while (cacheBytes_ > kCacheBudget && !ages_.empty()) {
-        auto it = cache_.find(*ages_.back());
-        if (it->second.usedInDraw == draws_) break;
-        cacheBytes_ -= it->second.bytes;
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        ages_.pop_back();
-        cache_.erase(it);
-    }
+    while (cacheBytes_ > kCacheBudget && !ages_.empty() &&
+           cache_.find(*ages_.back())->second.usedInDraw != draws_)
+        ForgetLeastRecent();
+}
+
+void Renderer::BeginVisit() {
+    visits_.push_back(draws_ + 1);  // the visit's first draw is the next
+    if (visits_.size() > kKeptVisits) visits_.pop_front();
+    if (visits_.size() < kKeptVisits) return;  // what was drawn before the first visit counts as one
+    // The entries are in the order of their last use, so those that no kept visit drew are at the end.
+    while (!ages_.empty() && cache_.find(*ages_.back())->second.usedInDraw < visits_.front())
+        ForgetLeastRecent();
+}
+
+void Renderer::ForgetLeastRecent() {
+    auto it = cache_.find(*ages_.back());
+    cacheBytes_ -= it->second.bytes;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    ages_.pop_back();
+    cache_.erase(it);
 }
 
 void Renderer::DropCache() {

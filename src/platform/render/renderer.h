@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,8 @@ class Renderer : public Painter {
     void PopClip() override;
 
     void DropCache();
+    // A new scene shows: rasters that none of the last kKeptVisits scenes drew are let go.
+    void BeginVisit();
     size_t cacheBytes() const { return cacheBytes_; }
     // Pixels drawn by the last Draw, for the benchmarks.
     long paintedPixels() const { return painted_; }
@@ -55,6 +58,10 @@ class Renderer : public Painter {
     size_t rasterisedBytes() const { return rasterised_; }
     // Enough for the screens a player moves between (the busiest home keeps about 7 MiB at 540 x 960).
     static constexpr size_t kCacheBudget = 24u << 20;
+    // Rasters are kept for the scenes of this many visits, the one showing included (the home and three
+    // places visited from it in turn): a scene left and come back to is drawn at once, while what comes and
+    // goes (the home's rotating tips and talk lines) does not pile up over a long game.
+    static constexpr size_t kKeptVisits = 8;
 
   private:
     // What a cached raster is filed under: a sprite's serial and pixel size, or a text with its whole look.
@@ -115,6 +122,7 @@ class Renderer : public Painter {
 
     Entry* Cached(const Key& key, const std::function<SDL_Surface*(Entry&)>& make);
     void Evict();
+    void ForgetLeastRecent();
     SDL_FPoint ToPixels(Vec2 canvas) const;
     void EnsureCanvas();
     void Copy(const Entry& e, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br, Color color);
@@ -150,6 +158,7 @@ class Renderer : public Painter {
     std::list<const Key*> ages_;  // most recent first
     size_t cacheBytes_ = 0;
     size_t rasterised_ = 0;
+    std::deque<uint64_t> visits_;  // the first draw of each of the last visits
     uint64_t lastSerial_ = 0;
     Key probe_;  // reused for look-ups, so that finding a cached text does not allocate
     std::vector<SDL_Rect> clips_;

@@ -133,6 +133,7 @@ class Builder : public FieldContext {
                        std::vector<std::unique_ptr<Object>>* roots, std::vector<bool>* persistent);
     void ApplyObject(SourceFile* file, const pugi::xml_node& node, Object& o, const Vars& vars);
     void Finish() {
+        // NOLINTNEXTLINE(modernize-loop-convert): a deferred step may defer more, which run in this pass
         for (size_t i = 0; i < later_.size(); ++i) later_[i]();
         later_.clear();
     }
@@ -557,8 +558,11 @@ void Builder::Repeat(SourceFile* file, const pugi::xml_node& node, Object* paren
         for (auto& item : json) {
             Vars row = vars;
             row[var + "_index"] = std::to_string(index++);
-            for (auto& [k, v] : item.items())
-                row[var + "." + k] = v.is_string() ? v.get<std::string>() : v.dump();
+            for (auto& [k, v] : item.items()) {
+                std::string key = var + '.';
+                key += k;
+                row[std::move(key)] = v.is_string() ? v.get<std::string>() : v.dump();
+            }
             rows.push_back(std::move(row));
         }
     } else {

@@ -128,6 +128,7 @@ void World::Destroy(Object* object, float delay) {
 
 void World::DestroyNow(Object* object) {
     std::function<void(Object&)> hooks = [&](Object& o) {
+        // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components, so the list is read by index
         for (size_t i = 0; i < o.components().size(); ++i) {
             Component& c = *o.components()[i];
             if (c.created_) Guarded(c, "destroy", [&] { c.Destroyed(); });
@@ -151,6 +152,7 @@ void World::Walk(const std::function<bool(Object&)>& visit) const {
         return true;
     };
     for (auto* list : {&sceneRoots_, &persistentRoots_})
+        // NOLINTNEXTLINE(modernize-loop-convert): a hook may add roots, so the list is read by index
         for (size_t i = 0; i < list->size(); ++i)
             if (!walk(*(*list)[i])) return;
 }
@@ -232,6 +234,7 @@ void World::Activated(Object& object) {
 }
 
 void World::Deactivated(Object& object) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components, so the list is read by index
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component& c = *object.components()[i];
         if (!c.enabledCalled_) continue;
@@ -325,11 +328,8 @@ void World::AddDelayed(Delayed d) {
 void World::CancelDelayed(const Component* owner, const std::string* name) {
     for (auto& d : delayed_) {
         Component* o = d.owner.get();
-        if (!o) {
-            d.cancelled = true;
-        } else if (owner && o == owner && (!name || d.name == *name)) {
-            d.cancelled = true;
-        }
+        // A call whose owner is gone goes too.
+        if (!o || (owner && o == owner && (!name || d.name == *name))) d.cancelled = true;
     }
     std::erase_if(delayed_, [](const Delayed& d) { return d.cancelled; });
 }
@@ -449,6 +449,7 @@ template <class Hook>
 void VisitLive(Object& o, Hook& hook) {
     if (!o.activeSelf() || o.destroyed()) return;
     const auto& components = o.components();
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components, so the list is read by index
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
         if (c.enabled() && World::Current()->IsStarted(c) && o.activeSelf()) hook(c);
@@ -458,6 +459,7 @@ void VisitLive(Object& o, Hook& hook) {
 
 template <class Hook>
 void ForEachLive(std::vector<std::unique_ptr<Object>>& roots, World&, Hook hook) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add roots, so the list is read by index
     for (size_t i = 0; i < roots.size(); ++i) VisitLive(*roots[i], hook);
 }
 }  // namespace
@@ -504,6 +506,7 @@ void World::Frame(float deltaSeconds) {
 
 void World::EndOfFrame() {
     // Destruction first, so a scene load never meets half-dead objects.
+    // NOLINTNEXTLINE(modernize-loop-convert): a destroy hook may queue more, so the list is read by index
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
         auto& p = destroyQueue_[i];
         if (p.due >= 0 && p.due <= clock_ + kStepEpsilon) {
@@ -545,6 +548,7 @@ void World::UnloadScene() {
     sceneRoots_.clear();
     for (auto& root : doomed) {
         std::function<void(Object&)> hooks = [&](Object& o) {
+            // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components, so the list is read by index
             for (size_t i = 0; i < o.components().size(); ++i) {
                 Component& c = *o.components()[i];
                 if (c.created_) Guarded(c, "destroy", [&] { c.Destroyed(); });

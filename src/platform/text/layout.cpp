@@ -195,7 +195,8 @@ Pass RunPass(const Prepared& text, const Style& style, const Frame& frame, float
         pass.pixelSizes.push_back(PixelSize(unit.size * unitScale));
         pass.widths.push_back(unit.advance * static_cast<float>(pass.pixelSizes.back()));
     }
-    const float wrapAt = style.wrap ? frame.boxW : kUnbounded;
+    float wrapAt = kUnbounded;
+    if (style.wrap) wrapAt = frame.boxW;
     uint32_t first = 0;
     bool more = true;
     while (more) {

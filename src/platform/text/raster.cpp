@@ -138,9 +138,11 @@ std::vector<uint32_t> Resample(SDL_Surface* source, int width, int height) {
             const float a = std::min(sum[0], 1.0f);
             if (a <= 0) continue;
             auto channel = [&](int c) {
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative; drawn text relies on it
                 return static_cast<uint32_t>(std::clamp(sum[c] / a, 0.0f, 255.0f) + 0.5f);
             };
             out[static_cast<size_t>(y) * width + x] =
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative; drawn text relies on it
                 static_cast<uint32_t>(a * 255 + 0.5f) << 24 | channel(1) << 16 | channel(2) << 8 | channel(3);
         }
     return out;
