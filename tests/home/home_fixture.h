@@ -10,6 +10,7 @@
 #include "home/furn_btn.h"
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
+#include "home/walker.h"
 #include "life/bar_cont.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -51,5 +52,15 @@ class HomeScene : public game_test::GameTest {
         Run(0.05f);
     }
     pf::Object* Find(const std::string& name) { return app->world().Find(name); }
+    // Brings the child (named 小豆) and the lover into the open home; returns the house's layout, where they
+    // walk. They set off on the next frame.
+    pf::Object* ShowFamily() {
+        pf::Object* house = Find("room_window/RoomArea/House");
+        pf::Object* child = house->FindChild("ChildFigure");
+        child->SetActive(true);
+        child->Get<ChildChar>()->ShowChild(0, "小豆");
+        house->FindChild("LoverFigure")->SetActive(true);
+        return house;
+    }
     FurnBtn& Uses() { return *Find("ButtonController(study)/furnBtn")->Get<FurnBtn>(); }
 };

@@ -53,10 +53,7 @@ TEST_F(HomeScene, EveryoneWalksTenMinutesInEveryHouseWithoutLeavingOrSticking) {
     for (int house = 1; house <= HouseTables::kHouses; ++house) {
         // The furniture differs by tier: the houses take turns at each.
         Home(house, house == 1 ? 3 : 1 + house % 4);
-        pf::Object* child = Find("room_window/RoomArea/House")->FindChild("ChildFigure");
-        child->SetActive(true);
-        child->Get<ChildChar>()->ShowChild(0, "小豆");
-        Find("room_window/RoomArea/House")->FindChild("LoverFigure")->SetActive(true);
+        ShowFamily();
         Run(0.1f);
         const char* names[] = {"Char", "ChildFigure", "LoverFigure"};
         std::vector<pf::Object*> walkers;
@@ -98,12 +95,9 @@ TEST_F(HomeScene, TheLoverStartsBesideThePlayer) {
 TEST_F(HomeScene, ThePeopleWhoStartTogetherAreApartFromTheFirstSteps) {
     for (int house = 1; house <= HouseTables::kHouses; ++house) {
         Home(house, 2);
-        pf::Object* room = Find("room_window/RoomArea/House");
+        pf::Object* room = ShowFamily();
         pf::Object* child = room->FindChild("ChildFigure");
         pf::Object* lover = room->FindChild("LoverFigure");
-        child->SetActive(true);
-        child->Get<ChildChar>()->ShowChild(0, "小豆");
-        lover->SetActive(true);
         Run(0.05f);
         const pf::Object* people[] = {room->FindChild("Char"), child, lover};
         for (int a = 0; a < 3; ++a)
@@ -159,11 +153,7 @@ TEST_F(HomeScene, TheWalkersWearTheirLooksAtTheirOwnSize) {
     L::SetInt("L_Sex", 0);
     L::SetInt("L_Clothes_N", 41);
     Home(17);
-    pf::Object* house = Find("room_window/RoomArea/House");
-    pf::Object* child = house->FindChild("ChildFigure");
-    child->SetActive(true);
-    child->Get<ChildChar>()->ShowChild(0, "小豆");
-    house->FindChild("LoverFigure")->SetActive(true);
+    ShowFamily();
     Run(0.1f);
     const std::string hair = Find("Char/look/PlayerFigure/hair")->Get<pf::Image>()->sprite()->name();
     EXPECT_EQ(hair.rfind("looks/hair/woman/4/", 0), 0u) << hair;

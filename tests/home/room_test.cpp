@@ -30,11 +30,8 @@ TEST_F(HomeScene, TheResetMovesBackToTheFirstHouseWithItsFirstPiecesAndOneBackgr
     L::SetInt("bed_num[1]", 1);
     L::SetInt("clickFurnNun", 1);
     Home(9, 4);
-    pf::Object* house = Find("room_window/RoomArea/House");
+    pf::Object* house = ShowFamily();
     pf::Object* child = house->FindChild("ChildFigure");
-    child->SetActive(true);
-    child->Get<ChildChar>()->ShowChild(0, "小豆");
-    house->FindChild("LoverFigure")->SetActive(true);
     Run(0.1f);
     pf::Template* t = pf::Resources::GetTemplate("ResetRoomReally");
     ASSERT_TRUE(t);
