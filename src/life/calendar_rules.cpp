@@ -1,8 +1,8 @@
 #include "life/calendar_rules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 namespace life {
@@ -91,10 +91,21 @@ Countdown AfterAway(Countdown saved, int64_t passed) {
 
 Countdown AtMost(Countdown c, Countdown start) { return c.total() > start.total() ? start : c; }
 
+namespace {
+// At least two digits, as "%02d" writes them, without the cost of a format: timers show this every step.
+char* TwoDigits(char* at, char* end, int value) {
+    value = std::max(0, value);
+    if (value < 10) *at++ = '0';
+    return std::to_chars(at, end, value).ptr;
+}
+}  // namespace
+
 std::string CountdownText(Countdown c) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", std::max(0, c.minutes), std::max(0, c.seconds));
-    return text;
+    char* end = TwoDigits(text, text + sizeof text, c.minutes);
+    *end++ = ':';
+    end = TwoDigits(end, text + sizeof text, c.seconds);
+    return {text, end};
 }
 
 DateChange CompareDates(int64_t saved, int64_t now) {

@@ -109,8 +109,42 @@ ReadMemo& Memo() {
     static ReadMemo memo;
     return memo;
 }
+pf::PrefStore& Store() { return pf::Prefs(); }
+
+// The numbers read since the store last changed (and whether a key is there at all), by the game's key, in
+// the mode they were read in: the screens that poll on every physics step then cost one lookup a read.
+struct NumberMemo {
+    std::uint64_t changes = 0, routes = 0;
+    int mode = -1;
+    std::unordered_map<std::string, int> ints;
+    std::unordered_map<std::string, float> floats;
+    std::unordered_map<std::string, bool> stored;
+};
+std::uint64_t gRoutes = 0;  // moves when the routing of keys changes
+NumberMemo& Numbers() {
+    static NumberMemo memo;
+    const std::uint64_t changes = Store().changes();
+    if (memo.changes != changes || memo.routes != gRoutes || memo.mode != LocalDataManager::GameDifficulty) {
+        memo.ints.clear();
+        memo.floats.clear();
+        memo.stored.clear();
+        memo.changes = changes;
+        memo.routes = gRoutes;
+        memo.mode = LocalDataManager::GameDifficulty;
+    }
+    return memo;
+}
+// A value as last read, or as `read` finds it now.
+template <class T, class Read>
+T Remembered(std::unordered_map<std::string, T>& known, const std::string& key, Read read) {
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const T value = read();
+    known.emplace(key, value);
+    return value;
+}
 void ClearRouteCaches() {
     for (int m = 0; m <= kSlots; ++m) RouteCache(m).clear();
+    ++gRoutes;
 }
 
 std::string Route(const std::string& key) {
@@ -120,8 +154,6 @@ std::string Route(const std::string& key) {
     if (HoldsAny(key, gTitleExplains)) return "0-" + key;
     return std::to_string(LocalDataManager::GameDifficulty) + "-" + key;
 }
-
-pf::PrefStore& Store() { return pf::Prefs(); }
 
 }  // namespace
 
@@ -214,14 +246,16 @@ void LocalDataManager::SetInt(const std::string& key, int value) {
 }
 
 int LocalDataManager::GetInt(const std::string& key) {
-    if (HoldsAny(key, kCommonKey4)) return GetIntAllModel(key, 0);
-    auto text = ReadRouted(GetKey(key));
-    return text ? ParseInt(*text).value_or(0) : 0;
+    return Remembered(Numbers().ints, key, [&] {
+        if (HoldsAny(key, kCommonKey4)) return GetIntAllModel(key, 0);
+        auto text = ReadRouted(GetKey(key));
+        return text ? ParseInt(*text).value_or(0) : 0;
+    });
 }
 
 int LocalDataManager::GetInt(const std::string& key, int defaultValue) {
     if (HoldsAny(key, kCommonKey4)) return GetIntAllModel(key, 0);
-    return Store().HasKey(GetKey(key)) ? GetInt(key) : defaultValue;
+    return HasKey(key) ? GetInt(key) : defaultValue;
 }
 
 void LocalDataManager::SetFloat(const std::string& key, float value) {
@@ -229,12 +263,14 @@ void LocalDataManager::SetFloat(const std::string& key, float value) {
 }
 
 float LocalDataManager::GetFloat(const std::string& key) {
-    auto text = ReadRouted(GetKey(key));
-    return text ? ParseFloat(*text).value_or(0) : 0;
+    return Remembered(Numbers().floats, key, [&] {
+        auto text = ReadRouted(GetKey(key));
+        return text ? ParseFloat(*text).value_or(0.0f) : 0.0f;
+    });
 }
 
 float LocalDataManager::GetFloat(const std::string& key, float defaultValue) {
-    return Store().HasKey(GetKey(key)) ? GetFloat(key) : defaultValue;
+    return HasKey(key) ? GetFloat(key) : defaultValue;
 }
 
 void LocalDataManager::SetString(const std::string& key, const std::string& value) {
@@ -246,7 +282,7 @@ std::string LocalDataManager::GetString(const std::string& key) {
 }
 
 std::string LocalDataManager::GetString(const std::string& key, const std::string& defaultValue) {
-    return Store().HasKey(GetKey(key)) ? GetString(key) : defaultValue;
+    return HasKey(key) ? GetString(key) : defaultValue;
 }
 
 int LocalDataManager::GetIntAllModel(const std::string& key, int defaultValue) {
@@ -265,7 +301,9 @@ void LocalDataManager::SaveRoom(const std::string& key, int value) {
     if (key == "Room_N" && value > GetInt("Q_Room_N", 1)) SetInt("Q_Room_N", value);
 }
 
-bool LocalDataManager::HasKey(const std::string& key) { return Store().HasKey(GetKey(key)); }
+bool LocalDataManager::HasKey(const std::string& key) {
+    return Remembered(Numbers().stored, key, [&] { return Store().HasKey(GetKey(key)); });
+}
 
 void LocalDataManager::DeleteKey(const std::string& key) {
     std::string name = GetKey(key);

@@ -103,6 +103,9 @@ TEST(CalendarRules, TimeAwayComesOffTheWholeCountdown) {
         EXPECT_EQ(left.seconds, c.left.seconds) << c.shown;
         EXPECT_EQ(life::CountdownText(left), c.shown);
     }
+    // A damaged count is never shown below zero, and a long one is shown whole.
+    EXPECT_EQ(life::CountdownText({-3, 7}), "00:07");
+    EXPECT_EQ(life::CountdownText({120, -1}), "120:00");
 }
 
 TEST(CalendarRules, ANewDateGivesAHeartAndANewMonthAllOfThem) {

@@ -1,6 +1,8 @@
 // The scene layer's contract: hook order, delayed calls and routines, finding, copies, and load errors.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/faults.h"
 #include "platform/scene/loader.h"
 #include "platform/scene/registry.h"
@@ -40,6 +42,22 @@ class Probe : public pf::Component {
         gLog.push_back(tag + ".r2");
     }
 };
+
+// A controller with frame hooks; what it does in Update is up to the test.
+class Stepper : public pf::Component {
+  public:
+    std::string tag = "s";
+    std::function<void()> onUpdate;
+    void Start() override { gLog.push_back(tag + ".start"); }
+    void Update() override {
+        gLog.push_back(tag + ".update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { gLog.push_back(tag + ".late"); }
+};
+
+const pf::Register<Stepper> regStepper("Stepper",
+                                       [](pf::Binder<Stepper>& b) { b.Field("tag", &Stepper::tag); });
 
 const pf::Register<Probe> reg("Probe", [](pf::Binder<Probe>& b) {
     b.Field("tag", &Probe::tag);
@@ -165,6 +183,69 @@ TEST_F(SceneTest, ACopyIsNamedCloneKeepsBindingsInsideItAndStartsAfterTheHandler
     Probe* original = win->Get<Probe>();
     world.Destroy(win->FindChild("inner"));
     EXPECT_FALSE(original->other);
+}
+
+TEST_F(SceneTest, FrameHooksFollowTheTreeAsAHookChangesIt) {
+    Load(R"x(<scene>
+      <object name="a"><Stepper tag="a"/><Probe tag="quiet"/></object>
+      <object name="b"><Stepper tag="b"/></object>
+      <object name="c" active="false"><Stepper tag="c"/></object>
+      <object name="d"><Stepper tag="d"/></object>
+    </scene>)x");
+    auto* a = world.Find("a")->Get<Stepper>();
+    auto* b = world.Find("b")->Get<Stepper>();
+    Object* c = world.roots()[2];
+    world.Frame(1 / 60.0f);
+    gLog.clear();
+    // Shown by a hook ahead in the tree: started at once and stepped in the same pass. Hidden by a hook: no
+    // longer stepped. Added by a hook: started and stepped in the same pass too.
+    bool once = true;
+    a->onUpdate = [&] {
+        if (!once) return;
+        c->SetActive(true);
+        world.Find("d")->SetActive(false);
+    };
+    b->onUpdate = [&] {
+        if (!once) return;
+        once = false;
+        world.CreateRoot("e")->Add<Stepper>()->tag = "e";
+    };
+    world.Frame(1 / 60.0f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.update", "c.start", "b.update", "e.start", "c.update",
+                                              "e.update", "a.late", "b.late", "c.late", "e.late"}));
+    gLog.clear();
+    world.Frame(1 / 60.0f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.update", "b.update", "c.update", "e.update", "a.late",
+                                              "b.late", "c.late", "e.late"}));
+    gLog.clear();
+    b->SetEnabled(false);
+    world.Destroy(world.Find("e"));
+    world.Frame(1 / 60.0f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.update", "c.update", "a.late", "c.late"}));
+}
+
+TEST_F(SceneTest, PlacesAndSizesFollowEveryChangeAbove) {
+    Load(R"x(<scene><object name="Canvas" fill="true">
+      <object name="box" size="400,200" pos="100,0">
+        <object name="band" anchor="stretch" size="-20,-20"><object name="dot" size="10,10" pos="5,0"/></object>
+      </object>
+      <object name="other" size="600,600"/>
+    </object></scene>)x");
+    Object* box = world.Find("box");
+    Object* band = world.Find("band");
+    Object* dot = world.Find("dot");
+    EXPECT_FLOAT_EQ(band->size().x, 380);
+    EXPECT_FLOAT_EQ(dot->toCanvas().tx, 105);
+    // Each of these was read above; a change two levels up must still reach them.
+    box->SetSizeDelta({500, 200});
+    box->SetAnchoredPosition({-100, 0});
+    EXPECT_FLOAT_EQ(band->size().x, 480);
+    EXPECT_FLOAT_EQ(dot->toCanvas().tx, -95);
+    box->SetScale({2, 2});
+    EXPECT_FLOAT_EQ(dot->toCanvas().tx, -90);
+    band->SetParent(world.Find("other"), false);
+    EXPECT_FLOAT_EQ(band->size().x, 580);
+    EXPECT_FLOAT_EQ(dot->toCanvas().tx, 5);
 }
 
 TEST_F(SceneTest, RectangleTransformAnchorsPivotsAndWorldUnits) {

@@ -103,6 +103,22 @@ TEST_F(ShellTest, NumbersAreStoredAsTextAndReadBackByTheirRules) {
     EXPECT_EQ(L::GetInt("five"), 0);
 }
 
+TEST_F(ShellTest, ReadsFollowEveryWriteTheModeAndDeletion) {
+    L::SetInt("hp", 5);
+    EXPECT_EQ(L::GetInt("hp"), 5);
+    L::GameDifficulty = 1;  // another slot: nothing there yet
+    EXPECT_FALSE(L::HasKey("hp"));
+    EXPECT_EQ(L::GetInt("hp"), 0);
+    EXPECT_EQ(L::GetInt("hp", 3), 3);
+    L::SetInt("hp", 8);
+    EXPECT_EQ(L::GetInt("hp", 3), 8);
+    L::GameDifficulty = 0;
+    EXPECT_EQ(L::GetInt("hp"), 5);
+    L::DeleteKey("hp");
+    EXPECT_FALSE(L::HasKey("hp"));
+    EXPECT_EQ(L::GetFloat("hp", 2.5f), 2.5f);
+}
+
 TEST_F(ShellTest, LargestOverTheSlotsNeverBelowZero) {
     EXPECT_EQ(L::GetInt("car_park_num12", 9), 0);
     pf::Prefs().SetString("0-car_park_num12", AESEncryption::Md5Encrypt("1"));

@@ -12,6 +12,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     MarkDirty();
+    MarkTreeChanged();
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (enabled) {
         owner_->world()->Activated(*owner_);

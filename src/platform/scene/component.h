@@ -3,6 +3,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,9 +47,12 @@ class Component : public Lifetime {
     virtual void Create() {}  // once, when first active
     virtual void Enable() {}
     virtual void Start() {}  // once, before the first frame it is active in
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    // The three frame hooks as they stand here do nothing, and most components keep them so. The world learns
+    // that at the first call and calls them no more, which is why an override never calls these.
+    virtual void FixedUpdate() { LearnEmpty(kFixedUpdate); }
+    virtual void Update() { LearnEmpty(kUpdate); }
+    virtual void LateUpdate() { LearnEmpty(kLateUpdate); }
     virtual void Disable() {}
     virtual void Destroyed() {}
 
@@ -71,12 +75,20 @@ class Component : public Lifetime {
   private:
     friend class Object;
     friend class World;
+    void LearnEmpty(FrameHook hook) {
+        emptyHooks_ |= hook;
+        ++emptyHooksLearned_;
+    }
+    static inline uint64_t emptyHooksLearned_ = 0;
+
     Object* owner_ = nullptr;
     const ClassInfo* info_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    uint8_t emptyHooks_ = 0;    // FrameHook bits
+    uint64_t visitedPass_ = 0;  // the world's last pass of hooks that called this one
 };
 
 }  // namespace pf

@@ -6,11 +6,13 @@
 namespace pf {
 namespace {
 uint64_t gDirty = 1;
-uint64_t gTransformEpoch = 1;
+uint64_t gTree = 1;
 }  // namespace
 
 void MarkDirty() { ++gDirty; }
 uint64_t DirtyStamp() { return gDirty; }
+void MarkTreeChanged() { ++gTree; }
+uint64_t TreeStamp() { return gTree; }
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 
@@ -54,8 +56,9 @@ Object* Object::AddChild(std::unique_ptr<Object> child) {
     raw->parent_ = this;
     raw->SetWorldRecursive(world_);
     children_.push_back(std::move(child));
-    InvalidateTransform();
+    raw->InvalidateTransform();
     MarkDirty();
+    MarkTreeChanged();
     if (world_ && raw->activeInHierarchy()) world_->Activated(*raw);
     return raw;
 }
@@ -66,8 +69,9 @@ std::unique_ptr<Object> Object::DetachChild(Object* child) {
         auto owned = std::move(*it);
         children_.erase(it);
         owned->parent_ = nullptr;
-        InvalidateTransform();
+        owned->InvalidateTransform();
         MarkDirty();
+        MarkTreeChanged();
         return owned;
     }
     return nullptr;
@@ -118,6 +122,7 @@ void Object::SetSiblingIndex(int index) {
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(owned));
     MarkDirty();
+    MarkTreeChanged();
 }
 
 bool Object::activeInHierarchy() const {
@@ -131,6 +136,7 @@ void Object::SetActive(bool active) {
     const bool was = activeInHierarchy();
     active_ = active;
     MarkDirty();
+    MarkTreeChanged();
     PropagateActive(was);
 }
 
@@ -146,9 +152,18 @@ void Object::PropagateActive(bool wasActive) {
 
 // ---- transform
 
+// Places lean on the parent's size and place, so a change marks the object and everything under it. A part
+// already marked has all of its own marked too (nothing is worked out before its parent is), so the walk
+// stops there.
 void Object::InvalidateTransform() const {
-    ++gTransformEpoch;
     MarkDirty();
+    MarkStale();
+}
+
+void Object::MarkStale() const {
+    if (sizeStale_ && canvasStale_) return;
+    sizeStale_ = canvasStale_ = true;
+    for (auto& c : children_) c->MarkStale();
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {
@@ -187,9 +202,15 @@ Rect Object::ParentRect() const {
 }
 
 Vec2 Object::size() const {
-    Rect p = ParentRect();
-    return {p.w * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            p.h * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    // Every size leans on the parent's, so it is kept until a rectangle above changes: reading a deep
+    // object's size, or placing it, then costs one step per level rather than a walk from each.
+    if (sizeStale_) {
+        Rect p = ParentRect();
+        size_ = {p.w * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 p.h * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+        sizeStale_ = false;
+    }
+    return size_;
 }
 
 void Object::SetSize(Vec2 want) {
@@ -216,10 +237,10 @@ void Object::SetLocalPosition(Vec2 want) {
 }
 
 const Affine& Object::toCanvas() const {
-    if (toCanvasEpoch_ != gTransformEpoch) {
+    if (canvasStale_) {
         Affine local = Affine::Trs(localPosition(), rotation_, scale_);
         toCanvas_ = parent_ ? parent_->toCanvas() * local : local;
-        toCanvasEpoch_ = gTransformEpoch;
+        canvasStale_ = false;
     }
     return toCanvas_;
 }
@@ -242,6 +263,7 @@ Component* Object::AttachComponent(std::unique_ptr<Component> c, const ClassInfo
     raw->owner_ = this;
     if (info) raw->info_ = info;
     components_.push_back(std::move(c));
+    MarkTreeChanged();
     if (world_ && activeInHierarchy()) world_->Activated(*this);
     return raw;
 }

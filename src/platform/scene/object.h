@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/math.h"
@@ -19,6 +21,16 @@ const ClassInfo*& InfoOf();
 // Bumped by every change that can alter the picture, so that a frame in which nothing changed is not drawn.
 void MarkDirty();
 uint64_t DirtyStamp();
+// Bumped by every change to which components take part in a frame: the tree, activity, enabling, starting
+// and destruction. The world keeps its lists of hooks to call for as long as this stays put.
+void MarkTreeChanged();
+uint64_t TreeStamp();
+
+// Whether `c` is of exactly the class T; a template, so that it is checked where the classes are complete.
+template <class T, class C>
+bool IsExactly(const C& c) {
+    return typeid(c) == typeid(T);
+}
 
 class Object : public Lifetime {
   public:
@@ -86,10 +98,17 @@ class Object : public Lifetime {
 
     // ---- components
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The first component that is a T. Screens ask this of the same objects on every step, so a class that
+    // has no subclasses is told apart by its type alone, which costs far less than a cast.
     template <class T>
     T* Get() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (auto& c : components_) {
+            if constexpr (std::is_final_v<T>) {
+                if (IsExactly<T>(*c)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
     template <class T>
@@ -114,6 +133,7 @@ class Object : public Lifetime {
   private:
     friend class World;
     void InvalidateTransform() const;
+    void MarkStale() const;
     Rect ParentRect() const;
     void PropagateActive(bool wasActive);
     void SetWorldRecursive(World* world);
@@ -129,8 +149,10 @@ class Object : public Lifetime {
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchored_{}, sizeDelta_{100, 100}, scale_{1, 1};
     float rotation_ = 0;
+    // Worked out when first asked for after a change (see InvalidateTransform).
     mutable Affine toCanvas_;
-    mutable uint64_t toCanvasEpoch_ = 0;
+    mutable Vec2 size_{};
+    mutable bool canvasStale_ = true, sizeStale_ = true;
 };
 
 template <class T>

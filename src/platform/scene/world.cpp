@@ -81,6 +81,7 @@ void World::AdoptRoot(std::unique_ptr<Object> root, bool persistent) {
     raw->persistent_ = persistent;
     raw->SetWorldRecursive(this);
     (persistent ? persistentRoots_ : sceneRoots_).push_back(std::move(root));
+    MarkTreeChanged();
     raw->InvalidateTransform();
     if (raw->activeInHierarchy()) Activated(*raw);
 }
@@ -91,6 +92,7 @@ std::unique_ptr<Object> World::TakeRoot(Object* root) {
             if (it->get() != root) continue;
             auto owned = std::move(*it);
             list->erase(it);
+            MarkTreeChanged();
             return owned;
         }
     }
@@ -103,6 +105,7 @@ void World::KeepAcrossLoads(Object* root) {
     if (!owned) return;
     owned->persistent_ = true;
     persistentRoots_.push_back(std::move(owned));
+    MarkTreeChanged();
 }
 
 std::vector<Object*> World::roots() const {
@@ -121,6 +124,7 @@ void World::Destroy(Object* object, float delay) {
     const bool wasActive = object->activeInHierarchy();
     if (wasActive) Deactivated(*object);
     object->destroyed_ = true;
+    MarkTreeChanged();
     ExpireTree(*object);
     destroyQueue_.push_back({Ref<Object>(), object, -1});
     MarkDirty();
@@ -256,6 +260,7 @@ void World::RunPendingStartsNow() {
             Component* c = ref.get();
             if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            MarkTreeChanged();
             Guarded(*c, "start", [&] { c->Start(); });
         }
     }
@@ -445,24 +450,64 @@ void World::RunRoutines() {
 namespace {
 // Visits the started, enabled components of active objects in draw order. The walk only descends into active
 // objects, so no component needs to ask its parents again.
-template <class Hook>
-void VisitLive(Object& o, Hook& hook) {
+template <class Visit>
+void VisitLive(Object& o, Visit& visit) {
     if (!o.activeSelf() || o.destroyed()) return;
     const auto& components = o.components();
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components, so the list is read by index
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (c.enabled() && World::Current()->IsStarted(c) && o.activeSelf()) hook(c);
+        if (c.enabled() && World::Current()->IsStarted(c) && o.activeSelf()) visit(c);
     }
-    for (size_t i = 0; i < o.childCount(); ++i) VisitLive(*o.child(i), hook);
+    for (size_t i = 0; i < o.childCount(); ++i) VisitLive(*o.child(i), visit);
 }
 
-template <class Hook>
-void ForEachLive(std::vector<std::unique_ptr<Object>>& roots, World&, Hook hook) {
-    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add roots, so the list is read by index
-    for (size_t i = 0; i < roots.size(); ++i) VisitLive(*roots[i], hook);
+template <class Visit>
+void VisitAllLive(std::vector<std::unique_ptr<Object>>& scene, std::vector<std::unique_ptr<Object>>& kept,
+                  Visit visit) {
+    for (auto* roots : {&scene, &kept})
+        // NOLINTNEXTLINE(modernize-loop-convert): a hook may add roots, so the list is read by index
+        for (size_t i = 0; i < roots->size(); ++i) VisitLive(*(*roots)[i], visit);
 }
+
+constexpr Component::FrameHook kHookBits[] = {Component::kFixedUpdate, Component::kUpdate,
+                                              Component::kLateUpdate};
+enum HookKind { kFixedHooks, kUpdateHooks, kLateHooks };
 }  // namespace
+
+void World::ListHooks(int kind) {
+    HookList& list = hookLists_[kind];
+    list.components.clear();
+    VisitAllLive(sceneRoots_, persistentRoots_, [&](Component& c) {
+        if (!(c.emptyHooks_ & kHookBits[kind])) list.components.push_back(&c);
+    });
+    list.tree = TreeStamp();
+    list.learned = Component::emptyHooksLearned_;
+}
+
+// Calls one kind of hook on every live component that has it, in draw order. Most of the tree has none, so
+// the calls follow a list made once for as long as the tree stands. When a hook changes the tree (shows,
+// hides, starts or destroys something), the rest of the pass walks the tree itself, as it now stands, and
+// passes over the components this pass has already called.
+template <class Hook>
+void World::CallHooks(int kind, Hook& hook) {
+    HookList& list = hookLists_[kind];
+    if (list.tree != TreeStamp() || list.learned != Component::emptyHooksLearned_) ListHooks(kind);
+    const uint64_t pass = ++hookPass_;
+    const uint64_t tree = list.tree;
+    for (Component* c : list.components) {
+        if (TreeStamp() != tree) break;
+        c->visitedPass_ = pass;
+        hook(*c);
+    }
+    if (TreeStamp() == tree) return;
+    const auto bit = kHookBits[kind];
+    VisitAllLive(sceneRoots_, persistentRoots_, [&](Component& c) {
+        if (c.visitedPass_ == pass || (c.emptyHooks_ & bit)) return;
+        c.visitedPass_ = pass;
+        hook(c);
+    });
+}
 
 void World::FixedStep() {
     gInFixed = true;
@@ -470,8 +515,7 @@ void World::FixedStep() {
         Guarded(c, "fixed update", [&] { c.FixedUpdate(); });
         RunPendingStarts();
     };
-    ForEachLive(sceneRoots_, *this, step);
-    ForEachLive(persistentRoots_, *this, step);
+    CallHooks(kFixedHooks, step);
     if (onPhysicsStep) onPhysicsStep(Time::fixedDeltaTime());
     gInFixed = false;
 }
@@ -495,12 +539,10 @@ void World::Frame(float deltaSeconds) {
         Guarded(c, "update", [&] { c.Update(); });
         RunPendingStarts();
     };
-    ForEachLive(sceneRoots_, *this, update);
-    ForEachLive(persistentRoots_, *this, update);
+    CallHooks(kUpdateHooks, update);
     RunRoutines();
     auto late = [&](Component& c) { Guarded(c, "late update", [&] { c.LateUpdate(); }); };
-    ForEachLive(sceneRoots_, *this, late);
-    ForEachLive(persistentRoots_, *this, late);
+    CallHooks(kLateHooks, late);
     EndOfFrame();
 }
 
@@ -546,6 +588,7 @@ void World::UnloadScene() {
     }
     auto doomed = std::move(sceneRoots_);
     sceneRoots_.clear();
+    MarkTreeChanged();
     for (auto& root : doomed) {
         std::function<void(Object&)> hooks = [&](Object& o) {
             // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components, so the list is read by index
@@ -567,6 +610,7 @@ void World::Shutdown() {
     UnloadScene();
     sceneRoots_ = std::move(persistentRoots_);
     persistentRoots_.clear();
+    MarkTreeChanged();
     UnloadScene();
     sceneName_.clear();
 }
@@ -596,6 +640,7 @@ bool World::LoadSceneNow(const std::string& name) {
         raw->persistent_ = keep;
         raw->SetWorldRecursive(this);
         (keep ? persistentRoots_ : sceneRoots_).push_back(std::move(root));
+        MarkTreeChanged();
         added.push_back(raw);
     }
     for (Object* raw : added) {

@@ -124,6 +124,16 @@ class World {
     void Deactivated(Object& object);
 
   private:
+    // The components whose hook of one kind a frame calls, in draw order, as the tree stood when the list
+    // was made (see CallHooks).
+    struct HookList {
+        std::vector<Component*> components;
+        uint64_t tree = 0, learned = 0;
+    };
+    template <class Hook>
+    void CallHooks(int kind, Hook& hook);
+    void ListHooks(int kind);
+
     void RunDelayed(double upTo);
     void FixedStep();
     void RunRoutines();
@@ -155,6 +165,8 @@ class World {
     };
     std::vector<PendingDestroy> destroyQueue_;
     double clock_ = 0, fixedClock_ = 0;
+    HookList hookLists_[3];
+    uint64_t hookPass_ = 0;
 };
 
 // ---- timed routines

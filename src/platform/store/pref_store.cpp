@@ -15,6 +15,8 @@ namespace {
 constexpr char kUpsert[] = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 constexpr char kErase[] = "DELETE FROM prefs WHERE key = ?1";
 constexpr char kClear[] = "DELETE FROM prefs";
+constexpr char kBegin[] = "BEGIN IMMEDIATE";
+constexpr char kCommit[] = "COMMIT";
 // Setting a cap below the current size sets it to the current size: nothing may grow.
 constexpr char kCapped[] = "PRAGMA max_page_count = 1";
 
@@ -49,6 +51,9 @@ struct PrefStore::Impl {
     store::Statement upsert;
     store::Statement erase;
     store::Statement clear;
+    // A frame's changes are one transaction; its two ends are prepared once, as the game commits often.
+    store::Statement begin;
+    store::Statement commit;
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;
     bool failing = false;
@@ -70,7 +75,11 @@ struct PrefStore::Impl {
 
     bool PrepareStatements() {
         int rc = SQLITE_OK;
-        for (auto [statement, sql] : {std::pair{&upsert, kUpsert}, {&erase, kErase}, {&clear, kClear}}) {
+        for (auto [statement, sql] : {std::pair{&upsert, kUpsert},
+                                      {&erase, kErase},
+                                      {&clear, kClear},
+                                      {&begin, kBegin},
+                                      {&commit, kCommit}}) {
             *statement = store::Prepare(file.db.get(), sql, rc);
             if (rc != SQLITE_OK) return false;
         }
@@ -118,10 +127,10 @@ struct PrefStore::Impl {
 
     int WritePending() {
         sqlite3* db = file.db.get();
-        int rc = store::Exec(db, "BEGIN IMMEDIATE");
+        int rc = store::RunToEnd(begin.get());
         if (rc == SQLITE_OK && clearAll) rc = store::RunToEnd(clear.get());
         for (auto key = dirty.begin(); rc == SQLITE_OK && key != dirty.end(); ++key) rc = WriteChange(*key);
-        if (rc == SQLITE_OK) rc = store::Exec(db, "COMMIT");
+        if (rc == SQLITE_OK) rc = store::RunToEnd(commit.get());
         // Some errors (a full disk among them) end the transaction by themselves.
         if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) store::Exec(db, "ROLLBACK");
         return rc;

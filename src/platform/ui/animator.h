@@ -40,7 +40,7 @@ class AnimController {
     std::string name_;
 };
 
-class Animator : public Component {
+class Animator final : public Component {
   public:
     const AnimController* controller() const { return controller_; }
     // Swappable at any time, also while hidden; the default state of the new controller starts.

@@ -13,7 +13,7 @@ class Source;
 class Clip;
 }  // namespace audio
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
   public:
     AudioSource();
     AudioSource(const AudioSource& other);

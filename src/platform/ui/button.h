@@ -32,7 +32,7 @@ struct Action {
 
 inline void RemapRef(Action& a, const Remap& m) { RemapRef(a.targetObject, m); }
 
-class Button : public Component, public PointerTarget {
+class Button final : public Component, public PointerTarget {
   public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);

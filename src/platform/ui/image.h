@@ -5,7 +5,7 @@
 
 namespace pf {
 
-class Image : public Graphic {
+class Image final : public Graphic {
   public:
     const Sprite* sprite() const { return sprite_; }
     void SetSprite(const Sprite* s);

@@ -8,7 +8,7 @@
 
 namespace pf {
 
-class Label : public Graphic, public TextLook {
+class Label final : public Graphic, public TextLook {
   public:
     Label() {
         raycastTarget = false;
