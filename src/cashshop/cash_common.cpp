@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "companions/pet_income.h"
+#include "life/calendar_rules.h"
 #include "online/host_bridge.h"
 #include "online/item_keys.h"
 #include "platform/scene/object.h"
@@ -16,10 +17,6 @@
 namespace cashshop {
 namespace {
 using L = LocalDataManager;
-
-std::string TwoDigits(int value) {
-    return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value);
-}
 
 // The checkout's static that mirrors a purchase counter.
 int* CheckoutCounter(const std::string& key) {
@@ -69,7 +66,9 @@ void SetText(pf::Object* o, const std::string& text) {
     if (auto* l = o->GetInChildren<pf::Label>()) l->SetText(text);
 }
 
-std::string CountdownText(int minutes, int seconds) { return TwoDigits(minutes) + ":" + TwoDigits(seconds); }
+std::string CountdownText(int minutes, int seconds) {
+    return life::TwoDigits(minutes) + ":" + life::TwoDigits(seconds);
+}
 
 pf::Object* Spawn(const std::string& templateName, pf::Object* parent) {
     pf::Template* t = pf::Resources::GetTemplate(templateName);

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "companions/idol/idol_look.h"
 #include "companions/idol_rules.h"
 #include "companions/love_common.h"
 #include "home/char_state.h"
+#include "life/calendar_rules.h"
 #include "looks/head.h"
 #include "looks/lover_look.h"
 #include "online/records.h"
@@ -32,11 +32,6 @@ void Text(const pf::Ref<pf::Label>& l, const std::string& s) {
 }
 void SetShown(const pf::Ref<pf::Object>& o, bool on) {
     if (pf::Object* p = o.get()) p->SetActive(on);
-}
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
 }
 LookPortrait* PortraitOf(pf::Object* o) {
     if (!o) return nullptr;
@@ -75,13 +70,13 @@ float X(const pf::Ref<pf::Object>& o) { return o ? o->anchoredPosition().x : 0; 
 
 void DateGame::StartClock(pf::Label* label) {
     clockLabel_.Reset(label);
-    Text(clockLabel_, TwoDigits(_time));
+    Text(clockLabel_, life::TwoDigits(_time));
     Invoke("DateGame::Tick", 1, [this] { Tick(); });
 }
 
 void DateGame::Tick() {
     _time = std::max(0, _time - 1);
-    Text(clockLabel_, TwoDigits(_time));
+    Text(clockLabel_, life::TwoDigits(_time));
     if (_time <= 0) {
         _gameEnd = true;
         return;

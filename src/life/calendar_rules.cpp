@@ -91,21 +91,16 @@ Countdown AfterAway(Countdown saved, int64_t passed) {
 
 Countdown AtMost(Countdown c, Countdown start) { return c.total() > start.total() ? start : c; }
 
-namespace {
-// At least two digits, as "%02d" writes them, without the cost of a format: timers show this every step.
-char* TwoDigits(char* at, char* end, int value) {
-    value = std::max(0, value);
-    if (value < 10) *at++ = '0';
-    return std::to_chars(at, end, value).ptr;
+std::string TwoDigits(int value) {
+    // Written by hand rather than formatted: the timers show it on every physics step.
+    char text[16];
+    char* at = text;
+    if (value >= 0 && value < 10) *at++ = '0';
+    return {text, std::to_chars(at, text + sizeof text, value).ptr};
 }
-}  // namespace
 
 std::string CountdownText(Countdown c) {
-    char text[32];
-    char* end = TwoDigits(text, text + sizeof text, c.minutes);
-    *end++ = ':';
-    end = TwoDigits(end, text + sizeof text, c.seconds);
-    return {text, end};
+    return TwoDigits(std::max(0, c.minutes)) + ":" + TwoDigits(std::max(0, c.seconds));
 }
 
 DateChange CompareDates(int64_t saved, int64_t now) {

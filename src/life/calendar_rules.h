@@ -66,7 +66,9 @@ struct Countdown {
 Countdown AfterAway(Countdown saved, int64_t passed);
 // A countdown never longer than its start (a damaged save may hold any number).
 Countdown AtMost(Countdown c, Countdown start);
-// "14:60", "09:05", "00:01".
+// As "%02d" writes it: at least two digits ("07", "12", "120", "-1").
+std::string TwoDigits(int value);
+// "14:60", "09:05", "00:01"; a damaged count is never shown below zero.
 std::string CountdownText(Countdown c);
 
 // What a new date gives the hearts: nothing, one heart on a later day, all of them in a later month.

@@ -106,6 +106,8 @@ TEST(CalendarRules, TimeAwayComesOffTheWholeCountdown) {
     // A damaged count is never shown below zero, and a long one is shown whole.
     EXPECT_EQ(life::CountdownText({-3, 7}), "00:07");
     EXPECT_EQ(life::CountdownText({120, -1}), "120:00");
+    for (auto [value, text] : {std::pair{7, "07"}, {0, "00"}, {12, "12"}, {120, "120"}, {-1, "-1"}})
+        EXPECT_EQ(life::TwoDigits(value), text);
 }
 
 TEST(CalendarRules, ANewDateGivesAHeartAndANewMonthAllOfThem) {
