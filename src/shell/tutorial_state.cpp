@@ -167,7 +167,7 @@ void Tuto_1::LiftTalk(pf::Object* target) {
     pf::Object* talk = object().FindChild("talk");
     if (!talk) return;
     const std::pair<pf::Object*, std::optional<pf::Vec2>*> riders[] = {
-        {object().FindChild("skip"), &skipRest_}, {object().FindChild("plate"), &plateRest_}};
+        {object().FindChild("skip"), &skipRest_}, {object().FindChild("guide"), &guideRest_}};
     // Every step starts from the bubble's own place, down by the bottom row.
     if (!talkRest_) talkRest_ = talk->anchoredPosition();
     talk->SetAnchoredPosition(*talkRest_);
@@ -177,7 +177,7 @@ void Tuto_1::LiftTalk(pf::Object* target) {
         rider->SetAnchoredPosition(**rest);
     }
     if (!target) return;
-    // A control of the bottom row lies under the bubble: the bubble (and the skip on its shoulder) rises
+    // A control of the bottom row lies under the bubble: the bubble (the skip and the guide with it) rises
     // until the control and the hand pointing down at it sit clear beneath it.
     const pf::Rect aim = CanvasRect(*target), bubble = CanvasRect(*talk);
     if (aim.y >= bubble.y + bubble.h) return;
