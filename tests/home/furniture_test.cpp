@@ -261,3 +261,33 @@ TEST_F(HomeScene, APieceWithoutAPoseStartsItsUseAndAnUngroupedTierLeavesTheFigur
         EXPECT_FALSE(Uses().Busy());
     }
 }
+
+// The first house's tips hang where the house puts them, and each one's tail ends on the piece that serves
+// the need it names (the play tip on the desk, not on the bed it hangs from), at every tier of the house.
+TEST_F(HomeScene, EachFirstUseTipPointsAtThePieceOfItsNeed) {
+    struct Tip {
+        const char* name;
+        pf::Vec2 at;  // on the piece it hangs from
+        const char* piece;
+    };
+    const Tip tips[] = {{"furnTip_hp", {-21, -10}, "Bed_1_{}(Clone)"},
+                        {"furnTip_happy", {-23, -43}, "Desk_1_{}"},
+                        {"furnTip_mp", {-23, 10}, "Kitchen_1_{}(Clone)"},
+                        {"furnTip_int", {-15, -7}, "Toilet_1_{}(Clone)"}};
+    for (int tier = 1; tier <= 3; ++tier) {
+        Home(1, tier);
+        Run(0.5f);  // the tips bob
+        for (const Tip& t : tips) {
+            SCOPED_TRACE(fmt::format("{} at tier {}", t.name, tier));
+            pf::Object* tip = Find(fmt::format("{}(Clone)", t.name));
+            pf::Object* piece = Find(fmt::format(fmt::runtime(t.piece), tier));
+            ASSERT_TRUE(tip && piece);
+            EXPECT_EQ(tip->localPosition(), t.at);
+            const pf::Object* hang = tip->FindChild("hang");
+            ASSERT_TRUE(hang);
+            const pf::Vec2 tail = piece->CanvasToLocal(hang->toCanvas().Apply({0, 0}));
+            const pf::Rect r = piece->localRect();
+            EXPECT_TRUE(r.Contains(tail)) << "the tail ends at " << tail.x << "," << tail.y;
+        }
+    }
+}
