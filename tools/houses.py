@@ -1111,17 +1111,41 @@ FIXED_COLOURS = {"light": "#fffaf0", "steel": "#b8c6d4", "chrome": "#c9d3dd", "g
                  "ground": "#f6e3bf", "sea": "#5ec8e8"}
 
 
-def palette(house):
+def mix(hex_colour, towards, k):
+    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(towards[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * k):02x}" for x, y in zip(a, b))
+
+
+PLAIN = "#d9ccb4"  # what unfinished pine and undyed cotton come to
+GOLD = "#f5c542"
+BRASS = "#d9a441"
+
+
+def palette(house, tier):
+    """The house's colours as the materials of one tier: the first tier of a house is plain pine and undyed
+    cloth, the second the house's own colours, the third polished wood and deeper dye, the fourth dark wood,
+    jewel-dark cloth and brass where the others have steel. So each tier bought shows at a glance, also on the
+    shop's small cards."""
     t = THEMES[house]
-    return dict(FIXED_COLOURS, wood=t["wood"], cloth=t["cloth"], accent=t["accent"], dark=darker(t["cloth"], 0.5),
-                wall=t["wall"][2])
+    wood, cloth, accent = t["wood"], t["cloth"], t["accent"]
+    steel, chrome = FIXED_COLOURS["steel"], FIXED_COLOURS["chrome"]
+    if tier == 1:
+        wood, cloth, accent = mix(wood, PLAIN, 0.55), mix(cloth, PLAIN, 0.6), mix(accent, PLAIN, 0.5)
+    elif tier == 3:
+        wood, cloth = darker(wood, 0.25), darker(cloth, 0.2)
+    elif tier == 4:
+        wood, cloth, accent = darker(wood, 0.5), darker(cloth, 0.35), GOLD
+        steel, chrome = BRASS, GOLD
+    return dict(FIXED_COLOURS, wood=wood, cloth=cloth, accent=accent, dark=darker(cloth, 0.5), wall=t["wall"][2],
+                steel=steel, chrome=chrome)
 
 
 def furniture_parts(house, tier, kind):
     """[(group, colours)] of a piece's picture: the stage of its rung, with every add-on reached so far (an
     add-on with a last rung, like the first mattress's stain, goes when the piece gets better)."""
     n = rung(house, tier)
-    colours = palette(house)
+    colours = palette(house, tier)
     for first, last, parts in LADDERS[kind]:
         if first <= n <= last:
             out = []
