@@ -1117,6 +1117,13 @@ def mix(hex_colour, towards, k):
     return "#" + "".join(f"{round(x + (y - x) * k):02x}" for x, y in zip(a, b))
 
 
+def vivid(hex_colour, k):
+    """A stronger dye: each channel moves away from the colour's grey by k."""
+    c = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    grey = sum(c) / 3
+    return "#" + "".join(f"{max(0, min(255, round(v + (v - grey) * k))):02x}" for v in c)
+
+
 PLAIN = "#d9ccb4"  # what unfinished pine and undyed cotton come to
 GOLD = "#f5c542"
 BRASS = "#d9a441"
@@ -1124,7 +1131,7 @@ BRASS = "#d9a441"
 
 def palette(house, tier):
     """The house's colours as the materials of one tier: the first tier of a house is plain pine and undyed
-    cloth, the second the house's own colours, the third polished wood and deeper dye, the fourth dark wood,
+    cloth, the second the house's own colours, the third polished wood and stronger dye, the fourth dark wood,
     jewel-dark cloth and brass where the others have steel. So each tier bought shows at a glance, also on the
     shop's small cards."""
     t = THEMES[house]
@@ -1133,7 +1140,7 @@ def palette(house, tier):
     if tier == 1:
         wood, cloth, accent = mix(wood, PLAIN, 0.55), mix(cloth, PLAIN, 0.6), mix(accent, PLAIN, 0.5)
     elif tier == 3:
-        wood, cloth = darker(wood, 0.25), darker(cloth, 0.2)
+        wood, cloth, accent = darker(wood, 0.25), vivid(cloth, 0.45), vivid(accent, 0.3)
     elif tier == 4:
         wood, cloth, accent = darker(wood, 0.5), darker(cloth, 0.35), GOLD
         steel, chrome = BRASS, GOLD
