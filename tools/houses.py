@@ -1148,13 +1148,27 @@ def palette(house, tier):
                 steel=steel, chrome=chrome)
 
 
+# What the upper tiers of a house add to a kind whatever its rung, drawn behind the piece, unless the
+# piece's stage has one of its own: the bathroom's tiled walls and the kitchen's wall cupboards come with the
+# third tier.
+TIER_DRESS = {"toilet": [(3, "tiles", "d=wall", "panel")], "bath": [(3, "tiles", "b=wall", "tiles")],
+              "kitchen": [(3, "cupboards", "a=cloth", "cupboards")]}
+
+
 def furniture_parts(house, tier, kind):
-    """[(group, colours)] of a piece's picture: the stage of its rung, with every add-on reached so far (an
-    add-on with a last rung, like the first mattress's stain, goes when the piece gets better)."""
+    """[(group, colours)] of a piece's picture: the tier's dress, then the stage of its rung, with every add-on
+    reached so far (an add-on with a last rung, like the first mattress's stain, goes when the piece gets
+    better)."""
     n = rung(house, tier)
     colours = palette(house, tier)
     for first, last, parts in LADDERS[kind]:
         if first <= n <= last:
+            groups = [group for _, group, *_ in parts]
+            dress = [(0, group, spec) for at, group, spec, unless in TIER_DRESS.get(kind, [])
+                     if tier >= at and unless not in groups]
+            # In front of the walls the stage hangs behind the piece, behind everything else.
+            wall = max((i + 1 for i, (_, group, *_) in enumerate(parts) if group in ("tiles", "panel")), default=0)
+            parts = parts[:wall] + dress + parts[wall:]
             out = []
             for at, group, spec, *until in parts:
                 if at <= n and (not until or n <= until[0]):
