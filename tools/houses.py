@@ -204,6 +204,9 @@ PLACES = {
 
 # Where the plan once put pieces whose walls were later moved round them, in layout units: they stay put.
 PINNED = {
+    # The first rooms' tables stand clear of the toilet's sink and mirror in front of them.
+    2: dict(table=(-420, 150)),
+    3: dict(table=(-110, -60)),
     11: dict(bed=(-85, -258), kitchen=(-462, 148), toilet=(0, 300), bath=(130, 292), tv=(-230, 140), desk=(180, -220)),
     12: dict(bed=(-395, 102), kitchen=(-95, -262), toilet=(90, 270), bath=(260, 262), tv=(-150, 80), desk=(-40, 100)),
     15: dict(bed=(-715, 302), kitchen=(-322, 288), toilet=(80, 70), bath=(230, 62), tv=(-520, -135), desk=(-530, 340)),
