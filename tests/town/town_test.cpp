@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/home_hub.h"
 #include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
@@ -275,6 +276,18 @@ TEST_F(TownTest, TheHousesRowPinsTheHouseLivedInAndTakesNoTap) {
     EXPECT_EQ(Find("3-2/agent_rooms/room6")->Get<pf::Image>()->sprite(),
               pf::Resources::GetSprite("ui/badge_gold"));
     EXPECT_EQ(Find("3-2/agent_rooms/room17")->Get<pf::Button>(), nullptr);
+}
+
+// Gems that arrive while a shop is open (the welcome present of a tour skipped there) show on its bar at
+// once.
+TEST_F(TownTest, TheShopsGemCounterShowsAGainAtOnce) {
+    L::SetInt("gem2", 0);
+    Open(8);
+    pf::Label& counter = *Find("SceneController")->Get<scene_controll>()->gem_text;
+    ButtonCont::GivePresent(app->world());
+    EXPECT_EQ(counter.text(), "200");
+    Wallet::AddGems(-50);
+    EXPECT_EQ(counter.text(), "150");
 }
 
 TEST(TownTables, TheCatalogueAndThePreviewNames) {
