@@ -58,8 +58,30 @@ struct ScoreRange {
 constexpr ScoreRange kScoreRanges[] = {{0, kMostMoney}, {0, kMostGems}, {1, kMostDays}};
 static_assert(std::size(kScoreRanges) == kDaysKind + 1);
 
-// The client's running time in "Time" ("12.5", "1.234567E+07"), in milliseconds; nothing when it is none.
+bool Digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether the text is a number as the game writes "Time" ("0", "12.5", "1.234567E+07"): no sign, no leading
+// zero, no fraction ending in zero. The values of a request are signed run together, so a number that may be
+// written more ways than one would let digits move from one value into the next under the same signature.
+bool GameNumberForm(std::string_view text) {
+    std::string_view mantissa = text.substr(0, text.find('E'));
+    if (mantissa.size() < text.size()) {
+        const std::string_view exponent = text.substr(mantissa.size() + 1);
+        if (exponent.size() < 3 || (exponent[0] != '+' && exponent[0] != '-') || !Digits(exponent.substr(1)))
+            return false;
+    }
+    const std::string_view whole = mantissa.substr(0, mantissa.find('.'));
+    if (!Digits(whole) || (whole.size() > 1 && whole[0] == '0')) return false;
+    if (whole.size() == mantissa.size()) return true;
+    const std::string_view fraction = mantissa.substr(whole.size() + 1);
+    return Digits(fraction) && fraction.back() != '0';
+}
+
+// The client's running time in "Time", in milliseconds; nothing when it is none.
 std::optional<int64_t> RunningMs(std::string_view text) {
+    if (!GameNumberForm(text)) return std::nullopt;
     double seconds = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
@@ -159,13 +181,15 @@ struct Call {
         return found == params.end() ? nullptr : &found->second;
     }
 
-    // A decimal integer parameter within [low, high], or nothing.
+    // A decimal integer parameter within [low, high], written as the game writes it (no sign but "-", no
+    // leading zero), or nothing.
     std::optional<int64_t> Integer(const char* name, int64_t low, int64_t high) const {
         const std::string* text = Text(name);
         if (!text || text->empty()) return std::nullopt;
         int64_t value = 0;
         const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (error != std::errc() || end != text->data() + text->size() || value < low || value > high)
+        if (error != std::errc() || end != text->data() + text->size() || value < low || value > high ||
+            std::to_string(value) != *text)
             return std::nullopt;
         return value;
     }

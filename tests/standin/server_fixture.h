@@ -128,7 +128,11 @@ class ServerTest : public ::testing::Test {
         char text[32];
         std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(ms / 1000),
                       static_cast<long long>(ms % 1000));
-        return text;
+        // As the game writes it: no zeros closing the fraction.
+        std::string time = text;
+        while (time.back() == '0') time.pop_back();
+        if (time.back() == '.') time.pop_back();
+        return time;
     }
 
     // The query the game builds: the parameters in order, then Time, then the signature over the raw
