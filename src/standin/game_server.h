@@ -30,7 +30,7 @@ enum RefusalCode : int {
 // game's own limits), and no life takes longer than a hundred years to graduate (nor less than a day).
 inline constexpr int64_t kMostMoney = 999'999'999'999'999;
 inline constexpr int64_t kMostGems = 999'999'999;
-inline constexpr int64_t kMostDays = 100 * 365;
+inline constexpr int64_t kMostDays = int64_t{100} * 365;
 
 // The first round of the weekly rankings starts on this day (a Monday), at midnight.
 inline constexpr int64_t kFirstRoundStart = 1573430400;  // 2019-11-11 00:00:00
