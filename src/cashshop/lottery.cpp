@@ -173,7 +173,8 @@ void TreasureConsole::SendDraw(LotteryType kind) {
         [panel, kind](const std::string& value) {
             if (TreasureConsole* p = panel.get()) p->LotteryCallBack(kind, value);
         },
-        nullptr, true);
+        // Nothing is charged for a draw that failed, but the player is told why nothing came.
+        [](const std::string&) { NetWorkControl::TipMsg2(NetWorkControl::kNetworkNotice); }, true);
 }
 
 void TreasureConsole::LotteryCallBack(LotteryType kind, const std::string& value) {

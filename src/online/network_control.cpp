@@ -22,7 +22,6 @@ constexpr int32_t kStartChannel = 17;
 constexpr size_t kKeyPart = 5;  // characters of openId and of deviceId in the per-player key
 constexpr const char* kDataMember = "\"data\":";
 constexpr const char* kCookie = "Cookie";
-constexpr const char* kNetworkNotice = "网络出现异常！";
 constexpr const char* kClockNotice = "你的设备时间出现异常！";
 // The driver waits this long before a frame for the requests in flight, so that a run does not depend on
 // how fast the server happens to answer; a server slower than this is simply answered later.
@@ -171,21 +170,37 @@ bool NetWorkControl::CheckResultMsg(const std::string& data, const ResponseCode&
 
 // ---- requests
 
-void NetWorkControl::AddHttpRequest(HttpParams keyValuePairs, HttpType type, TextCallback cb, TextCallback fb,
-                                    bool isKey) {
-    keyValuePairs.Set("Time", LocalDataManager::FloatText(pf::Time::time()));
+NetWorkControl::HttpObject NetWorkControl::MakeRequest(HttpParams params, HttpType type, TextCallback cb,
+                                                       TextCallback fb, bool isKey) {
     HttpObject request;
     request.type = type;
     request.callback = std::move(cb);
     request.failack = std::move(fb);
     request.key = GetKey(isKey);
-    request.value = BuildQuery(keyValuePairs, request.key);
+    request.isKey = isKey;
+    request.params = params;
+    params.Set("Time", LocalDataManager::FloatText(pf::Time::time()));
+    request.value = BuildQuery(params, request.key);
     request.url = GetURL(type).value_or("");
-    HttpRequestList.push_back(std::move(request));
+    return request;
+}
+
+void NetWorkControl::AddHttpRequest(HttpParams keyValuePairs, HttpType type, TextCallback cb, TextCallback fb,
+                                    bool isKey) {
+    HttpRequestList.push_back(
+        MakeRequest(std::move(keyValuePairs), type, std::move(cb), std::move(fb), isKey));
+}
+
+void NetWorkControl::RunFailure(const TextCallback& failack, Failure why) {
+    if (!failack) return;
+    failure_ = why;
+    failack("");
+    failure_ = Failure::kUnreachable;
 }
 
 std::optional<std::string> NetWorkControl::ReadReply(const HttpObject& request,
-                                                     const pf::net::HttpReply& reply) {
+                                                     const pf::net::HttpReply& reply, int* refusal) {
+    if (refusal) *refusal = 0;
     if (!reply.error.empty()) {
         pf::Log(fmt::format("request failed: {} ({})", reply.error, request.url));
         return std::nullopt;
@@ -205,6 +220,7 @@ std::optional<std::string> NetWorkControl::ReadReply(const HttpObject& request,
     }
     if (code->code != 0) {
         pf::Log(fmt::format("net err code:{0}  msg:{1},url:{2}", code->code, code->msg, request.url));
+        if (refusal) *refusal = code->code;
         return std::nullopt;
     }
     std::string key = request.key;
@@ -254,11 +270,12 @@ void NetWorkControl::Send() {
         HttpRequestList.pop_front();
         if (!pf::device::Online()) {
             TipMsg2(kNetworkNotice);
-            if (request.failack) request.failack("");
+            RunFailure(request.failack, Failure::kUnreachable);
             continue;
         }
         std::string address = request.url + request.value;
         pf::net::Headers headers(header.begin(), header.end());
+        if (auto cookie = header.find(kCookie); cookie != header.end()) request.sentCookie = cookie->second;
         client_->PostForm(std::move(address), "", std::move(headers),
                           [this, request](const pf::net::HttpReply& reply) { Receive(request, reply); });
         return;  // one request a step
@@ -266,18 +283,75 @@ void NetWorkControl::Send() {
 }
 
 void NetWorkControl::Receive(const HttpObject& request, const pf::net::HttpReply& reply) {
-    if (auto data = ReadReply(request, reply)) {
+    int refusal = 0;
+    if (auto data = ReadReply(request, reply, &refusal)) {
         if (request.callback) HttpCallBackQueue.push_back({std::move(*data), request.callback});
-    } else if (request.failack) {
-        HttpCallBackQueue.push_back({"", request.failack});
+        return;
     }
+    if (refusal == kSessionRefused && AfterNewLogin(request)) return;
+    QueueFailure(request, refusal != 0 ? Failure::kRefused : Failure::kUnreachable);
+}
+
+void NetWorkControl::QueueFailure(const HttpObject& request, Failure why) {
+    if (request.failack) HttpCallBackQueue.push_back({"", request.failack, why});
+}
+
+bool NetWorkControl::AfterNewLogin(const HttpObject& request) {
+    if (request.type == HttpType::login || request.retried) return false;
+    const std::string openId = GamePlayer.openId.empty()
+                                   ? PlayerPrefsExtend::GetValue("user", PlayerInfo{}).openId
+                                   : GamePlayer.openId;
+    if (openId.empty()) return false;
+    // A login made since this request went out (one it did not wait for) is enough.
+    const auto held = header.find(kCookie);
+    if (!relogging_ && held != header.end() && held->second != request.sentCookie) {
+        SendAgain(request);
+        return true;
+    }
+    awaitingLogin_.push_back(request);
+    if (relogging_) return true;
+    relogging_ = true;
+    // The cookie names a login the server has dropped; the new login brings the next one.
+    header.clear();
+    pf::Log("the server dropped the login: logging in again");
+    AddHttpRequest(
+        {{"version", settings::kVersion}, {"openId", openId}}, HttpType::login,
+        [](const std::string& data) {
+            OnLogin(data);
+            ReloginAnswered(true);
+        },
+        [](const std::string&) { ReloginAnswered(false); }, false);
+    return true;
+}
+
+void NetWorkControl::ReloginAnswered(bool ok) {
+    relogging_ = false;
+    const Failure why = failure_;
+    std::vector<HttpObject> waiting = std::move(awaitingLogin_);
+    awaitingLogin_.clear();
+    for (HttpObject& request : waiting) {
+        if (ok)
+            SendAgain(std::move(request));
+        else if (Instance)
+            Instance->QueueFailure(request, why);
+    }
+}
+
+void NetWorkControl::SendAgain(HttpObject request) {
+    // Signed anew: the new login brings the key, and a new "Time" a new signature.
+    HttpObject again = MakeRequest(std::move(request.params), request.type, std::move(request.callback),
+                                   std::move(request.failack), request.isKey);
+    again.retried = true;
+    HttpRequestList.push_back(std::move(again));
 }
 
 void NetWorkControl::Deliver() {
     if (HttpCallBackQueue.empty()) return;
     HttpCallBack delivery = std::move(HttpCallBackQueue.front());
     HttpCallBackQueue.pop_front();
+    failure_ = delivery.failure;
     delivery.call(delivery.msg);
+    failure_ = Failure::kUnreachable;
 }
 
 int NetWorkControl::InFlight() { return Instance && Instance->client_ ? Instance->client_->InFlight() : 0; }
@@ -292,6 +366,8 @@ void NetWorkControl::ResetForTest() {
     header.clear();
     GamePlayer = {};
     channel = kStartChannel;
+    awaitingLogin_.clear();
+    relogging_ = false;
     if (Instance) Instance->HttpCallBackQueue.clear();
 }
 
@@ -402,6 +478,8 @@ void NetWorkControl::Destroyed() {
     // Pending requests are dropped with the client; none of their callbacks runs.
     client_.reset();
     HttpCallBackQueue.clear();
+    awaitingLogin_.clear();
+    relogging_ = false;
     if (Instance == this) Instance = nullptr;
 }
 

@@ -82,8 +82,15 @@ class NetWorkControl : public pf::Component {
         rankResult = 17,
     };
 
+    // Why a request failed, for the callers that tell the player more than that it did.
+    enum class Failure {
+        kUnreachable,  // no network, no answer, or an answer that is no trustworthy reply
+        kRefused,      // the server answered and said no
+    };
+
     // One request waiting to be sent: its type, callbacks, signed query, the key that signed it (and will
-    // check its reply) and its address without the query.
+    // check its reply) and its address without the query; and what it was made of, so that it can be signed
+    // again after a new login.
     struct HttpObject {
         HttpType type = HttpType::version;
         TextCallback callback;
@@ -91,13 +98,23 @@ class NetWorkControl : public pf::Component {
         std::string value;
         std::string key;
         std::string url;
+        HttpParams params;  // the caller's parameters, without "Time"
+        bool isKey = false;
+        bool retried = false;    // sent again after a new login already
+        std::string sentCookie;  // the cookie it went out with
     };
 
     // One delivery for the main thread: the text and the callback it goes to.
     struct HttpCallBack {
         std::string msg;
         TextCallback call;
+        Failure failure = Failure::kUnreachable;  // for a failure callback
     };
+
+    // The reply code of a server that no longer takes the login a request names (it expired, or the request
+    // came too late for it). The client then logs in again, as a start does, and sends the request once more.
+    static constexpr int kSessionRefused = 4;
+    static constexpr const char* kNetworkNotice = "网络出现异常！";
 
     NetWorkControl();
     ~NetWorkControl() override;
@@ -146,8 +163,13 @@ class NetWorkControl : public pf::Component {
     static bool CheckResultMsg(const std::string& data, const ResponseCode& code, const std::string& key,
                                const std::string& url);
     // Checks one reply: the data text when it passes, else nothing. A passing login reply hands over its
-    // cookie (into `header`).
-    static std::optional<std::string> ReadReply(const HttpObject& request, const pf::net::HttpReply& reply);
+    // cookie (into `header`). `refusal` (when given) becomes the server's code of a refusal, else 0.
+    static std::optional<std::string> ReadReply(const HttpObject& request, const pf::net::HttpReply& reply,
+                                                int* refusal = nullptr);
+    // Why the failure callback now running was called (kUnreachable outside one).
+    static Failure failure() { return failure_; }
+    // Runs a failure callback (when set) as having failed for that reason.
+    static void RunFailure(const TextCallback& failack, Failure why);
 
     // A short notice (toast "tip2"); while one is showing, further notices are dropped.
     static void TipMsg2(const std::string& msg);
@@ -251,6 +273,18 @@ class NetWorkControl : public pf::Component {
     };
     void Send();
     void Receive(const HttpObject& request, const pf::net::HttpReply& reply);
+    void QueueFailure(const HttpObject& request, Failure why);
+    // Holds a request that the server refused for its login until a new login lets it be sent again; false
+    // when it may not be (a login itself, one sent again already, or no account to log in to).
+    static bool AfterNewLogin(const HttpObject& request);
+    static void ReloginAnswered(bool ok);
+    static void SendAgain(HttpObject request);
+    static HttpObject MakeRequest(HttpParams params, HttpType type, TextCallback cb, TextCallback fb,
+                                  bool isKey);
+
+    static inline Failure failure_ = Failure::kUnreachable;
+    static inline std::vector<HttpObject> awaitingLogin_;  // refused for their login, waiting for a new one
+    static inline bool relogging_ = false;
     void Deliver();
     void StartClocks();
     void RunClocks();

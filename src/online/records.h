@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // The player as the server knows them; saved as the JSON value "user".
@@ -164,11 +167,29 @@ template <class V> void Members(NotifyZoneData& r, V&& v) { v("serverId", r.serv
 // clang-format on
 
 namespace records_json {
-// Missing members keep their defaults; a member of the wrong type is an error of the whole record.
+// Whether the JSON value is a whole number that the integer type holds. The reader's own conversion would
+// wrap a larger number, or (from a fraction) be undefined, where a server sends more than the field takes.
+template <class T>
+bool Fits(const nlohmann::json& v) {
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+    if (v.is_number_integer()) {
+        const auto n = v.get<int64_t>();
+        return n >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+               (n < 0 || static_cast<uint64_t>(n) <= static_cast<uint64_t>(std::numeric_limits<T>::max()));
+    }
+    return false;
+}
+
+// Missing members keep their defaults; a member of the wrong type, or a number the member cannot hold, is an
+// error of the whole record.
 template <class T>
 void Take(const nlohmann::json& j, const char* name, T& into) {
     auto it = j.find(name);
-    if (it != j.end() && !it->is_null()) it->get_to(into);
+    if (it == j.end() || it->is_null()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        if (!Fits<T>(*it)) throw std::out_of_range(std::string("member out of range: ") + name);
+    it->get_to(into);
 }
 }  // namespace records_json
 

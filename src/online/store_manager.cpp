@@ -1,5 +1,6 @@
 #include "online/store_manager.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "cashshop/activity.h"
@@ -99,6 +100,24 @@ constexpr GiftCategory kGiftCategories[] = {
     {0, GrantItem}, {1, GrantItem},  {2, GrantItem}, {3, GrantStats},   {4, GrantMaxima},  {5, GrantMoney},
     {6, GrantGems}, {8, GrantHouse}, {9, GrantCar},  {101, GrantCard1}, {102, GrantCard2}, {103, GrantCard3},
 };
+
+// Whether every tool grants what it may: no amount that takes away (from the four needs, their maxima, the
+// money or the gems), and no more gems than a wallet holds (money cannot be sent beyond its limit). A bundle
+// with one that does not is a malformed answer, and none of it is granted.
+bool Grantable(const BundleActivationCodeInfo& info) {
+    constexpr int kAdding[] = {3, 4, 5, 6};
+    constexpr int kGems = 6;
+    for (const ToolInfo& tool : info.tools) {
+        const bool adds =
+            std::find(std::begin(kAdding), std::end(kAdding), tool.category) != std::end(kAdding);
+        if ((adds && tool.amount < 0) || (tool.category == kGems && tool.amount > Wallet::kGemLimit)) {
+            pf::Log("gift bundle refused: category " + std::to_string(tool.category) + " cannot grant " +
+                    std::to_string(tool.amount));
+            return false;
+        }
+    }
+    return true;
+}
 
 // A tip from a window template under the home menu's object, with texts on its numbered children.
 pf::Object* PlaceTip(const char* templateName) {
@@ -208,14 +227,16 @@ void StoreManager::SendActionCode(const std::string& code, pf::Object* window) {
             answered();
             pf::Log("gift code reply: " + data);
             auto info = BundleActivationCodeInfo::fromString(data);
-            // A bundle that cannot be read grants nothing: the same as a refused code.
-            if (!info) return ShowTip(kRefusedCode);
+            // A bundle that cannot be read, or one that would take, grants nothing: the code was good, the
+            // answer was not.
+            if (!info || !Grantable(*info)) return NetWorkControl::TipMsg2(NetWorkControl::kNetworkNotice);
             if (pf::Object* w = codeWindow.get()) w->SetActive(false);
             GetGiftPackage(*info);
         },
         [answered](const std::string&) {
             answered();
-            ShowTip(kRefusedCode);
+            if (NetWorkControl::failure() == NetWorkControl::Failure::kRefused) return ShowTip(kRefusedCode);
+            NetWorkControl::TipMsg2(NetWorkControl::kNetworkNotice);
         },
         true);
 }

@@ -1,5 +1,6 @@
 #include "shell/wallet.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cashshop/cash_cont.h"
@@ -23,6 +24,15 @@ std::string scene_controll::money_Text;
 scene_controll::GemSlot scene_controll::gem;
 
 namespace Wallet {
+namespace {
+// a + b within [low, high], for any a and b of the type.
+template <typename N>
+N Bounded(N a, N b, N low, N high) {
+    N sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? high : low;
+    return std::clamp(sum, low, high);
+}
+}  // namespace
 
 int64_t LoadMoney() {
     std::string text = LocalDataManager::GetString("final_money2");
@@ -31,35 +41,37 @@ int64_t LoadMoney() {
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || p != text.data() + text.size()) value = 0;
     }
+    value = std::min(value, kMoneyLimit);
     scene_controll::money = value;
     scene_controll::money_Text = std::to_string(value);
     return value;
 }
 
 int LoadGems() {
-    scene_controll::gem = LocalDataManager::GetInt("gem2");
+    scene_controll::gem = std::min(LocalDataManager::GetInt("gem2"), kGemLimit);
     return scene_controll::gem;
 }
 
 void SaveMoney(int64_t amount) {
+    amount = std::min(amount, kMoneyLimit);
     scene_controll::money = amount;
     scene_controll::money_Text = std::to_string(amount);
     LocalDataManager::SetString("final_money2", scene_controll::money_Text);
 }
 
 void SaveGems(int amount) {
-    scene_controll::gem = amount;
+    scene_controll::gem = std::min(amount, kGemLimit);
     LocalDataManager::SetInt("gem2", scene_controll::gem);
     scene_controll::gem = LocalDataManager::GetInt("gem2");
 }
 
 void AddMoney(int64_t amount) {
-    SaveMoney(LoadMoney() + amount);
+    SaveMoney(Bounded(LoadMoney(), amount, INT64_MIN, kMoneyLimit));
     Refresh();
 }
 
 void AddGems(int amount) {
-    SaveGems(LoadGems() + amount);
+    SaveGems(Bounded(LoadGems(), amount, 0, kGemLimit));
     Refresh();
 }
 

@@ -79,13 +79,21 @@ class scene_controll : public pf::Component {
 
 namespace Wallet {
 
-// The money as saved: a missing, empty or unparsable text is 0. Also sets money and money_Text.
+// The most the wallet holds. Both lie far below their types' limits, so that a balance at its limit plus any
+// price or reward of the game still fits the type; a sum beyond is cut back to the limit.
+inline constexpr int64_t kMoneyLimit = 999'999'999'999'999;
+inline constexpr int kGemLimit = 999'999'999;
+
+// The money as saved: a missing, empty or unparsable text is 0, more than the limit is the limit. Also sets
+// money and money_Text.
 int64_t LoadMoney();
+// The gems as saved, within 0 and the limit.
 int LoadGems();
-// Writes the money (decimal text) and keeps the statics in step.
+// Writes the money (decimal text, at most the limit) and keeps the statics in step.
 void SaveMoney(int64_t amount);
 void SaveGems(int amount);
-// Adds (or with a negative amount takes) money or gems, saved at once and shown on the home screen.
+// Adds (or with a negative amount takes) money or gems, saved at once and shown on the home screen. The sum
+// stops at the limit (and gems at 0) instead of overflowing.
 void AddMoney(int64_t amount);
 void AddGems(int amount);
 // Pays when the saved balance covers the price; false (and nothing changes) otherwise.

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -20,7 +22,15 @@ using json = nlohmann::ordered_json;
 using pf::net::ServerReply;
 using pf::net::ServerRequest;
 
-constexpr int64_t kSessionSeconds = int64_t{30} * 24 * 3600;
+constexpr int64_t kDaySeconds = int64_t{24} * 3600;
+constexpr int64_t kSessionSeconds = 30 * kDaySeconds;
+// How far a request's moment may lie from the server's clock: a day either way, for a phone whose clock is
+// off. An answer is kept (and given again to the same request) for as long as its request could be taken.
+constexpr int64_t kClockWindowMs = kDaySeconds * 1000;
+constexpr int64_t kKeepAnswersSeconds = 2 * kDaySeconds;
+// The most seconds a client may say it has been running (three hundred years): more is no clock at all.
+constexpr double kMostRunningSeconds = 1e10;
+
 constexpr std::size_t kMaxValueBytes = 4096;
 constexpr std::size_t kMaxNickBytes = 64;
 constexpr std::size_t kMaxIdBytes = 128;
@@ -40,6 +50,45 @@ constexpr int kResultBoards[] = {0, 10, 20, 2, 12, 22};
 
 bool ValidBoard(int64_t board) { return board >= 0 && board < kBoardBound && board % 10 <= kDaysKind; }
 bool HigherIsBetter(int board) { return board % 10 != kDaysKind; }
+
+// The scores a board of each kind can hold: money, gems, days to graduation.
+struct ScoreRange {
+    int64_t low, high;
+};
+constexpr ScoreRange kScoreRanges[] = {{0, kMostMoney}, {0, kMostGems}, {1, kMostDays}};
+static_assert(std::size(kScoreRanges) == kDaysKind + 1);
+
+bool Digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether the text is a number as the game writes "Time" ("0", "12.5", "1.234567E+07"): no sign, no leading
+// zero, no fraction ending in zero. The values of a request are signed run together, so a number that may be
+// written more ways than one would let digits move from one value into the next under the same signature.
+bool GameNumberForm(std::string_view text) {
+    std::string_view mantissa = text.substr(0, text.find('E'));
+    if (mantissa.size() < text.size()) {
+        const std::string_view exponent = text.substr(mantissa.size() + 1);
+        if (exponent.size() < 3 || (exponent[0] != '+' && exponent[0] != '-') || !Digits(exponent.substr(1)))
+            return false;
+    }
+    const std::string_view whole = mantissa.substr(0, mantissa.find('.'));
+    if (!Digits(whole) || (whole.size() > 1 && whole[0] == '0')) return false;
+    if (whole.size() == mantissa.size()) return true;
+    const std::string_view fraction = mantissa.substr(whole.size() + 1);
+    return Digits(fraction) && fraction.back() != '0';
+}
+
+// The client's running time in "Time", in milliseconds; nothing when it is none.
+std::optional<int64_t> RunningMs(std::string_view text) {
+    if (!GameNumberForm(text)) return std::nullopt;
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+        seconds < 0 || seconds > kMostRunningSeconds)
+        return std::nullopt;
+    return std::llround(seconds * 1000);
+}
 
 // Whether the bytes are well-formed UTF-8 without control characters.
 bool CleanText(std::string_view text) {
@@ -113,10 +162,11 @@ struct Answer {
     json data;
     std::string key;     // empty: the key the request matched
     std::string cookie;  // a whole "Set-Cookie" value, or empty
+    bool keep = false;   // the signature was good: the answer is given again to the same request
 };
 
-Answer Refuse(int code, std::string msg) { return {code, std::move(msg), nullptr, {}, {}}; }
-Answer Data(json data) { return {0, {}, std::move(data), {}, {}}; }
+Answer Refuse(int code, std::string msg) { return {code, std::move(msg), nullptr, {}, {}, false}; }
+Answer Data(json data) { return {0, {}, std::move(data), {}, {}, false}; }
 
 // One verified request as a handler sees it.
 struct Call {
@@ -124,19 +174,22 @@ struct Call {
     std::optional<Player> cookiePlayer;
     std::optional<Player> openIdPlayer;
     int64_t now;
+    int64_t runningMs = 0;  // the client's running time as the request gives it
 
     const std::string* Text(const char* name) const {
         const auto found = params.find(name);
         return found == params.end() ? nullptr : &found->second;
     }
 
-    // A decimal integer parameter within [low, high], or nothing.
+    // A decimal integer parameter within [low, high], written as the game writes it (no sign but "-", no
+    // leading zero), or nothing.
     std::optional<int64_t> Integer(const char* name, int64_t low, int64_t high) const {
         const std::string* text = Text(name);
         if (!text || text->empty()) return std::nullopt;
         int64_t value = 0;
         const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (error != std::errc() || end != text->data() + text->size() || value < low || value > high)
+        if (error != std::errc() || end != text->data() + text->size() || value < low || value > high ||
+            std::to_string(value) != *text)
             return std::nullopt;
         return value;
     }
@@ -162,12 +215,16 @@ int64_t RoundAt(int64_t localSeconds) {
     return (localSeconds - kFirstRoundStart) / kRoundSeconds + 1;
 }
 
+// What a request's cookie names.
+enum class CookieLogin { kNone, kLive, kGone };
+
 struct GameServer::Impl {
     using Handler = Answer (Impl::*)(const Call&);
     struct Endpoint {
         const char* path;
         bool playerBound;  // needs the login cookie of a player
         Handler handle;
+        bool login = false;  // the login itself, which the game signs with the default key
     };
 
     Options options;
@@ -196,6 +253,11 @@ struct GameServer::Impl {
 
     ServerReply Serve(const Endpoint& endpoint, const ServerRequest& request) {
         std::lock_guard lock(mutex);
+        const auto sign = request.params.find(kSignParam);
+        const std::string signText = sign == request.params.end() ? std::string() : sign->second;
+        if (records && records->ok() && signText.size() == kSignLength)
+            if (auto kept = records->Answered(endpoint.path, signText, options.clock() - kKeepAnswersSeconds))
+                return Reply(*kept);
         std::string key = options.defaultKey;
         Answer answer = Verify(endpoint, request, key);
         if (answer.code != 0)
@@ -203,13 +265,25 @@ struct GameServer::Impl {
                     std::to_string(answer.code) + " (" + answer.msg + ")");
         if (!answer.key.empty()) key = answer.key;
         const std::string data = answer.data.dump(-1, ' ', false, json::error_handler_t::replace);
-        ServerReply reply(200, Envelope(answer.code, answer.msg, data, key, NowMs()));
-        if (!answer.cookie.empty()) reply.headers.emplace_back("Set-Cookie", answer.cookie);
+        const KeptAnswer given{Envelope(answer.code, answer.msg, data, key, NowMs()), answer.cookie};
+        // Only an answer to a good signature is kept: a forged request must not decide what the real one
+        // with the same signature is told.
+        if (answer.keep) {
+            const int64_t now = options.clock();
+            if (!records->KeepAnswer(endpoint.path, signText, now, given, now - kKeepAnswersSeconds))
+                pf::Log(std::string("game server: ") + endpoint.path + " answer not kept");
+        }
+        return Reply(given);
+    }
+
+    static ServerReply Reply(const KeptAnswer& given) {
+        ServerReply reply(200, given.body);
+        if (!given.cookie.empty()) reply.headers.emplace_back("Set-Cookie", given.cookie);
         return reply;
     }
 
-    // Checks the parameters, the signature and the cookie, then runs the handler. `key` becomes the key
-    // the request matched.
+    // Checks the parameters, the signature, the cookie and the request's moment, then runs the handler.
+    // `key` becomes the key the request matched.
     Answer Verify(const Endpoint& endpoint, const ServerRequest& request, std::string& key) {
         if (!records || !records->ok()) return Refuse(kServerFault, "records unavailable");
         Params params;
@@ -219,28 +293,55 @@ struct GameServer::Impl {
             if (value.size() > kMaxValueBytes) return Refuse(kBadRequest, "parameter too long");
         }
         const auto sign = params.find(kSignParam);
-        if (sign == params.end() || sign->second.size() != kSignLength || !params.count(kTimeParam))
+        const auto time = params.find(kTimeParam);
+        if (sign == params.end() || sign->second.size() != kSignLength || time == params.end())
             return Refuse(kBadRequest, "unsigned request");
-        const int64_t now = options.clock();
-        Call call{params, {}, {}, now};
-        if (const auto cookie = request.Header("Cookie")) {
-            const std::string token = CookieValue(*cookie, kSessionCookie);
-            if (!token.empty()) call.cookiePlayer = records->PlayerBySession(token, now);
-        }
+        const auto runningMs = RunningMs(time->second);
+        if (!runningMs) return Refuse(kBadRequest, "no time");
+        Call call{params, {}, {}, options.clock(), *runningMs};
+        std::optional<Session> session;
+        const CookieLogin login = LoginOf(request, call.now, session);
+        // A login that has ended cannot tell which key the request needs: the game logs in again.
+        if (login == CookieLogin::kGone && !endpoint.login) return Refuse(kNotLoggedIn, "login ended");
+        if (session) call.cookiePlayer = session->player;
         if (const auto openId = params.find("openId"); openId != params.end())
             call.openIdPlayer = records->PlayerByOpenId(openId->second);
-        if (!MatchKey(call, sign->second, key)) return Refuse(kBadSign, "bad sign");
-        if (endpoint.playerBound && !call.cookiePlayer) return Refuse(kNotLoggedIn, "not logged in");
+        if (!MatchKey(endpoint, call, sign->second, key)) return Refuse(kBadSign, "bad sign");
+        Answer answer = Checked(endpoint, call, session);
+        answer.keep = true;
+        return answer;
+    }
+
+    Answer Checked(const Endpoint& endpoint, const Call& call, const std::optional<Session>& session) {
+        // The login dates each later request: the client's running time counts from its start, which the
+        // login fixed on the server's clock.
+        if (session && !endpoint.login) {
+            const int64_t momentMs = session->clientStartMs + call.runningMs;
+            if (std::llabs(momentMs - call.now * 1000) > kClockWindowMs)
+                return Refuse(kNotLoggedIn, "request out of its time");
+        }
+        if (endpoint.playerBound && !session) return Refuse(kNotLoggedIn, "not logged in");
         return (this->*endpoint.handle)(call);
     }
 
-    // The accepted keys: the shared default key, the cookie's player's and the "openId" player's (a login
-    // after a new character still holds the old cookie but signs with the new key).
-    bool MatchKey(const Call& call, const std::string& sign, std::string& key) {
+    CookieLogin LoginOf(const ServerRequest& request, int64_t now, std::optional<Session>& session) {
+        const auto cookie = request.Header("Cookie");
+        const std::string token = cookie ? CookieValue(*cookie, kSessionCookie) : std::string();
+        if (token.empty()) return CookieLogin::kNone;
+        session = records->SessionOf(token, now);
+        return session ? CookieLogin::kLive : CookieLogin::kGone;
+    }
+
+    // The keys a request may be signed with. The default key, which every copy of the game holds, only
+    // where the game signs with it: the login, and any request before a login. A request under a login
+    // needs that player's own key; a login also takes the key of the player it names (after a new
+    // character the game still holds the old player's cookie, but signs with the new player's key).
+    bool MatchKey(const Endpoint& endpoint, const Call& call, const std::string& sign, std::string& key) {
         const std::string signedText = SignedText(call.params);
-        std::vector<std::string> keys{options.defaultKey};
-        if (call.cookiePlayer) keys.push_back(KeyOf(*call.cookiePlayer));
-        if (call.openIdPlayer) keys.push_back(KeyOf(*call.openIdPlayer));
+        std::vector<std::string> keys;
+        if (endpoint.login || !call.cookiePlayer) keys.push_back(options.defaultKey);
+        if (endpoint.login && call.openIdPlayer) keys.push_back(KeyOf(*call.openIdPlayer));
+        if (!endpoint.login && call.cookiePlayer) keys.push_back(KeyOf(*call.cookiePlayer));
         for (const auto& candidate : keys) {
             if (!SameSignature(Hmac(signedText, candidate), sign)) continue;
             key = candidate;
@@ -274,7 +375,7 @@ struct GameServer::Impl {
         const Player& player = *call.openIdPlayer;
         const std::string token = RandomHex(kTokenBytes);
         const int64_t expires = call.now + kSessionSeconds;
-        if (!records->OpenSession(token, player.id, call.now, expires))
+        if (!records->OpenSession(token, player.id, call.now, expires, call.now * 1000 - call.runningMs))
             return Refuse(kServerFault, "no session");
         Answer answer = Data({{"user", PlayerJson(player)},
                               {"token", {{"expire", expires * 1000}}},
@@ -287,10 +388,12 @@ struct GameServer::Impl {
 
     Answer SubmitScore(const Call& call) {
         const auto board = call.Integer("type", 0, kBoardBound);
-        const auto amount = call.Integer("amount", INT64_MIN, INT64_MAX);
-        if (!board || !ValidBoard(*board) || !amount) return Refuse(kBadRequest, "bad score");
+        if (!board || !ValidBoard(*board)) return Refuse(kBadRequest, "bad score");
         const int b = static_cast<int>(*board);
-        if (!HigherIsBetter(b) && *amount < 0) return Refuse(kBadRequest, "bad score");
+        // A score that no life can reach is refused, not listed first.
+        const ScoreRange& range = kScoreRanges[b % 10];
+        const auto amount = call.Integer("amount", range.low, range.high);
+        if (!amount) return Refuse(kBadRequest, "bad score");
         if (!records->SubmitScore(RoundAt(call.now), b, call.cookiePlayer->id, *amount, HigherIsBetter(b),
                                   call.now))
             return Refuse(kServerFault, "score not kept");
@@ -402,7 +505,7 @@ struct GameServer::Impl {
 
 const GameServer::Impl::Endpoint GameServer::Impl::kEndpoints[] = {
     {"/one/user/create", false, &Impl::CreateUser},
-    {"/one/login", false, &Impl::Login},
+    {"/one/login", false, &Impl::Login, true},
     {"/one/user/rank/create", true, &Impl::SubmitScore},
     {"/one/user/update", true, &Impl::UpdateUser},
     {"/one/user/rank/v1/list", false, &Impl::ListBoard},

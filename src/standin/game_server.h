@@ -26,6 +26,12 @@ enum RefusalCode : int {
     kServerFault = 7,    // the server's records cannot be read or written
 };
 
+// The best score a life can reach on each kind of board: no wallet holds more money or gems than these (the
+// game's own limits), and no life takes longer than a hundred years to graduate (nor less than a day).
+inline constexpr int64_t kMostMoney = 999'999'999'999'999;
+inline constexpr int64_t kMostGems = 999'999'999;
+inline constexpr int64_t kMostDays = int64_t{100} * 365;
+
 // The first round of the weekly rankings starts on this day (a Monday), at midnight.
 inline constexpr int64_t kFirstRoundStart = 1573430400;  // 2019-11-11 00:00:00
 inline constexpr int64_t kRoundSeconds = int64_t{7} * 24 * 3600;

@@ -10,7 +10,10 @@ namespace {
 namespace fs = std::filesystem;
 using pf::store::Statement;
 
-constexpr int kSchemaVersion = 1;
+// Version 2 dates each session against the client's clock; a file of version 1 loses its sessions (the
+// players log in again) and gains the kept answers.
+constexpr int kSchemaVersion = 2;
+constexpr const char* kDropOldSessions = "DROP TABLE IF EXISTS sessions;";
 
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS games(
@@ -28,7 +31,8 @@ CREATE TABLE IF NOT EXISTS players(
 CREATE TABLE IF NOT EXISTS sessions(
     token TEXT PRIMARY KEY,
     player INTEGER NOT NULL,
-    expires INTEGER NOT NULL);
+    expires INTEGER NOT NULL,
+    client_start_ms INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS scores(
     round INTEGER NOT NULL,
     board INTEGER NOT NULL,
@@ -41,7 +45,15 @@ CREATE TABLE IF NOT EXISTS used_codes(
     code TEXT NOT NULL,
     used INTEGER NOT NULL,
     PRIMARY KEY(player, code));
-PRAGMA user_version = 1;
+CREATE TABLE IF NOT EXISTS answers(
+    path TEXT NOT NULL,
+    sign TEXT NOT NULL,
+    at INTEGER NOT NULL,
+    body TEXT NOT NULL,
+    cookie TEXT NOT NULL,
+    PRIMARY KEY(path, sign));
+CREATE INDEX IF NOT EXISTS answers_at ON answers(at);
+PRAGMA user_version = 2;
 )";
 
 // A player's score in a round is the best of their uploads; ties go to who reached it first.
@@ -111,7 +123,7 @@ bool Healthy(sqlite3* db) {
     if (rc != SQLITE_OK || sqlite3_step(check.get()) != SQLITE_ROW) return false;
     if (Text(check.get(), 0) != "ok") return false;
     const auto version = pf::store::QueryInt(db, "PRAGMA user_version", rc);
-    return version && (*version == 0 || *version == kSchemaVersion);
+    return version && *version >= 0 && *version <= kSchemaVersion;
 }
 
 void SetAside(const fs::path& file) {
@@ -148,6 +160,11 @@ bool ServerRecords::OpenFile(const fs::path& file) {
     sqlite3_busy_timeout(db_.get(), 1000);
     if (!Healthy(db_.get())) return false;
     pf::store::Exec(db_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    int rc2 = SQLITE_OK;
+    const auto version = pf::store::QueryInt(db_.get(), "PRAGMA user_version", rc2);
+    if (version && *version > 0 && *version < kSchemaVersion &&
+        pf::store::Exec(db_.get(), kDropOldSessions) != SQLITE_OK)
+        return false;
     return pf::store::Exec(db_.get(), kSchema) == SQLITE_OK;
 }
 
@@ -209,19 +226,50 @@ bool ServerRecords::SetPlatformUser(int64_t player, std::string_view platformUse
     return pf::store::RunToEnd(update.get()) == SQLITE_OK;
 }
 
-bool ServerRecords::OpenSession(std::string_view token, int64_t player, int64_t now, int64_t expires) {
+bool ServerRecords::OpenSession(std::string_view token, int64_t player, int64_t now, int64_t expires,
+                                int64_t clientStartMs) {
     Statement drop = Prepare("DELETE FROM sessions WHERE player = ?1 OR expires <= ?2");
-    Statement add = Prepare("INSERT INTO sessions(token, player, expires) VALUES(?1, ?2, ?3)");
+    Statement add =
+        Prepare("INSERT INTO sessions(token, player, expires, client_start_ms) VALUES(?1, ?2, ?3, ?4)");
     if (!drop || !add) return false;
     BindAll(drop.get(), player, now);
     if (pf::store::RunToEnd(drop.get()) != SQLITE_OK) return false;
-    BindAll(add.get(), token, player, expires);
+    BindAll(add.get(), token, player, expires, clientStartMs);
     return pf::store::RunToEnd(add.get()) == SQLITE_OK;
 }
 
-std::optional<Player> ServerRecords::PlayerBySession(std::string_view token, int64_t now) {
-    return FindPlayer("WHERE id = (SELECT player FROM sessions WHERE token = ?1 AND expires > ?2)", token,
-                      now);
+std::optional<Session> ServerRecords::SessionOf(std::string_view token, int64_t now) {
+    Statement find =
+        Prepare("SELECT player, client_start_ms FROM sessions WHERE token = ?1 AND expires > ?2");
+    if (!find) return std::nullopt;
+    BindAll(find.get(), token, now);
+    if (sqlite3_step(find.get()) != SQLITE_ROW) return std::nullopt;
+    const int64_t player = sqlite3_column_int64(find.get(), 0);
+    const int64_t clientStartMs = sqlite3_column_int64(find.get(), 1);
+    auto found = FindPlayer("WHERE id = ?1", player);
+    if (!found) return std::nullopt;
+    return Session{std::move(*found), clientStartMs};
+}
+
+std::optional<KeptAnswer> ServerRecords::Answered(std::string_view path, std::string_view sign,
+                                                  int64_t since) {
+    Statement find = Prepare("SELECT body, cookie FROM answers WHERE path = ?1 AND sign = ?2 AND at >= ?3");
+    if (!find) return std::nullopt;
+    BindAll(find.get(), path, sign, since);
+    if (sqlite3_step(find.get()) != SQLITE_ROW) return std::nullopt;
+    return KeptAnswer{Text(find.get(), 0), Text(find.get(), 1)};
+}
+
+bool ServerRecords::KeepAnswer(std::string_view path, std::string_view sign, int64_t at,
+                               const KeptAnswer& answer, int64_t forgetBefore) {
+    Statement drop = Prepare("DELETE FROM answers WHERE at < ?1");
+    Statement add =
+        Prepare("INSERT OR REPLACE INTO answers(path, sign, at, body, cookie) VALUES(?1, ?2, ?3, ?4, ?5)");
+    if (!drop || !add) return false;
+    BindAll(drop.get(), forgetBefore);
+    if (pf::store::RunToEnd(drop.get()) != SQLITE_OK) return false;
+    BindAll(add.get(), path, sign, at, std::string_view(answer.body), std::string_view(answer.cookie));
+    return pf::store::RunToEnd(add.get()) == SQLITE_OK;
 }
 
 bool ServerRecords::SubmitScore(int64_t round, int board, int64_t player, int64_t amount, bool higherIsBetter,

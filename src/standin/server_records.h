@@ -1,5 +1,5 @@
 // What the local game server remembers, in its own SQLite file: games, players, login sessions, weekly
-// scores and the gift codes each player has used.
+// scores, the gift codes each player has used and the answers given lately.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,19 @@ struct Player {
     int sex = 0;
     int64_t channel = 0;
     int64_t game = 0;
+};
+
+// A live login: whose it is, and where that client's clock stands against the server's (the server's time
+// in milliseconds when the client's own running time was 0).
+struct Session {
+    Player player;
+    int64_t clientStartMs = 0;
+};
+
+// An answer given to a signed request, kept to be given again.
+struct KeptAnswer {
+    std::string body;
+    std::string cookie;  // the "Set-Cookie" value sent with it, or empty
 };
 
 // One line of a board: who and how much.
@@ -53,9 +66,16 @@ class ServerRecords {
     bool SetPlatformUser(int64_t player, std::string_view platformUser);
 
     // A login at `now`: the player's earlier sessions and every expired one are dropped.
-    bool OpenSession(std::string_view token, int64_t player, int64_t now, int64_t expires);
-    // The player of a session that has not expired at `now`.
-    std::optional<Player> PlayerBySession(std::string_view token, int64_t now);
+    bool OpenSession(std::string_view token, int64_t player, int64_t now, int64_t expires,
+                     int64_t clientStartMs);
+    // The session that has not expired at `now`.
+    std::optional<Session> SessionOf(std::string_view token, int64_t now);
+
+    // The answer given since `since` to the request of that address and signature.
+    std::optional<KeptAnswer> Answered(std::string_view path, std::string_view sign, int64_t since);
+    // Keeps an answer given at `at`; answers given before `forgetBefore` are dropped.
+    bool KeepAnswer(std::string_view path, std::string_view sign, int64_t at, const KeptAnswer& answer,
+                    int64_t forgetBefore);
 
     // Keeps the better of the player's score so far in this round and `amount`; `reachedAt` breaks ties,
     // earlier first.

@@ -74,6 +74,27 @@ TEST_F(LotteryTest, RepliesThatGiveNothingChargeNothing) {
     }
 }
 
+TEST_F(LotteryTest, AFailedDrawChargesNothingAndSaysTheNetworkFailed) {
+    for (const N::Failure why : {N::Failure::kUnreachable, N::Failure::kRefused}) {
+        TreasureConsole& panel = Open(0, 600);
+        panel.ButtonGemLottery();
+        panel.ButtonSecondaryConfirm(true);
+        auto request = Take(N::HttpType::randomTool);
+        ASSERT_TRUE(request);
+        N::RunFailure(request->failack, why);
+        Frame();
+        EXPECT_EQ(L::GetInt("gem2"), 600);
+        EXPECT_FALSE(panel.awardObject->activeSelf());
+        int notices = 0;
+        world().Walk([&](pf::Object& o) {
+            if (o.name() == "tip2(Clone)")
+                if (auto* label = o.GetInChildren<pf::Label>()) notices += label->text() == N::kNetworkNotice;
+            return true;
+        });
+        EXPECT_EQ(notices, 1);
+    }
+}
+
 TEST_F(LotteryTest, AnOwnedItemOfNoKnownRarityRefundsNothing) {
     TreasureConsole& panel = Open(0, 0);
     ItemMenu odd = Row(2009);

@@ -135,6 +135,7 @@ class ClientTest : public ServiceTest {
     struct Outcome {
         int successes = 0, failures = 0;
         std::string text;
+        N::Failure why = N::Failure::kUnreachable;  // as the failure callback was told
     };
     Outcome Ask(Type type, HttpParams params = {{"a", "0"}}, bool isKey = true) {
         auto out = std::make_shared<Outcome>();
@@ -147,6 +148,7 @@ class ClientTest : public ServiceTest {
             [out](const std::string& t) {
                 ++out->failures;
                 out->text = t;
+                out->why = N::failure();
             },
             isKey);
         RunUntil([&] { return out->successes + out->failures > 0; });
@@ -250,6 +252,11 @@ TEST_F(ClientTest, OnlyAGoodReplyReachesTheSuccessCallback) {
         EXPECT_EQ(out.successes, c.ok ? 1 : 0) << c.what;
         EXPECT_EQ(out.failures, c.ok ? 0 : 1) << c.what;
         EXPECT_EQ(out.text, c.text) << c.what;
+        // Only a server that answered and said no refused; the rest never reached a trustworthy server.
+        const bool refused = c.body == Envelope("{}", key, 5);
+        if (!c.ok) {
+            EXPECT_EQ(out.why, refused ? N::Failure::kRefused : N::Failure::kUnreachable) << c.what;
+        }
     }
 }
 
@@ -376,7 +383,51 @@ TEST_F(ClientTest, QuittingWithRequestsInFlightIsPromptAndRunsNoCallback) {
 
 TEST_F(ClientTest, AServerThatIsDownFailsTheRequest) {
     N::END_POINT = "http://127.0.0.1:1";
-    EXPECT_EQ(Ask(Type::notice).failures, 1);
+    const Outcome out = Ask(Type::notice);
+    EXPECT_EQ(out.failures, 1);
+    EXPECT_EQ(out.why, N::Failure::kUnreachable);
+}
+
+// A server that no longer takes the login (after a clock jump past its expiry, say) refuses every request
+// under it: the client logs in again, as a start does, and sends each refused request once more.
+TEST_F(ClientTest, ARequestRefusedForItsLoginIsSentOnceMoreAfterANewLogin) {
+    N::GamePlayer = Player();
+    N::header = {{"Cookie", "sid=ended"}};
+    auto refusals = std::make_shared<int>(1);  // how many requests under a login are still refused
+    server.Answer_([refusals](const pf::net::ServerRequest& r) {
+        if (r.path == "/one/login")
+            return pf::net::ServerReply(200,
+                                        Envelope(R"({"user":{"openId":"abcde999","deviceId":"dev12345",)"
+                                                 R"("channel":17,"gameId":3},"now":""})",
+                                                 kPlayerKey),
+                                        pf::net::ServerReply::kJson, {{"Set-Cookie", "sid=fresh"}});
+        if (*refusals > 0) {
+            --*refusals;
+            return pf::net::ServerReply(200, Envelope("null", kPlayerKey, N::kSessionRefused));
+        }
+        return pf::net::ServerReply(200, Envelope("[1]", kPlayerKey));
+    });
+    const Outcome first = Ask(Type::randomTool, {{"type", "1"}, {"man", "0"}});
+    EXPECT_EQ(first.successes, 1);
+    EXPECT_EQ(first.text, "[1]");
+    auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].cookie, "sid=ended");
+    EXPECT_EQ(seen[1].path, "/one/login");
+    EXPECT_EQ(seen[1].cookie, "");
+    EXPECT_TRUE(FakeServer::SignedWith(seen[1], settings::kSignKey));
+    EXPECT_EQ(seen[2].path, "/one/tool/rand/v1");
+    EXPECT_EQ(seen[2].cookie, "sid=fresh");
+    EXPECT_EQ(seen[2].Param("man"), "0");
+    EXPECT_TRUE(FakeServer::SignedWith(seen[2], kPlayerKey));
+    EXPECT_NE(seen[2].Param("sign"), seen[0].Param("sign"));
+
+    // Refused again after the new login: it fails as refused, with no third try.
+    *refusals = 2;
+    const Outcome second = Ask(Type::randomTool, {{"type", "1"}, {"man", "0"}});
+    EXPECT_EQ(second.failures, 1);
+    EXPECT_EQ(second.why, N::Failure::kRefused);
+    EXPECT_EQ(server.Requests().size(), 6u);
 }
 
 TEST_F(ClientTest, ANewPlayerIsRegisteredSavedAndLoggedIn) {

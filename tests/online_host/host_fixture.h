@@ -64,8 +64,10 @@ class HostTest : public ::testing::Test {
     }
     // Answers the oldest request of the type as the client would after a good reply; false when none waits.
     bool Answer(N::HttpType type, const std::string& data) { return Deliver(type, data, true); }
-    // Fails the oldest request of the type as a refusal or a bad reply would.
-    bool Refuse(N::HttpType type) { return Deliver(type, "", false); }
+    // Fails the oldest request of the type as a refusal (or, with kUnreachable, a network failure) would.
+    bool Refuse(N::HttpType type, N::Failure why = N::Failure::kRefused) {
+        return Deliver(type, "", false, why);
+    }
     // The labels on the direct children of every shown object of that name (the tips).
     std::vector<std::string> TextsOf(const char* objectName) {
         std::vector<std::string> texts;
@@ -85,13 +87,13 @@ class HostTest : public ::testing::Test {
     pf::Object* canvas = nullptr;
 
   private:
-    bool Deliver(N::HttpType type, const std::string& data, bool ok) {
+    bool Deliver(N::HttpType type, const std::string& data, bool ok, N::Failure why = N::Failure::kRefused) {
         for (auto it = N::HttpRequestList.begin(); it != N::HttpRequestList.end(); ++it) {
             if (it->type != type) continue;
             N::HttpObject request = std::move(*it);
             N::HttpRequestList.erase(it);
             if (ok && request.callback) request.callback(data);
-            if (!ok && request.failack) request.failack("");
+            if (!ok) N::RunFailure(request.failack, why);
             app->world().RunPendingStarts();
             return true;
         }

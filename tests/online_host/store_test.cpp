@@ -1,4 +1,6 @@
 // Gift codes and the online reward: every grant lands in the wallet and the save together.
+#include <optional>
+
 #include "host_fixture.h"
 #include "online/item_keys.h"
 #include "online/store_manager.h"
@@ -80,16 +82,73 @@ TEST_F(StoreTest, AHouseSetsItsFurnitureAndAHouseOrCarOutOfRangeIsSkipped) {
     }
 }
 
-TEST_F(StoreTest, ARefusedOrUnreadableCodeGrantsNothingAndKeepsTheWindowOpen) {
+// Only a code the server refused is called wrong; a failed network or an answer that cannot be granted (one
+// that would take away, or hold more than a wallet) is a network notice. Either way nothing is granted.
+TEST_F(StoreTest, ARefusedFailedOrMalformedAnswerGrantsNothingAndKeepsTheWindowOpen) {
     Wallet::SaveMoney(100);
-    store->SendActionCode("WRONG", window);
-    ASSERT_TRUE(Refuse(N::HttpType::bundleActivationCode));
-    Redeem(R"({"bundle":{"name":"x"},"tools":"many"})");
-    Redeem("not json at all");
-    EXPECT_TRUE(window->activeSelf());
-    EXPECT_EQ(L::GetString("final_money2"), "100");
-    auto tips = TextsOf("tip2(Clone)");
-    EXPECT_EQ(std::count(tips.begin(), tips.end(), StoreManager::kRefusedCode), 3);
+    Wallet::SaveGems(50);
+    const struct {
+        const char* what;
+        std::optional<std::string> bundle;  // none: the request fails
+        N::Failure why;
+        const char* notice;
+    } cases[] = {
+        {"a refused code", std::nullopt, N::Failure::kRefused, StoreManager::kRefusedCode},
+        {"no network", std::nullopt, N::Failure::kUnreachable, N::kNetworkNotice},
+        {"tools that are no list", R"({"bundle":{"name":"x"},"tools":"many"})", {}, N::kNetworkNotice},
+        {"no JSON", "not json at all", {}, N::kNetworkNotice},
+        {"a grant that takes gems",
+         Bundle(R"({"category":5,"amount":7},{"category":6,"amount":-1000000000})"),
+         {},
+         N::kNetworkNotice},
+        {"more gems than a wallet holds",
+         Bundle(R"({"category":6,"amount":2147483647})"),
+         {},
+         N::kNetworkNotice},
+        {"a number no field holds", Bundle(R"({"category":5,"amount":4294967396})"), {}, N::kNetworkNotice},
+        {"money taken", Bundle(R"({"category":5,"amount":-100})"), {}, N::kNetworkNotice},
+        {"a need taken", Bundle(R"({"category":3,"amount":-20})"), {}, N::kNetworkNotice},
+    };
+    for (const auto& c : cases) {
+        store->SendActionCode(c.what, window);
+        if (c.bundle)
+            ASSERT_TRUE(Answer(N::HttpType::bundleActivationCode, *c.bundle)) << c.what;
+        else
+            ASSERT_TRUE(Refuse(N::HttpType::bundleActivationCode, c.why)) << c.what;
+        EXPECT_TRUE(window->activeSelf()) << c.what;
+        EXPECT_EQ(L::GetString("final_money2"), "100") << c.what;
+        EXPECT_EQ(L::GetInt("gem2"), 50) << c.what;
+        std::vector<std::string> notices = TextsOf("tip2(Clone)");
+        const std::string other =
+            c.notice == N::kNetworkNotice ? StoreManager::kRefusedCode : N::kNetworkNotice;
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), c.notice), 1) << c.what;
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), other), 0) << c.what;
+        app->world().Walk([&](pf::Object& o) {
+            if (o.name() == "tip2(Clone)") app->world().Destroy(&o);
+            return true;
+        });
+        app->Step(0);
+    }
+}
+
+// The wallet adds without overflowing: up to its limit, and gems down to 0.
+TEST_F(StoreTest, GrantsStopAtTheWalletsLimit) {
+    Wallet::SaveMoney(Wallet::kMoneyLimit - 5);
+    Wallet::SaveGems(Wallet::kGemLimit - 5);
+    Redeem(Bundle(R"({"category":5,"amount":2147483647},{"category":6,"amount":999999999})"));
+    EXPECT_EQ(L::GetString("final_money2"), std::to_string(Wallet::kMoneyLimit));
+    EXPECT_EQ(L::GetInt("gem2"), Wallet::kGemLimit);
+    Wallet::AddGems(INT32_MAX);
+    Wallet::AddMoney(INT64_MAX);
+    EXPECT_EQ(Wallet::LoadGems(), Wallet::kGemLimit);
+    EXPECT_EQ(Wallet::LoadMoney(), Wallet::kMoneyLimit);
+    Wallet::AddGems(INT32_MIN);
+    EXPECT_EQ(Wallet::LoadGems(), 0);
+    // A saved balance past the limit (a damaged save) is read as the limit, so that adding to it still fits.
+    L::SetInt("gem2", INT32_MAX);
+    L::SetString("final_money2", std::to_string(INT64_MAX));
+    EXPECT_EQ(Wallet::LoadGems(), Wallet::kGemLimit);
+    EXPECT_EQ(Wallet::LoadMoney(), Wallet::kMoneyLimit);
 }
 
 TEST_F(StoreTest, ADoubleTapSendsTheCodeOnceUntilItIsAnswered) {

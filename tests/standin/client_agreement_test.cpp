@@ -2,6 +2,7 @@
 // server's check and the server's replies pass the client's.
 #include "online/network_control.h"
 #include "server_fixture.h"
+#include "shell/wallet.h"
 
 namespace standin_test {
 namespace {
@@ -24,7 +25,7 @@ class ClientAgreement : public ServerTest {
 
     // One request built, sent and read as the client does it; the data text when the client accepts it.
     std::optional<std::string> Send(Type type, HttpParams params, bool isKey) {
-        params.Set("Time", "3.25");
+        params.Set("Time", RunningTime());
         N::HttpObject request;
         request.type = type;
         request.key = N::GetKey(isKey);
@@ -70,6 +71,14 @@ TEST_F(ClientAgreement, ANewCharacterRegistersLogsInPlaysAndLogsInAgainAtTheTitl
     ASSERT_TRUE(
         Send(Type::login, {{"version", settings::kVersion}, {"openId", N::GamePlayer.openId}}, false));
     EXPECT_NE(N::header["Cookie"], cookie);
+}
+
+// The server refuses a score past what a wallet holds, and tells the game to log in again with the code the
+// game takes for that.
+TEST(ClientAgreementRules, TheServerKnowsTheWalletsLimitsAndTheCodeOfAnEndedLogin) {
+    EXPECT_EQ(standin::kMostMoney, Wallet::kMoneyLimit);
+    EXPECT_EQ(standin::kMostGems, Wallet::kGemLimit);
+    EXPECT_EQ(standin::kNotLoggedIn, N::kSessionRefused);
 }
 
 }  // namespace

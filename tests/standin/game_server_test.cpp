@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -192,22 +194,100 @@ TEST_F(ServerTest, ACodeGivesEachSexItsOwnLookAndNothingElseIsNoCode) {
         0);
 }
 
-TEST_F(ServerTest, TheSameCodeSentManyTimesAtOnceIsRedeemedOnce) {
+// A request sent again, at once or later, is given the first answer again and changes nothing more; a new
+// request for the same code is refused.
+TEST_F(ServerTest, ARequestSentAgainGetsTheSameAnswerAndRedeemsOnce) {
     StartServer(SmallContent());
     const Account me = Register("手快");
     constexpr int kAtOnce = 12;
-    const std::string url = server->BaseUrl() + "/one/activation/bundle" +
-                            Query({{"openId", me.openId()}, {"activationCode", "CARD-ONE"}}, me.key);
-    std::vector<int> codes;
+    const Pairs redeem{{"openId", me.openId()}, {"activationCode", "CARD-ONE"}};
+    const std::string url = server->BaseUrl() + "/one/activation/bundle" + Query(redeem, me.key);
+    std::vector<Reply> replies;
     for (int i = 0; i < kAtOnce; ++i)
-        client.PostForm(url, "", {{"Cookie", me.cookie}}, [&codes](const pf::net::HttpReply& reply) {
-            codes.push_back(ReadReply(reply).code);
-        });
+        client.PostForm(url, "", {{"Cookie", me.cookie}},
+                        [&replies](const pf::net::HttpReply& reply) { replies.push_back(ReadReply(reply)); });
     ASSERT_TRUE(client.WaitIdle(pf::net::testing::kPatience));
     client.Poll(kAtOnce);
-    ASSERT_EQ(codes.size(), static_cast<std::size_t>(kAtOnce));
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), standin::kCodeUsed), kAtOnce - 1);
+    ASSERT_EQ(replies.size(), static_cast<std::size_t>(kAtOnce));
+    for (const Reply& reply : replies) {
+        EXPECT_EQ(reply.code, 0) << reply.body;
+        EXPECT_EQ(reply.body, replies[0].body);
+    }
+    EXPECT_EQ(As(me, "/one/activation/bundle", redeem).code, standin::kCodeUsed);
+
+    // A draw sent three times is one draw, told three times.
+    const std::string draw = "/one/tool/rand/v1" + Query({{"type", "0"}, {"man", "0"}}, me.key);
+    const Reply first = PostRaw(draw, me.cookie);
+    ASSERT_EQ(first.code, 0) << first.body;
+    clock += 3600;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(PostRaw(draw, me.cookie).body, first.body);
+    EXPECT_NE(As(me, "/one/tool/rand/v1", {{"type", "0"}, {"man", "0"}}).body, first.body);
+    // A login sent again hands out the same cookie and opens no second session.
+    const std::string login =
+        "/one/login" + Query({{"openId", me.openId()}, {"version", "1.1.0"}}, kDefaultKey);
+    const Reply again = PostRaw(login);
+    EXPECT_EQ(PostRaw(login).setCookie, again.setCookie);
+    EXPECT_EQ(Upload(Under(me, again.setCookie)), 0);
+}
+
+// The login fixes where the client's running time stands on the server's clock; a later request whose
+// running time puts it more than a day from the server's clock is refused, as is one kept and sent again
+// once its answer is forgotten.
+TEST_F(ServerTest, ARequestOutOfItsTimeIsRefused) {
+    StartServer(SmallContent());
+    const Account me = Register("守时");
+    const Pairs score{{"type", "0"}, {"amount", "10"}};
+    const std::string old = "/one/user/rank/create" + Query(score, me.key);
+    ASSERT_EQ(PostRaw(old, me.cookie).code, 0);
+    constexpr int64_t kDay = 24 * kHour;
+    clock += 2 * kDay;
+    const struct {
+        const char* what;
+        int64_t ahead;  // how far the moment the request gives lies after the server's clock
+        int code;
+    } cases[] = {
+        {"on time", 0, 0},
+        {"a minute short of a day behind", -(kDay - 60), 0},
+        {"a minute short of a day ahead", kDay - 60, 0},
+        {"a day and a minute behind", -(kDay + 60), standin::kNotLoggedIn},
+        {"a day and a minute ahead", kDay + 60, standin::kNotLoggedIn},
+    };
+    for (const auto& c : cases) {
+        clientStart = kStart - c.ahead;
+        EXPECT_EQ(As(me, "/one/user/rank/create", score).code, c.code) << c.what;
+    }
+    clientStart = kStart;
+    // "Time=1" on a client that has run for two days.
+    EXPECT_EQ(PostRaw("/one/user/rank/create" + Query(score, me.key, "1"), me.cookie).code,
+              standin::kNotLoggedIn);
+    // Three days on, the first answer is forgotten and its request is too old.
+    clock += kDay;
+    EXPECT_EQ(PostRaw(old, me.cookie).code, standin::kNotLoggedIn);
+    EXPECT_EQ(As(me, "/one/user/rank/create", score).code, 0);
+}
+
+// Anyone can log in as a player whose open id they know (the game signs its start's login with the key
+// every copy holds), but that login's cookie does nothing without the player's own key.
+TEST_F(ServerTest, AForgedLoginCannotActAsThePlayer) {
+    StartServer(SmallContent());
+    const Account me = Register("受害者", 0, "secret-device-id");
+    const Reply forged = Post("/one/login", {{"openId", me.openId()}, {"version", "1.1.0"}});
+    ASSERT_EQ(forged.code, 0);
+    const Pairs redeem{{"openId", me.openId()}, {"activationCode", "CARD-ONE"}};
+    const Pairs score{{"type", "0"}, {"amount", "999999"}};
+    for (const std::string& cookie : {forged.setCookie, std::string()}) {
+        EXPECT_NE(Post("/one/activation/bundle", redeem, kDefaultKey, cookie).code, 0) << cookie;
+        EXPECT_NE(Post("/one/user/rank/create", score, kDefaultKey, cookie).code, 0) << cookie;
+        EXPECT_NE(Post("/one/tool/rand/v1", {{"type", "0"}, {"man", "0"}}, kDefaultKey, cookie).code, 0);
+    }
+    // The player, logged in again, still has the code and the board to themselves.
+    const Account back =
+        Under(me, Post("/one/login", {{"openId", me.openId()}, {"version", "1.1.0"}}).setCookie);
+    EXPECT_EQ(As(back, "/one/activation/bundle", redeem).code, 0);
+    EXPECT_EQ(
+        Post("/one/user/rank/v1/list", {{"limit", "50"}, {"type", "0"}, {"sum", "true"}, {"desc", "true"}})
+            .data,
+        json::array());
 }
 
 // ---- refusals
@@ -242,7 +322,22 @@ TEST_F(ServerTest, RefusesWhatIsNotSignedOrNotLoggedIn) {
         {"a made-up cookie", score + Query(scoreParams, kDefaultKey), "sid=0123456789abcdef",
          standin::kNotLoggedIn},
         {"my key and cookie", score + Query(scoreParams, me.key), me.cookie, 0},
-        {"the default key and my cookie", score + Query(scoreParams, kDefaultKey), me.cookie, 0},
+        {"the default key and my cookie", score + Query(scoreParams, kDefaultKey), me.cookie,
+         standin::kBadSign},
+        {"a time that is no number", notices + "?a=0&Time=abc&sign=" + standin::Hmac("abc0", kDefaultKey), "",
+         standin::kBadRequest},
+        {"a negative time", notices + "?a=0&Time=-1&sign=" + standin::Hmac("-10", kDefaultKey), "",
+         standin::kBadRequest},
+        {"digits moved out of the time into the amount",
+         score + Query({{"type", "0"}, {"amount", "5100"}}, me.key, "12."), me.cookie, standin::kBadRequest},
+        {"digits moved from the amount into the time",
+         score + Query({{"type", "0"}, {"amount", "00"}}, me.key, "12.51"), me.cookie, standin::kBadRequest},
+        {"a time that ends in zero", notices + Query({{"a", "0"}}, kDefaultKey, "12.50"), "",
+         standin::kBadRequest},
+        {"a time in the game's exponent form", notices + Query({{"a", "0"}}, kDefaultKey, "1.234567E+07"), "",
+         0},
+        {"a time past any clock", notices + "?a=0&Time=1e400&sign=" + standin::Hmac("1e4000", kDefaultKey),
+         "", standin::kBadRequest},
         {"an unknown player's login",
          "/one/login" + Query({{"openId", "nobody"}, {"version", "1"}}, kDefaultKey), "",
          standin::kUnknownPlayer},
@@ -403,6 +498,40 @@ TEST_F(ServerTest, BoardsListBestFirstAndRoundsChangeEachMonday) {
     EXPECT_EQ(login.data["now"], "2026/03/09 00:00:00");
 }
 
+// No life reaches a negative wealth, more than a wallet holds, or a graduation outside its first day and a
+// hundred years; such a score is refused and never listed.
+TEST_F(ServerTest, AScoreNoLifeCanReachIsRefused) {
+    StartServer(SmallContent());
+    const Account me = Register("诚实");
+    const struct {
+        int board;
+        const char* amount;
+        int code;
+    } cases[] = {
+        {10, "9223372036854775807", standin::kBadRequest},
+        {10, "-1", standin::kBadRequest},
+        {10, "1000000000000000", standin::kBadRequest},
+        {10, "999999999999999", 0},
+        {11, "1000000000", standin::kBadRequest},
+        {11, "-3", standin::kBadRequest},
+        {11, "999999999", 0},
+        {12, "0", standin::kBadRequest},
+        {12, "-1400", standin::kBadRequest},
+        {12, "36501", standin::kBadRequest},
+        {12, "1460", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Upload(me, c.board, c.amount), c.code) << c.board << " " << c.amount;
+    auto top = [this](int board, const char* best) {
+        return Post("/one/user/rank/v1/list",
+                    {{"limit", "50"}, {"type", std::to_string(board)}, {"sum", best}, {"desc", best}})
+            .data[0]["score"];
+    };
+    EXPECT_EQ(top(10, "true"), 999999999999999);
+    EXPECT_EQ(top(11, "true"), 999999999);
+    EXPECT_EQ(top(12, "false"), 1460);
+}
+
 TEST_F(ServerTest, BoardListStopsAtItsLimit) {
     StartServer(SmallContent());
     for (int i = 0; i < 4; ++i) {
@@ -443,10 +572,43 @@ TEST_F(ServerTest, SessionsExpire) {
     StartServer(SmallContent());
     const Account me = Register("过期");
     clock += kHour * 24 * 31;
-    // Without a live session the player's key is no longer accepted, and the default key is not a login.
-    EXPECT_EQ(As(me, "/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}).code, standin::kBadSign);
+    // A cookie of an ended login is refused as no login, whatever the key, so that the game logs in again.
+    EXPECT_EQ(As(me, "/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}).code, standin::kNotLoggedIn);
     EXPECT_EQ(Post("/one/user/rank/create", {{"type", "0"}, {"amount", "1"}}, kDefaultKey, me.cookie).code,
               standin::kNotLoggedIn);
+    EXPECT_EQ(
+        As(me, "/one/user/rank/v1/list", {{"limit", "5"}, {"type", "0"}, {"sum", "true"}, {"desc", "true"}})
+            .code,
+        standin::kNotLoggedIn);
+    // The login itself is taken with the ended cookie, and its new cookie works.
+    const Reply login =
+        Post("/one/login", {{"openId", me.openId()}, {"version", "1.1.0"}}, kDefaultKey, me.cookie);
+    ASSERT_EQ(login.code, 0);
+    EXPECT_EQ(Upload(Under(me, login.setCookie)), 0);
+}
+
+// A file of the earlier format (logins without the client's clock, no kept answers) keeps its players; its
+// logins end, and the players log in again.
+TEST_F(ServerTest, RecordsOfTheEarlierFormatKeepTheirPlayersAndEndTheirLogins) {
+    StartServer(SmallContent());
+    const Account me = Register("老租户");
+    server.reset();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(RecordsFile().c_str(), &db), SQLITE_OK);
+        const char* earlier =
+            "DROP TABLE sessions; DROP TABLE answers; "
+            "CREATE TABLE sessions(token TEXT PRIMARY KEY, player INTEGER NOT NULL, expires INTEGER NOT "
+            "NULL); "
+            "INSERT INTO sessions VALUES('old', 1, 9999999999); PRAGMA user_version = 1;";
+        EXPECT_EQ(sqlite3_exec(db, earlier, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    StartServer(SmallContent());
+    EXPECT_EQ(Upload(Under(me, "sid=old")), standin::kNotLoggedIn);
+    const Reply login = Post("/one/login", {{"openId", me.openId()}, {"version", "1.1.0"}});
+    ASSERT_EQ(login.code, 0) << login.body;
+    EXPECT_EQ(Upload(Under(me, login.setCookie)), 0);
 }
 
 TEST_F(ServerTest, DamagedRecordsAreSetAsideAndTheServerStartsAfresh) {

@@ -121,9 +121,26 @@ class ServerTest : public ::testing::Test {
         ASSERT_GT(server->Start(), 0);
     }
 
+    // The game's running time now, as "Time" gives it: the seconds since the client started (the test's
+    // start), a millisecond later for each request, so that no two requests share a signature.
+    std::string RunningTime() {
+        const int64_t ms = (clock.load() - clientStart) * 1000 + ++requests_;
+        char text[32];
+        std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(ms / 1000),
+                      static_cast<long long>(ms % 1000));
+        // As the game writes it: no zeros closing the fraction.
+        std::string time = text;
+        while (time.back() == '0') time.pop_back();
+        if (time.back() == '.') time.pop_back();
+        return time;
+    }
+
     // The query the game builds: the parameters in order, then Time, then the signature over the raw
     // values in key order.
-    static std::string Query(const Pairs& params, const std::string& key, const std::string& time = "12.5") {
+    std::string Query(const Pairs& params, const std::string& key) {
+        return Query(params, key, RunningTime());
+    }
+    static std::string Query(const Pairs& params, const std::string& key, const std::string& time) {
         standin::Params sorted;
         std::string query = "?";
         for (const auto& [name, value] : params) {
@@ -167,13 +184,24 @@ class ServerTest : public ::testing::Test {
     Reply As(const Account& account, const std::string& path, const Pairs& params) {
         return Post(path, params, account.key, account.cookie);
     }
+    // The reply code of a score uploaded by the player.
+    int Upload(const Account& account, int board = 0, const std::string& amount = "1") {
+        return As(account, "/one/user/rank/create", {{"type", std::to_string(board)}, {"amount", amount}})
+            .code;
+    }
+    // The same player under another login's cookie.
+    static Account Under(const Account& account, std::string cookie) {
+        return {account.user, account.key, std::move(cookie)};
+    }
 
     std::atomic<int64_t> clock{kStart};
+    int64_t clientStart = kStart;  // the server's time when the client's running time was 0
     std::unique_ptr<standin::GameServer> server;
     pf::net::HttpClient client;
 
   private:
     fs::path folder_;
+    int64_t requests_ = 0;
 };
 
 }  // namespace standin_test
