@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/store/pref_store.h"
@@ -134,6 +135,59 @@ struct Mending {
     }
 };
 
+constexpr char kOtherEntries[] = "其他记录";
+// A key renamed by damage differs from its true name in a few bytes (bits flipped in place).
+constexpr std::size_t kRenamedBytesAtMost = 8;
+
+bool Deciphers(const std::string& stored) { return AESEncryption::Md5Decrypt(stored).has_value(); }
+
+// Any entry that the cipher wrote and that no longer deciphers, where a copy holds one that does. (Plain
+// entries decipher nowhere, so they are never taken for damage here.)
+void MendUndecipherable(Mending& mending) {
+    for (const auto& name : Store().Keys()) {
+        const auto stored = Store().GetString(name);
+        if (!stored || Deciphers(*stored)) continue;
+        for (const auto& text : Store().EarlierTexts(name)) {
+            if (!Deciphers(text)) continue;
+            mending.KeepAsFound();
+            Store().SetString(name, text);
+            mending.found.insert(kOtherEntries);
+            break;
+        }
+    }
+}
+
+bool NearlySame(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    return differ <= kRenamedBytesAtMost;
+}
+
+// A key that the newest copy holds and the save lacks, beside a key that the save holds and the copy lacks,
+// a few bytes apart and with the same stored text: the key's name was damaged. The true name is put back.
+void MendRenamed(Mending& mending) {
+    std::vector<std::string> gone, strays;
+    for (const auto& key : Store().NewestCopyKeys())
+        if (!Store().HasKey(key)) gone.push_back(key);
+    const auto copyKeys = Store().NewestCopyKeys();
+    const std::set<std::string> inCopy(copyKeys.begin(), copyKeys.end());
+    for (const auto& key : Store().Keys())
+        if (!inCopy.contains(key)) strays.push_back(key);
+    for (const auto& key : gone) {
+        const auto earlier = Store().EarlierTexts(key);
+        if (earlier.empty()) continue;
+        for (const auto& stray : strays) {
+            if (!NearlySame(key, stray) || Store().GetString(stray) != earlier.front()) continue;
+            mending.KeepAsFound();
+            Store().SetString(key, earlier.front());
+            Store().DeleteKey(stray);
+            mending.found.insert(kOtherEntries);
+            break;
+        }
+    }
+}
+
 std::string Listed(const std::set<std::string>& whats) {
     std::string list;
     for (const auto& what : whats) list += (list.empty() ? "" : "、") + what;
@@ -144,8 +198,10 @@ std::string Listed(const std::set<std::string>& whats) {
 
 void LocalDataManager::MendDamagedKeys() {
     Mending mending;
+    MendRenamed(mending);
     for (const auto& vital : kVitalKeys)
         for (const auto& name : StoredNames(vital)) mending.Mend(vital, name);
+    MendUndecipherable(mending);
     // A character flag other than 0 beside a player record is a character that was made, whatever the
     // flag's damage: the title must lead home, never to a new character over this life.
     const auto flag = Store().GetString("s1_1");

@@ -1,5 +1,6 @@
 // The shell's save rules, texts and wallet, against a real preference store in a fresh folder.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -225,7 +226,7 @@ TEST_F(ShellTest, DamagedVitalKeysComeBackFromTheNewestCopyAndAreToldOnce) {
         {"final_money2", 1, "3603575", garbled.c_str(), "3603575"},
         {"gem2", 0, "260", "AAAAAAAAAAA=", "260"},  // not a cipher text
         {"Room_N", 2, "9", nullptr, "9"},           // a key renamed by damage
-        {"OneMonth", 0, "9", "\xff\xfe", "9"},       // not even UTF-8
+        {"OneMonth", 0, "9", "\xff\xfe", "9"},      // not even UTF-8
         {"Rebirth", 0, "3", "", "3"},
     };
     for (const auto& c : cases) {
@@ -253,6 +254,32 @@ TEST_F(ShellTest, DamagedVitalKeysComeBackFromTheNewestCopyAndAreToldOnce) {
         std::filesystem::remove_all(folder);
         app = std::make_unique<pf::App>(folder, true);
     }
+}
+
+// Any other entry that no longer deciphers, or whose name was damaged, is put back from the newest copy too;
+// a plain entry (not enciphered) is left as it is.
+TEST_F(ShellTest, OtherDamagedEntriesComeBackFromTheCopyAndPlainOnesStay) {
+    L::SetInt("hp_Maxpoint", 120);
+    L::SetInt("Pet_6_Max", 40);
+    L::SetPlain("game_notice", "plain text");
+    app.reset();  // a quit: the newest copy is the save
+    // The save goes on past its copy (as a game killed after a commit leaves it), and is then damaged.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &db), SQLITE_OK);
+    for (const char* change : {"UPDATE stamp SET generation = generation + 1",
+                               "UPDATE prefs SET value = 'garbage!' WHERE key = '0-hp_Maxpoint'",
+                               "UPDATE prefs SET key = 'Pet_6_Mbx' WHERE key = 'Pet_6_Max'",
+                               "UPDATE prefs SET value = 'plain texT' WHERE key = 'game_notice'"})
+        ASSERT_EQ(sqlite3_exec(db, change, nullptr, nullptr, nullptr), SQLITE_OK) << change;
+    sqlite3_close(db);
+    app = std::make_unique<pf::App>(folder, true);
+    ASSERT_EQ(pf::Prefs().opened(), pf::Opened::Loaded);
+    L::MendDamagedKeys();
+    EXPECT_EQ(L::GetInt("hp_Maxpoint"), 120);
+    EXPECT_EQ(L::GetInt("Pet_6_Max"), 40);
+    EXPECT_FALSE(pf::Prefs().HasKey("Pet_6_Mbx"));
+    EXPECT_EQ(L::GetPlain("game_notice"), "plain texT");
+    EXPECT_NE(pf::Prefs().openNotice().find("其他记录"), std::string::npos);
 }
 
 // With no copy to take it from, a count out of its range reads 0, and other damage stays as found (and is

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <functional>
-#include <vector>
 #include <random>
+#include <vector>
 
 #include "platform/store/pref_store.h"
 #include "store_fixture.h"
@@ -195,8 +195,37 @@ TEST_F(SaveOpening, TwoCopiesInTurnKeepOneWholeWhenTheOtherIsDamaged) {
     EXPECT_EQ(store.EarlierTexts("word"), std::vector<std::string>{"first"});
 }
 
-// A save file older than its newest copy (put back from somewhere, or its log lost before a checkpoint) is set
-// aside and the copy taken; a loss that no copy holds is told, once.
+// A save left as its newest copy (every quit leaves it so) whose rows then change on disk, with the file
+// still whole to SQLite: a key renamed or a value changed by a flipped bit. The copy is taken whole.
+TEST_F(SaveOpening, ARowChangedOnDiskSinceTheLastCopyIsTakenFromTheCopy) {
+    const char* damages[] = {"UPDATE prefs SET key = 'c0ins' WHERE key = 'coins'",
+                             "UPDATE prefs SET value = 'abd' WHERE key = 'word'"};
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        {
+            PrefStore store(folder());
+            store.SetString("word", "abc");
+            WriteAndCopy(store, "coins", 5);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file("save.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        {
+            PrefStore store(folder());
+            EXPECT_EQ(store.opened(), Opened::Restored);
+            EXPECT_NE(store.openNotice(), "");
+            EXPECT_EQ(store.GetInt("coins"), 5);
+            EXPECT_EQ(store.GetString("word"), "abc");
+            EXPECT_FALSE(store.HasKey("c0ins"));
+        }
+        PrefStore store(folder());
+        EXPECT_EQ(store.opened(), Opened::Loaded);
+    }
+}
+
+// A save file older than its newest copy (put back from somewhere, or its log lost before a checkpoint) is
+// set aside and the copy taken; a loss that no copy holds is told, once.
 TEST_F(SaveOpening, ASaveBehindItsCopyTakesTheCopyAndALostLogIsTold) {
     {
         PrefStore store(folder());

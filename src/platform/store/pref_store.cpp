@@ -189,6 +189,20 @@ std::vector<std::string> PrefStore::EarlierTexts(std::string_view key) const {
         if (auto text = Typed<std::string>(copy, key)) texts.push_back(std::move(*text));
     return texts;
 }
+namespace {
+std::vector<std::string> KeysOf(const store::Values& values) {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) keys.push_back(entry.first);
+    return keys;
+}
+}  // namespace
+
+std::vector<std::string> PrefStore::Keys() const { return KeysOf(impl_->file.values); }
+std::vector<std::string> PrefStore::NewestCopyKeys() const {
+    const auto& earlier = impl_->file.earlier;
+    return earlier.empty() ? std::vector<std::string>{} : KeysOf(earlier.front());
+}
 bool PrefStore::SetAsideValues() { return store::SetAsideValues(impl_->file); }
 bool PrefStore::KeepCopy() { return !pending() && store::KeepCopy(impl_->file); }
 

@@ -13,11 +13,11 @@ namespace pf {
 
 // How the save was found when the store opened.
 enum class Opened {
-    Fresh,          // no save yet: the store starts empty
-    Loaded,         // the save was read as it was left
-    Restored,       // the save was damaged or missing: set aside, and the newest good copy took its place
-    Behind,         // the save had lost commits (its log) that its newest copy holds: set aside, the copy used
-    LostRecent,     // the save had lost its last commits (its log) and no copy holds them: read as it is
+    Fresh,       // no save yet: the store starts empty
+    Loaded,      // the save was read as it was left
+    Restored,    // the save was damaged or missing: set aside, and the newest good copy took its place
+    Behind,      // the save had lost commits (its log) that its newest copy holds: set aside, the copy used
+    LostRecent,  // the save had lost its last commits (its log) and no copy holds them: read as it is
     RestoredEmpty,  // the save was damaged and no usable copy existed: the store starts empty
     Locked,         // another running game holds the folder: the save is read, writes stay in memory
     ReadOnly,       // the folder or save cannot be written: the save is read, writes stay in memory
@@ -52,6 +52,9 @@ class PrefStore {
     // The text stored for the key in each good copy found at opening, newest first (a copy may hold it as
     // another type, or not at all): where a damaged value is looked for again.
     std::vector<std::string> EarlierTexts(std::string_view key) const;
+    // Every key held now, and every key of the newest good copy found at opening.
+    std::vector<std::string> Keys() const;
+    std::vector<std::string> NewestCopyKeys() const;
     // Keeps the values as they are now in `save.db.damaged-<n>`, before damaged ones are mended.
     bool SetAsideValues();
     // Checkpoints the log into the file and writes the committed values to the older copy. Does nothing

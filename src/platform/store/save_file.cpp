@@ -362,15 +362,29 @@ struct Witnesses {
     std::optional<std::uint64_t> recorded;  // the generation of the last commit, as the lock file holds it
 };
 
+bool SameValues(const Values& a, const Values& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && SameValue(x.second, y.second);
+           });
+}
+
 // A good save whose generation is below its newest copy's has lost commits that the copy still holds; below
-// the lock's record, it has lost commits that no copy holds.
+// the lock's record, it has lost commits that no copy holds. One of the same generation as its newest copy
+// (as every quit leaves it) must hold the same values: a row that differs was damaged on disk (a flipped
+// bit that renamed a key or changed a value), and the copy is taken whole.
 std::optional<Opened> CheckGeneration(const fs::path& save, Inspected& found, Witnesses& known) {
     const int newest = known.copies.Newest();
-    if (newest >= 0 && known.copies.found[newest].generation > found.generation) {
+    const Inspected* copy = newest >= 0 ? &known.copies.found[newest] : nullptr;
+    const bool behind = copy && copy->generation > found.generation;
+    // Saves made before the generation row all read 0, and so do their copies, which may well differ.
+    const bool differs = copy && found.generation > 0 && copy->generation == found.generation &&
+                         !SameValues(copy->values, found.values);
+    if (behind || differs) {
         found.db.reset();
         if (!SetAside(save)) return std::nullopt;
         if (!Recover(save, known.copies)) return std::nullopt;
-        return Opened::Behind;
+        return behind ? Opened::Behind : Opened::Restored;
     }
     if (known.recorded && *known.recorded > found.generation) return Opened::LostRecent;
     return Opened::Loaded;
@@ -462,7 +476,8 @@ void OpenForPlayOnly(SaveFile& out, Opened how) {
     const fs::path save = out.folder / kSaveName;
     Inspected found = Inspect(save, Access::Read);
     Copies copies = InspectCopies(save);
-    if (found.health != Health::Good && copies.Newest() >= 0) found = std::move(copies.found[copies.Newest()]);
+    if (found.health != Health::Good && copies.Newest() >= 0)
+        found = std::move(copies.found[copies.Newest()]);
     // A second game is told as such whatever it could read; a folder that cannot be written is only worth
     // playing from when it holds a save.
     out.how = how == Opened::Locked || found.health == Health::Good ? how : Opened::Unavailable;
