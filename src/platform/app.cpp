@@ -25,6 +25,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr size_t kTrimAfterBytes = 1u << 20;
 // The longest stretch of play on one screen between two copies of the save: what a damaged file can cost.
 constexpr float kCopyEverySeconds = 120;
+constexpr int kSecondWindowShift = 64;
 // Every thread allocates from the one heap that malloc_trim hands back: the threads that draw large pictures
 // in bands would otherwise each keep a heap of their own, whose free top (most of a megabyte each) no trim
 // reaches. They allocate little while they draw, so sharing costs them little.
@@ -169,8 +170,13 @@ void App::OpenWindow() {
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = std::max(480, static_cast<int>(usable.h * 0.92));
     int w = h * 9 / 16;
-    window_ = SDL_CreateWindow("租来的四年", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A second copy of the game (its save held by the first) opens beside the first, not hidden on top of it.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (store_->opened() == Opened::Locked) {
+        x = usable.x + std::max(0, (usable.w - w) / 2) + kSecondWindowShift;
+        y = usable.y + std::max(0, (usable.h - h) / 2) + kSecondWindowShift;
+    }
+    window_ = SDL_CreateWindow("租来的四年", x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (HasGraphicsDevice())
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdl_ && DrawnByProcessor(sdl_)) {
