@@ -57,7 +57,7 @@ class LocalDataManager : public pf::Component {
     // the newest copy of the save that holds it readable, and tells the player once.
     static void MendDamagedKeys();
     // Repairs saved values that the game could not live with (a damaged or hand-edited save): gems below
-    // zero, a house level beyond the seventeen houses, a damaged flag of the finished tour.
+    // zero, a house level beyond the seventeen houses.
     static void Repair();
 
   private:
