@@ -23,6 +23,9 @@ App* gApp = nullptr;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr size_t kTrimAfterBytes = 1u << 20;
+// The longest stretch of play on one screen between two copies of the save: what a damaged file can cost.
+constexpr float kCopyEverySeconds = 120;
+constexpr int kSecondWindowShift = 64;
 // Every thread allocates from the one heap that malloc_trim hands back: the threads that draw large pictures
 // in bands would otherwise each keep a heap of their own, whose free top (most of a megabyte each) no trim
 // reaches. They allocate little while they draw, so sharing costs them little.
@@ -79,6 +82,7 @@ void App::Shutdown() {
     shutDown_ = true;
     world_->Shutdown();
     CommitSave();
+    store_->KeepCopy();
 }
 
 void App::Boot(const std::string& firstScene) {
@@ -104,12 +108,22 @@ void App::CommitSave() {
 void App::Step(float seconds) {
     world_->Frame(seconds);
     device::AdvanceVirtualClock(seconds);
-    if (world_->sceneName() != steppedScene_) {
+    sinceCopy_ += seconds;
+    const bool newScene = world_->sceneName() != steppedScene_;
+    if (newScene) {
         // A scene change frees much at once: hand the pages back, so the game's size stays that of one
         // screen however long it is played.
         steppedScene_ = world_->sceneName();
         if (renderer_) renderer_->BeginVisit();
         malloc_trim(0);
+        // While nothing is saved the player is told so again on every screen they reach.
+        if (!store_->saving() && onSaveNotice) onSaveNotice(store_->openNotice());
+    }
+    // A copy of the save at every scene change and every few minutes on one screen: a damaged file then
+    // costs no more than that. While a write is failing the copy waits for it.
+    if ((newScene || sinceCopy_ >= kCopyEverySeconds) && !store_->pending()) {
+        store_->KeepCopy();
+        sinceCopy_ = 0;
     }
 }
 
@@ -156,8 +170,13 @@ void App::OpenWindow() {
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = std::max(480, static_cast<int>(usable.h * 0.92));
     int w = h * 9 / 16;
-    window_ = SDL_CreateWindow("租来的四年", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A second copy of the game (its save held by the first) opens beside the first, not hidden on top of it.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (store_->opened() == Opened::Locked) {
+        x = usable.x + std::max(0, (usable.w - w) / 2) + kSecondWindowShift;
+        y = usable.y + std::max(0, (usable.h - h) / 2) + kSecondWindowShift;
+    }
+    window_ = SDL_CreateWindow("租来的四年", x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (HasGraphicsDevice())
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdl_ && DrawnByProcessor(sdl_)) {

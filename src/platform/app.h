@@ -46,7 +46,8 @@ class App {
     // Runs every hook of leaving (disable, destroy) as when the program quits.
     void Shutdown();
 
-    // Called when the save refuses or fails a write, with the notice for the player.
+    // Called with the notice for the player when the save was found in trouble (at boot), when a write fails,
+    // and at each scene change while nothing can be saved.
     std::function<void(const std::string&)> onSaveNotice;
 
   private:
@@ -58,6 +59,7 @@ class App {
     bool booted_ = false;
     bool shutDown_ = false;
     bool saveFailing_ = false;
+    float sinceCopy_ = 0;
     std::string steppedScene_;
     size_t trimmedAt_ = 0;
     std::unique_ptr<PrefStore> store_;

@@ -398,6 +398,7 @@ void LocalDataManager::Migrate(const std::string& version) {
 
 void LocalDataManager::Create() {
     Instance = this;
+    MendDamagedKeys();
     GetGameDifficulty();
     Migrate(settings::kVersion);
     Repair();

@@ -53,6 +53,9 @@ class LocalDataManager : public pf::Component {
     void Create() override;
     // The one-time repair of money and gems of version 1.0 installs.
     static void Migrate(const std::string& version);
+    // Takes each key that a life cannot do without and that does not read as it must (a damaged save) from
+    // the newest copy of the save that holds it readable, and tells the player once.
+    static void MendDamagedKeys();
     // Repairs saved values that the game could not live with (a damaged or hand-edited save): gems below
     // zero, a house level beyond the seventeen houses.
     static void Repair();

@@ -197,10 +197,9 @@ void StartScene::WriteFirstRunValues() {
 
 void StartScene::GoScene() {
     pf::Resources::UnloadUnused();
-    if (StartConfirm == 0)
-        world().LoadScene("char_select");
-    else if (StartConfirm == 1)
-        world().LoadScene("newone");
+    // The start has made any other flag beside a player record a 1; what is left without one has no life to
+    // lead to, and the title must never stop without a way on.
+    world().LoadScene(StartConfirm == 1 ? "newone" : "char_select");
 }
 
 namespace {

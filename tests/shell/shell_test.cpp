@@ -1,11 +1,13 @@
 // The shell's save rules, texts and wallet, against a real preference store in a fresh folder.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "cashshop/cash_cont.h"
+#include "online/records.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/scene/loader.h"
@@ -206,6 +208,103 @@ TEST_F(ShellTest, TheStartRepairsValuesTheGameCannotLiveWith) {
     pf::Prefs().DeleteAll();
     L::Repair();
     EXPECT_FALSE(L::HasKey("Tutorial_Int"));
+}
+
+// A key that a life cannot do without and that does not read as it must comes back from the newest copy that
+// holds it readable, the values as found are kept aside, and the player is told once; never a silent 0.
+TEST_F(ShellTest, DamagedVitalKeysComeBackFromTheNewestCopyAndAreToldOnce) {
+    struct Case {
+        const char* key;
+        int mode;
+        const char* good;    // the plain text in the copies
+        const char* stored;  // the text on disk now (as stored, not enciphered); null: the entry is gone
+        const char* read;    // what the key reads after the start
+    };
+    const std::string garbled = AESEncryption::Md5Encrypt("3603575").replace(3, 1, "#");
+    const Case cases[] = {
+        {"final_money2", 1, "3603575", garbled.c_str(), "3603575"},
+        {"gem2", 0, "260", "AAAAAAAAAAA=", "260"},  // not a cipher text
+        {"Room_N", 2, "9", nullptr, "9"},           // a key renamed by damage
+        {"OneMonth", 0, "9", "\xff\xfe", "9"},      // not even UTF-8
+        {"Rebirth", 0, "3", "", "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        L::GameDifficulty = c.mode;
+        L::SetString(c.key, c.good);
+        L::SetString("a_later_key", "kept");
+        ASSERT_TRUE(pf::Prefs().Commit());
+        ASSERT_TRUE(pf::Prefs().KeepCopy());
+        const std::string name = L::GetKey(c.key);
+        if (c.stored)
+            pf::Prefs().SetString(name, c.stored);
+        else
+            pf::Prefs().DeleteKey(name);
+        for (int start = 0; start < 2; ++start) {
+            app.reset();  // the old store lets go of the folder first
+            app = std::make_unique<pf::App>(folder, true);
+            L::MendDamagedKeys();
+            L::GameDifficulty = c.mode;
+            EXPECT_EQ(L::GetString(c.key), c.read);
+            EXPECT_EQ(pf::Prefs().openNotice().find("已从最近的备份找回") != std::string::npos, start == 0);
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder / "save.db.damaged-1"));
+        app.reset();
+        std::filesystem::remove_all(folder);
+        app = std::make_unique<pf::App>(folder, true);
+    }
+}
+
+// Any other entry that no longer deciphers, or whose name was damaged, is put back from the newest copy too;
+// a plain entry (not enciphered) is left as it is.
+TEST_F(ShellTest, OtherDamagedEntriesComeBackFromTheCopyAndPlainOnesStay) {
+    L::SetInt("hp_Maxpoint", 120);
+    L::SetInt("Pet_6_Max", 40);
+    L::SetPlain("game_notice", "plain text");
+    app.reset();  // a quit: the newest copy is the save
+    // The save goes on past its copy (as a game killed after a commit leaves it), and is then damaged.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &db), SQLITE_OK);
+    for (const char* change : {"UPDATE stamp SET generation = generation + 1",
+                               "UPDATE prefs SET value = 'garbage!' WHERE key = '0-hp_Maxpoint'",
+                               "UPDATE prefs SET key = 'Pet_6_Mbx' WHERE key = 'Pet_6_Max'",
+                               "UPDATE prefs SET value = 'plain texT' WHERE key = 'game_notice'"})
+        ASSERT_EQ(sqlite3_exec(db, change, nullptr, nullptr, nullptr), SQLITE_OK) << change;
+    sqlite3_close(db);
+    app = std::make_unique<pf::App>(folder, true);
+    ASSERT_EQ(pf::Prefs().opened(), pf::Opened::Loaded);
+    L::MendDamagedKeys();
+    EXPECT_EQ(L::GetInt("hp_Maxpoint"), 120);
+    EXPECT_EQ(L::GetInt("Pet_6_Max"), 40);
+    EXPECT_FALSE(pf::Prefs().HasKey("Pet_6_Mbx"));
+    EXPECT_EQ(L::GetPlain("game_notice"), "plain texT");
+    EXPECT_NE(pf::Prefs().openNotice().find("其他记录"), std::string::npos);
+}
+
+// With no copy to take it from, a count out of its range reads 0, and other damage stays as found (and is
+// told); the character flag beside a player record reads as a made character, so the title leads home.
+TEST_F(ShellTest, WithoutACopyDamageIsToldAndTheCharacterFlagKeepsTheLife) {
+    const std::pair<const char*, int> flags[] = {{"2", 1}, {"-1", 1}, {"-999999", 1}, {"0", 0}, {"1", 1}};
+    for (bool record : {true, false}) {
+        for (auto [flag, made] : flags) {
+            SCOPED_TRACE(std::string(flag) + (record ? " with a record" : " without one"));
+            pf::Prefs().DeleteAll();
+            if (record) PlayerPrefsExtend::Save("user", PlayerInfo{});
+            L::SetString("s1_1", flag);
+            L::MendDamagedKeys();
+            EXPECT_EQ(L::GetInt("s1_1"), record ? made : L::ParseInt(flag).value_or(0));
+        }
+    }
+    pf::Prefs().DeleteAll();
+    PlayerPrefsExtend::Save("user", PlayerInfo{});
+    pf::Prefs().SetString("s1_1", "broken!");
+    L::SetInt("Death_Count", -999999);
+    pf::Prefs().SetString(L::GetKey("final_money2"), "broken!");
+    L::MendDamagedKeys();
+    EXPECT_EQ(L::GetInt("s1_1"), 1);
+    EXPECT_EQ(L::GetInt("Death_Count"), 0);
+    EXPECT_EQ(pf::Prefs().GetString(L::GetKey("final_money2")), "broken!");  // never written over
+    EXPECT_NE(pf::Prefs().openNotice().find("备份里也没有"), std::string::npos);
 }
 
 TEST(Cipher, BlocksAndRoundTrips) {

@@ -1,11 +1,13 @@
-// Opening: a damaged save is set aside and the last start's backup replaces it; a full disk keeps the frame
-// for later; a second running game is refused.
+// Opening: a damaged save, or one that lost its log, is set aside and the newest good copy replaces it; a
+// full disk keeps the frame for later; a second running game, or a folder that cannot be written, reads the
+// save and writes nothing.
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "platform/store/pref_store.h"
 #include "store_fixture.h"
@@ -74,14 +76,21 @@ void ExpectNoStrayLogs(const fs::path& folder) {
     }
 }
 
-// Two starts: the first writes coins = 1 and filler, the second (whose backup holds coins = 1) writes 2.
+// A store that writes the values and takes a copy, as a scene change does.
+void WriteAndCopy(PrefStore& store, const char* key, int value) {
+    store.SetInt(key, value);
+    ASSERT_TRUE(store.Commit());
+    ASSERT_TRUE(store.KeepCopy());
+}
+
+// Two starts: the first writes coins = 1 and filler and copies them; the second writes 2 after its copy.
 class SaveRecovery : public StoreFolder, public ::testing::WithParamInterface<Damage> {
   protected:
     void PlaySecondStart() {
         {
             PrefStore store(folder());
             for (int i = 0; i < kFillerKeys; ++i) store.SetString("filler" + std::to_string(i), "some text");
-            store.SetInt("coins", 1);
+            WriteAndCopy(store, "coins", 1);
         }
         PrefStore store(folder());
         ASSERT_EQ(store.opened(), Opened::Loaded);
@@ -100,11 +109,11 @@ TEST_P(SaveRecovery, DamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
         EXPECT_NE(store.openNotice(), "");
         EXPECT_EQ(store.GetInt("coins"), 1);
         EXPECT_EQ(store.GetString("filler0"), "some text");
-        store.SetInt("coins", 3);
+        WriteAndCopy(store, "coins", 3);
     }
     EXPECT_EQ(ReadBytes(file("save.db.damaged-1")), damaged);
     {
-        PrefStore store(folder());  // a good start: its backup now holds coins = 3
+        PrefStore store(folder());  // a good start: the newest copy holds coins = 3
         EXPECT_EQ(store.opened(), Opened::Loaded);
         store.SetInt("coins", 4);
     }
@@ -123,10 +132,11 @@ TEST_P(SaveRecovery, DamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
     EXPECT_EQ(store.opened(), Opened::Loaded);
 }
 
-TEST_P(SaveRecovery, WithoutAUsableBackupTheStoreStartsEmptyAndKeepsBoth) {
+TEST_P(SaveRecovery, WithoutAUsableCopyTheStoreStartsEmptyAndKeepsThemAll) {
     PlaySecondStart();
     GetParam().apply(save());
     WriteBytes(file("save.db.bak"), Garbage(4096));
+    fs::copy_file(save(), file("save.db.bak2"));  // the other copy as damaged as the save
     {
         PrefStore store(folder());
         EXPECT_EQ(store.opened(), Opened::RestoredEmpty);
@@ -136,6 +146,7 @@ TEST_P(SaveRecovery, WithoutAUsableBackupTheStoreStartsEmptyAndKeepsBoth) {
     }
     EXPECT_TRUE(fs::exists(file("save.db.damaged-1")));
     EXPECT_EQ(ReadBytes(file("save.db.bak.damaged-1")), Garbage(4096));
+    EXPECT_TRUE(fs::exists(file("save.db.bak2.damaged-1")));
     PrefStore store(folder());
     EXPECT_EQ(store.opened(), Opened::Loaded);
     EXPECT_EQ(store.GetInt("coins"), 9);
@@ -146,13 +157,116 @@ INSTANTIATE_TEST_SUITE_P(Damages, SaveRecovery, ::testing::ValuesIn(kDamages),
 
 using SaveOpening = StoreFolder;
 
-TEST_F(SaveOpening, AMissingSaveComesBackFromTheBackup) {
-    { PrefStore(folder()).SetInt("coins", 1); }
-    { PrefStore(folder()).SetInt("coins", 2); }
+TEST_F(SaveOpening, AMissingSaveComesBackFromTheNewestCopy) {
+    {
+        PrefStore store(folder());
+        WriteAndCopy(store, "coins", 1);
+        WriteAndCopy(store, "coins", 2);
+        store.SetInt("coins", 3);  // after the last copy
+    }
     fs::remove(file("save.db"));
     PrefStore store(folder());
     EXPECT_EQ(store.opened(), Opened::Restored);
+    EXPECT_NE(store.openNotice(), "");
+    EXPECT_EQ(store.GetInt("coins"), 2);
+}
+
+// The copies are written in turn, so a copy damaged (or half made) leaves the other one whole; the earlier
+// texts of a key come newest first.
+TEST_F(SaveOpening, TwoCopiesInTurnKeepOneWholeWhenTheOtherIsDamaged) {
+    {
+        PrefStore store(folder());
+        store.SetString("word", "first");
+        WriteAndCopy(store, "coins", 1);
+        store.SetString("word", "second");
+        WriteAndCopy(store, "coins", 2);
+    }
+    {
+        PrefStore store(folder());
+        EXPECT_EQ(store.EarlierTexts("word"), (std::vector<std::string>{"second", "first"}));
+        EXPECT_TRUE(store.EarlierTexts("coins").empty());  // held as numbers, not texts
+        EXPECT_TRUE(store.KeepCopy());  // nothing new: the file is checkpointed and no copy written
+    }
+    Truncate(file("save.db.bak2"), 100);  // the newer copy
+    Truncate(file("save.db"), 100);
+    PrefStore store(folder());
+    EXPECT_EQ(store.opened(), Opened::Restored);
     EXPECT_EQ(store.GetInt("coins"), 1);
+    EXPECT_EQ(store.EarlierTexts("word"), std::vector<std::string>{"first"});
+}
+
+// A save left as its newest copy (every quit leaves it so) whose rows then change on disk, with the file
+// still whole to SQLite: a key renamed or a value changed by a flipped bit. The copy is taken whole.
+TEST_F(SaveOpening, ARowChangedOnDiskSinceTheLastCopyIsTakenFromTheCopy) {
+    const char* damages[] = {"UPDATE prefs SET key = 'c0ins' WHERE key = 'coins'",
+                             "UPDATE prefs SET value = 'abd' WHERE key = 'word'"};
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        {
+            PrefStore store(folder());
+            store.SetString("word", "abc");
+            WriteAndCopy(store, "coins", 5);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file("save.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        {
+            PrefStore store(folder());
+            EXPECT_EQ(store.opened(), Opened::Restored);
+            EXPECT_NE(store.openNotice(), "");
+            EXPECT_EQ(store.GetInt("coins"), 5);
+            EXPECT_EQ(store.GetString("word"), "abc");
+            EXPECT_FALSE(store.HasKey("c0ins"));
+        }
+        PrefStore store(folder());
+        EXPECT_EQ(store.opened(), Opened::Loaded);
+    }
+}
+
+// A save file older than its newest copy (put back from somewhere, or its log lost before a checkpoint) is
+// set aside and the copy taken; a loss that no copy holds is told, once.
+TEST_F(SaveOpening, ASaveBehindItsCopyTakesTheCopyAndALostLogIsTold) {
+    {
+        PrefStore store(folder());
+        WriteAndCopy(store, "coins", 1);
+    }
+    fs::copy_file(file("save.db"), file("old.db"));
+    {
+        PrefStore store(folder());
+        WriteAndCopy(store, "coins", 2);
+    }
+    fs::copy_file(file("old.db"), file("save.db"), fs::copy_options::overwrite_existing);
+    {
+        PrefStore store(folder());
+        EXPECT_EQ(store.opened(), Opened::Behind);
+        EXPECT_NE(store.openNotice(), "");
+        EXPECT_EQ(store.GetInt("coins"), 2);
+    }
+    EXPECT_TRUE(fs::exists(file("save.db.damaged-1")));
+
+    // A game killed after commits that only its log holds, and the log then lost.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefStore store(folder());
+        store.SetInt("coins", 3);
+        store.Commit();
+        _exit(store.GetInt("coins") == 3 ? 0 : 1);  // no close: the commit lives in the log alone
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(file("save.db-wal")));
+    fs::remove(file("save.db-wal"));
+    {
+        PrefStore store(folder());
+        EXPECT_EQ(store.opened(), Opened::LostRecent);
+        EXPECT_NE(store.openNotice(), "");
+        EXPECT_EQ(store.GetInt("coins"), 2);
+    }
+    PrefStore store(folder());
+    EXPECT_EQ(store.opened(), Opened::Loaded);
+    EXPECT_EQ(store.openNotice(), "");
 }
 
 TEST_F(SaveOpening, AFolderThatCannotBeMadeKeepsValuesInMemoryAndSaysSo) {
@@ -205,38 +319,68 @@ TEST_F(SaveOpening, AFailedCommitKeepsTheWholeFrameAndSucceedsOnceThereIsRoom) {
     EXPECT_TRUE(FileHolds(file("save.db"), "receipt"));
 }
 
-// Exit codes of the second game, so that the parent can tell what went wrong in it.
-enum SecondGame { kRefused = 0, kNotLocked = 1, kReadSomething = 2, kNoNotice = 3 };
+// Exit codes of a game that may not write, so that the parent can tell what went wrong in it.
+enum PlayOnly { kPlayedInMemory = 0, kNotRefused = 1, kLifeUnread = 2, kNoNotice = 3, kNotInMemory = 4 };
 
-int RunSecondGame(const fs::path& folder) {
-    PrefStore second(folder);
-    if (second.opened() != Opened::Locked) return kNotLocked;
-    if (second.openNotice().empty()) return kNoNotice;
-    if (second.HasKey("coins") || second.GetInt("coins")) return kReadSomething;
-    second.SetInt("coins", 666);
-    second.SetInt("intruder", 1);
-    second.Commit();
-    return kRefused;
+int PlayWithoutSaving(const fs::path& folder, Opened expected) {
+    PrefStore game(folder);
+    if (game.opened() != expected || game.saving()) return kNotRefused;
+    if (game.openNotice().empty()) return kNoNotice;
+    if (game.GetInt("coins") != 7) return kLifeUnread;
+    game.SetInt("coins", 666);
+    game.SetInt("intruder", 1);
+    game.Commit();
+    if (game.GetInt("coins") != 666 || game.failing()) return kNotInMemory;
+    return game.KeepCopy() ? kNotRefused : kPlayedInMemory;
 }
 
-TEST_F(SaveOpening, ASecondGameOnTheSameFolderIsRefused) {
+int WaitFor(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+void ExpectUntouched(const fs::path& folder) {
+    PrefStore after(folder);
+    EXPECT_EQ(after.opened(), Opened::Loaded);
+    EXPECT_EQ(after.GetInt("coins"), 7);
+    EXPECT_FALSE(after.HasKey("intruder"));
+}
+
+// A second game reads the life that the first is playing (so it never offers a new one over it) and saves
+// nothing of its own.
+TEST_F(SaveOpening, ASecondGameOnTheSameFolderReadsTheLifeAndWritesNothing) {
     {
         PrefStore first(folder());
         first.SetInt("coins", 7);
         first.Commit();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) _exit(RunSecondGame(folder()));
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), kRefused);
+        if (child == 0) _exit(PlayWithoutSaving(folder(), Opened::Locked));
+        EXPECT_EQ(WaitFor(child), kPlayedInMemory);
         EXPECT_EQ(first.GetInt("coins"), 7);
     }
-    PrefStore after(folder());
-    EXPECT_EQ(after.opened(), Opened::Loaded);
-    EXPECT_EQ(after.GetInt("coins"), 7);
-    EXPECT_FALSE(after.HasKey("intruder"));
+    ExpectUntouched(folder());
+}
+
+// The same for a folder that cannot be written: a user other than the owner (root ignores the bits).
+TEST_F(SaveOpening, AReadOnlyFolderReadsTheLifeAndWritesNothing) {
+    constexpr uid_t kNobody = 65534;
+    {
+        PrefStore store(folder());
+        WriteAndCopy(store, "coins", 7);
+    }
+    fs::permissions(folder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(kNotRefused);
+        _exit(PlayWithoutSaving(folder(), Opened::ReadOnly));
+    }
+    EXPECT_EQ(WaitFor(child), kPlayedInMemory);
+    fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::add);
+    ExpectUntouched(folder());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <utility>
 
 namespace pf::store {
@@ -34,6 +36,28 @@ FolderLock::Result FolderLock::Take(const std::filesystem::path& file) {
     }
     fd_ = fd;
     return Result::Held;
+}
+
+namespace {
+// The generation as fixed-width decimal text, so that a shorter number never leaves digits of a longer one.
+constexpr int kRecordDigits = 20;
+}  // namespace
+
+std::optional<std::uint64_t> FolderLock::Recorded() const {
+    if (fd_ < 0) return std::nullopt;
+    char text[kRecordDigits + 1] = {};
+    if (::pread(fd_, text, kRecordDigits, 0) != kRecordDigits) return std::nullopt;
+    std::uint64_t generation = 0;
+    const auto [end, error] = std::from_chars(text, text + kRecordDigits, generation);
+    if (error != std::errc() || end != text + kRecordDigits) return std::nullopt;
+    return generation;
+}
+
+void FolderLock::Record(std::uint64_t generation) {
+    if (fd_ < 0) return;
+    char text[kRecordDigits + 2];
+    std::snprintf(text, sizeof text, "%0*llu\n", kRecordDigits, static_cast<unsigned long long>(generation));
+    if (::pwrite(fd_, text, kRecordDigits + 1, 0) != kRecordDigits + 1) return;  // only a check is lost
 }
 
 void FolderLock::Release() {

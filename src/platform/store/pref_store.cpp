@@ -54,6 +54,7 @@ struct PrefStore::Impl {
     // A frame's changes are one transaction; its two ends are prepared once, as the game commits often.
     store::Statement begin;
     store::Statement commit;
+    store::Statement stamp;
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;
     bool failing = false;
@@ -67,7 +68,8 @@ struct PrefStore::Impl {
             file.db.reset();
             file.how = Opened::Unavailable;
         }
-        if (!file.db && file.how == Opened::Unavailable) {
+        if (!file.db && file.how != Opened::Locked && file.how != Opened::ReadOnly) {
+            file.how = Opened::Unavailable;
             failing = true;
             failure = file.notice;
         }
@@ -79,17 +81,15 @@ struct PrefStore::Impl {
                                       {&erase, kErase},
                                       {&clear, kClear},
                                       {&begin, kBegin},
-                                      {&commit, kCommit}}) {
+                                      {&commit, kCommit},
+                                      {&stamp, store::kStampUpdate}}) {
             *statement = store::Prepare(file.db.get(), sql, rc);
             if (rc != SQLITE_OK) return false;
         }
         return true;
     }
 
-    bool writable() const { return file.how != Opened::Locked; }
-
     void Set(std::string_view key, store::Value value) {
-        if (!writable()) return;
         const auto found = file.values.find(key);
         if (found != file.values.end() && store::SameValue(found->second, value)) return;
         if (found != file.values.end()) {
@@ -130,6 +130,8 @@ struct PrefStore::Impl {
         int rc = store::RunToEnd(begin.get());
         if (rc == SQLITE_OK && clearAll) rc = store::RunToEnd(clear.get());
         for (auto key = dirty.begin(); rc == SQLITE_OK && key != dirty.end(); ++key) rc = WriteChange(*key);
+        sqlite3_bind_int64(stamp.get(), 1, static_cast<sqlite3_int64>(file.generation + 1));
+        if (rc == SQLITE_OK) rc = store::RunToEnd(stamp.get());
         if (rc == SQLITE_OK) rc = store::RunToEnd(commit.get());
         // Some errors (a full disk among them) end the transaction by themselves.
         if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) store::Exec(db, "ROLLBACK");
@@ -145,7 +147,12 @@ struct PrefStore::Impl {
     }
 
     bool Commit() {
-        if (!file.db) return false;
+        if (!file.db) {
+            // Nothing here can be saved; the values stay in memory for the rest of the run.
+            dirty.clear();
+            clearAll = false;
+            return false;
+        }
         if (!clearAll && dirty.empty()) return true;
         ++transactions;
         const int rc = WritePending();
@@ -153,6 +160,8 @@ struct PrefStore::Impl {
             Report(rc);
             return false;
         }
+        ++file.generation;
+        file.lock.Record(file.generation);
         dirty.clear();
         clearAll = false;
         failing = false;
@@ -167,6 +176,35 @@ PrefStore::~PrefStore() { impl_->Commit(); }
 
 Opened PrefStore::opened() const { return impl_->file.how; }
 const std::string& PrefStore::openNotice() const { return impl_->file.notice; }
+void PrefStore::AddNotice(std::string_view line) {
+    std::string& notice = impl_->file.notice;
+    if (!notice.empty()) notice += "\n";
+    notice += line;
+}
+bool PrefStore::saving() const { return impl_->file.db != nullptr; }
+
+std::vector<std::string> PrefStore::EarlierTexts(std::string_view key) const {
+    std::vector<std::string> texts;
+    for (const auto& copy : impl_->file.earlier)
+        if (auto text = Typed<std::string>(copy, key)) texts.push_back(std::move(*text));
+    return texts;
+}
+namespace {
+std::vector<std::string> KeysOf(const store::Values& values) {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) keys.push_back(entry.first);
+    return keys;
+}
+}  // namespace
+
+std::vector<std::string> PrefStore::Keys() const { return KeysOf(impl_->file.values); }
+std::vector<std::string> PrefStore::NewestCopyKeys() const {
+    const auto& earlier = impl_->file.earlier;
+    return earlier.empty() ? std::vector<std::string>{} : KeysOf(earlier.front());
+}
+bool PrefStore::SetAsideValues() { return store::SetAsideValues(impl_->file); }
+bool PrefStore::KeepCopy() { return !pending() && store::KeepCopy(impl_->file); }
 
 bool PrefStore::HasKey(std::string_view key) const { return impl_->file.values.contains(key); }
 std::optional<std::int32_t> PrefStore::GetInt(std::string_view key) const {

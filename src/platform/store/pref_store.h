@@ -7,25 +7,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pf {
 
 // How the save was found when the store opened.
 enum class Opened {
-    Fresh,          // no save yet: the store starts empty
-    Loaded,         // the save was read as it was left
-    Restored,       // the save was damaged or missing: set aside, and the last start's backup took its place
-    RestoredEmpty,  // the save was damaged and no usable backup existed: the store starts empty
-    Locked,         // another running game holds the folder: reads give nothing, writes are dropped
-    Unavailable,    // the folder or file cannot be used (I/O, permissions): values live in memory only
+    Fresh,       // no save yet: the store starts empty
+    Loaded,      // the save was read as it was left
+    Restored,    // the save was damaged or missing: set aside, and the newest good copy took its place
+    Behind,      // the save had lost commits (its log) that its newest copy holds: set aside, the copy used
+    LostRecent,  // the save had lost its last commits (its log) and no copy holds them: read as it is
+    RestoredEmpty,  // the save was damaged and no usable copy existed: the store starts empty
+    Locked,         // another running game holds the folder: the save is read, writes stay in memory
+    ReadOnly,       // the folder or save cannot be written: the save is read, writes stay in memory
+    Unavailable,    // the save cannot be read or made (I/O, permissions): values live in memory only
 };
 
 // Typed preferences (32-bit int, 32-bit float, text) by key. Writes land in memory at once; Commit() writes
 // every change since the last commit as one transaction, so a frame's changes are saved whole or not at all.
 //
-// The save is `save.db` in the given folder. A damaged save is renamed to `save.db.damaged-<n>` (never
-// overwritten or deleted) and replaced by `save.db.bak`, the copy made after the last good start.
-// `save.lock` is held for the store's lifetime so that a second game on the same folder cannot write.
+// The save is `save.db` in the given folder. KeepCopy() writes the values to `save.db.bak` and `save.db.bak2`
+// in turn, so one of them is always whole. A damaged save, or one that has lost commits that a copy holds, is
+// renamed to `save.db.damaged-<n>` (never overwritten or deleted) and replaced by the newest good copy.
+// `save.lock` is held for the store's lifetime so that a second game on the same folder cannot write; it
+// also remembers the generation of the last commit, so that a save whose log was lost is told.
 class PrefStore {
   public:
     explicit PrefStore(const std::filesystem::path& folder);
@@ -35,9 +41,25 @@ class PrefStore {
     PrefStore& operator=(const PrefStore&) = delete;
 
     Opened opened() const;
-    // What the player should be told about the opening (Restored, RestoredEmpty, Locked, Unavailable); else
-    // "".
+    // What the player should be told about the opening (every state but Fresh and Loaded) and what was added
+    // to it since; else "".
     const std::string& openNotice() const;
+    // Adds a line to the opening's notice (values found damaged and mended, told with the rest).
+    void AddNotice(std::string_view line);
+    // False when nothing that is written can reach the file (Locked, ReadOnly, Unavailable).
+    bool saving() const;
+
+    // The text stored for the key in each good copy found at opening, newest first (a copy may hold it as
+    // another type, or not at all): where a damaged value is looked for again.
+    std::vector<std::string> EarlierTexts(std::string_view key) const;
+    // Every key held now, and every key of the newest good copy found at opening.
+    std::vector<std::string> Keys() const;
+    std::vector<std::string> NewestCopyKeys() const;
+    // Keeps the values as they are now in `save.db.damaged-<n>`, before damaged ones are mended.
+    bool SetAsideValues();
+    // Checkpoints the log into the file and writes the committed values to the older copy. Does nothing
+    // (false) while a commit is pending or nothing can be saved.
+    bool KeepCopy();
 
     bool HasKey(std::string_view key) const;
     // Each getter gives nothing when the key is missing or holds another type.

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/store/folder_lock.h"
 #include "platform/store/pref_store.h"
@@ -29,11 +31,31 @@ struct SaveFile {
     Opened how = Opened::Unavailable;
     std::string notice;
     FolderLock lock;
-    Db db;  // null when Locked or Unavailable
+    Db db;  // null when nothing can be saved (Locked, ReadOnly, Unavailable)
     Values values;
+    // Commits made to this save since it was first made; kept in the file, its copies and the lock.
+    std::uint64_t generation = 0;
+    std::filesystem::path folder;
+    // The values of the good copies as found at opening, newest first: where a damaged value is found again.
+    std::vector<Values> earlier;
+    // Which of the two copy files the next copy replaces (the older one), and the generation last copied.
+    int nextCopy = 0;
+    std::optional<std::uint64_t> copied;
 };
 
-// Takes the folder's lock, checks the save and recovers it when needed, then makes the start's backup.
+// Takes the folder's lock, checks the save and recovers it when needed. Without the lock, or in a folder
+// that cannot be written, the save (or its newest copy) is read for play in memory only.
 SaveFile OpenSave(const std::filesystem::path& folder);
+
+// Makes the save's file whole (its log checkpointed into it) and writes the values, as they are in memory, to
+// the older of the two copies, so one copy is always whole. False when no copy could be written.
+bool KeepCopy(SaveFile& file);
+
+// Writes the values as they are now to the next free `save.db.damaged-<n>`, before damaged values in them
+// are mended, so that nothing of what the file held is lost.
+bool SetAsideValues(const SaveFile& file);
+
+// Commits the updates of the generation row to the value given.
+constexpr char kStampUpdate[] = "UPDATE stamp SET generation = ?1";
 
 }  // namespace pf::store
