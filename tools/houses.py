@@ -1159,12 +1159,12 @@ def palette(house, tier):
 # small cards as well as in the room: (tier, group, colours, a group that stands in for it, layer). A piece
 # already drawn at the rung, or its stand-in, is not added again. "wall" pieces hang behind the piece, "floor"
 # ones lie under it, "cover" ones lie over its main shape and under its small things. The second tier lays
-# mats in the bathroom; the third tiles the bathroom's walls, hangs the kitchen's wall cupboards, lays a rug
-# under the table, lays a runner over the bed and puts a plant on the desk.
+# mats in the bathroom; the third tiles the bathroom's walls, hangs the kitchen's wall cupboards with glass
+# doors, lays a rug under the table, lays a runner over the bed and puts a plant on the desk.
 TIER_DRESS = {
     "toilet": [(2, "rug", "", None, "cover"), (3, "tiles", "d=wall", "panel", "wall")],
     "bath": [(2, "mat", "a=cloth", None, "cover"), (3, "tiles", "b=wall", "tiles", "wall")],
-    "kitchen": [(3, "cupboards", "a=cloth", "cupboards", "wall")],
+    "kitchen": [(3, "cupboards", "a=cloth", "cupboards", "wall"), (3, "vitrine", "", None, "cover")],
     "table": [(3, "rug", "d=accent", None, "floor")],
     "bed": [(3, "runner", "d=dark", None, "cover")],
     "bed2": [(3, "runner", "d=dark", None, "cover")],
@@ -1397,9 +1397,12 @@ CARD_SHEETS = {
     "fur_bath_2": [(line, p) for h in (16, 17) for line in ("Bed", "Toilet") for p in _tiers_of([h])],
 }
 CARD = (300, 220)
-CARD_FLOOR = 210  # where the pieces stand
-CARD_MARGIN, CARD_GAP = 15, 12
-CARD_SINGLE_HEIGHT = 140  # a line of one piece shows it bigger, but no taller than this
+CARD_FLOOR = (204, 214)  # where the piece at the back and the one in front stand
+CARD_MARGIN = 12
+CARD_TALLEST = 200  # no piece stands taller than this
+CARD_OVERLAP = 0.3  # how much of the narrower piece the two share, so both can be drawn large
+CARD_SINGLE_HEIGHT = 150  # a line of one piece shows it bigger, but no taller than this
+CARD_FRONT_LEFT = ("Kitchen",)  # lines whose second piece stands at the left
 
 
 def card_kinds(house, line):
@@ -1410,16 +1413,31 @@ def card_picture(sheet, index, line, house, tier):
     kinds = card_kinds(house, line)
     # The house's base sizes, not the tier's, so that every tier of a line stands in the same place on its card.
     sizes = [piece_size(house, 1, kind) for kind in kinds]
-    room = CARD[0] - 2 * CARD_MARGIN - CARD_GAP * (len(kinds) - 1)
-    scale = room / sum(w for w, _ in sizes)
+    parts = []
     if len(kinds) == 1:
-        scale = min(scale, CARD_SINGLE_HEIGHT / sizes[0][1])
-    x = (CARD[0] - scale * sum(w for w, _ in sizes) - CARD_GAP * (len(kinds) - 1)) / 2
-    shadow_w = CARD[0] - 2 * (x - 6)
-    parts = [f'<part src="props/shadow" x="{r((CARD[0] - shadow_w) / 2)}" y="196" w="{r(shadow_w)}" h="22" optional="yes"/>']
-    for kind, (w, h) in zip(kinds, sizes):
-        parts.append(f'<include pic="home/furn/{house}/{kind}_{tier}" x="{r(x)}" y="{r(CARD_FLOOR - h * scale)}" w="{r(w * scale)}"/>')
-        x += w * scale + CARD_GAP
+        (w, h), = sizes
+        scale = min((CARD[0] - 2 * CARD_MARGIN) / w, CARD_SINGLE_HEIGHT / h)
+        placed = [(kinds[0], (CARD[0] - w * scale) / 2, CARD_FLOOR[1] - h * scale, w * scale)]
+        shadow = (CARD[0] - w * scale) / 2 - 6
+    else:
+        # The lower piece stands in front, over the near edge of the taller one behind it; the kitchen's table
+        # stands before the fridge end, where the counter changes least from tier to tier.
+        if line in CARD_FRONT_LEFT:
+            kinds, sizes = kinds[::-1], sizes[::-1]
+        (w1, h1), (w2, h2) = sizes
+        front = 0 if h1 < h2 else 1
+        overlap = CARD_OVERLAP * min(w1, w2)
+        span = w1 + w2 - overlap
+        scale = min((CARD[0] - 2 * CARD_MARGIN) / span, CARD_TALLEST / max(h1, h2))
+        x = (CARD[0] - span * scale) / 2
+        floors = [CARD_FLOOR[1] if i == front else CARD_FLOOR[0] for i in (0, 1)]
+        placed = [(kinds[0], x, floors[0] - h1 * scale, w1 * scale),
+                  (kinds[1], x + (w1 - overlap) * scale, floors[1] - h2 * scale, w2 * scale)]
+        placed = [placed[1 - front], placed[front]]
+        shadow = x - 6
+    parts.append(f'<part src="props/shadow" x="{r(shadow)}" y="196" w="{r(CARD[0] - 2 * shadow)}" h="22" optional="yes"/>')
+    for kind, x, y, w in placed:
+        parts.append(f'<include pic="home/furn/{house}/{kind}_{tier}" x="{r(x)}" y="{r(y)}" w="{r(w)}"/>')
     return f'  <picture name="{sheet}/{index:02d}" size="{CARD[0]} {CARD[1]}">{"".join(parts)}</picture>'
 
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <pugixml.hpp>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,9 @@ std::string CardName(const furniture::Picture& picture) {
     return std::string(picture.sheet) + "/" + (index.size() < 2 ? "0" : "") + index;
 }
 
-// What a line's card shows in a house: its main piece and the piece beside it. The first two houses have no
-// bath, and the island's pool stands in for the desk.
-std::vector<std::string> ExpectedKinds(furniture::Line line, int house) {
+// What a line's card shows in a house, in any order: its main piece and the piece beside it. The first two
+// houses have no bath, and the island's pool stands in for the desk.
+std::multiset<std::string> ExpectedKinds(furniture::Line line, int house) {
     switch (line) {
         case furniture::Bed:
             return {"bed", house == 17 ? "pool" : "desk"};
@@ -46,8 +47,8 @@ std::vector<std::string> ExpectedKinds(furniture::Line line, int house) {
             return {"kitchen", "table"};
         case furniture::Bath:
         default:
-            return house <= 2 ? std::vector<std::string>{"toilet"}
-                              : std::vector<std::string>{"toilet", "bath"};
+            if (house <= 2) return {"toilet"};
+            return {"toilet", "bath"};
     }
 }
 
@@ -64,7 +65,7 @@ TEST(FurnitureCards, EveryCardShowsTheLinesPiecesOfItsHouse) {
                 const std::string name = CardName(furniture::PictureOf(line, house, tier));
                 const auto card = cards.find(name);
                 ASSERT_NE(card, cards.end()) << name;
-                std::vector<std::string> kinds;
+                std::multiset<std::string> kinds;
                 for (const std::string& pic : card->second) {
                     std::smatch m;
                     ASSERT_TRUE(std::regex_match(pic, m, piece)) << name << " shows " << pic;
@@ -74,7 +75,7 @@ TEST(FurnitureCards, EveryCardShowsTheLinesPiecesOfItsHouse) {
                     const int shown = std::stoi(m[1]);
                     EXPECT_TRUE(shown == house || shown == house - 1)
                         << name << " for house " << house << " shows house " << shown;
-                    kinds.push_back(m[2]);
+                    kinds.insert(m[2]);
                 }
                 EXPECT_EQ(kinds, ExpectedKinds(line, house))
                     << name << " for house " << house << " tier " << tier;
