@@ -464,6 +464,9 @@ void S2_4::btn_exam() {
     ShowOnly(Ani_total_controller, kExamStage);
     if (auto pick = HeadFor(Head::Hair_N, Char::Sex, View::Back)) SetHead(kExamHead, *pick);
     SetText(Textbox, StringExtensions::Format("难。。难。。。难!!!!!!! !"));
+    // The exam neither pays nor counts days: its run shows no counters, which would read "0" and "0G".
+    if (pf::Label* money = final_money_window2.get())
+        if (pf::Object* box = money->object().parent(); box && box->parent()) box->parent()->SetActive(false);
     if (auto* img = pivot_top.get()) img->SetSprite(pf::Resources::GetSprite("study_5"));
     if (!Ani_controll.empty()) SetShown(Ani_controll[0], false);
     LockBackAndCash();
