@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seventeen houses of the home screen from their floor plans: each house's background picture and
-template (floors, walls, doors, doorway triggers), the 201 furniture templates with their pictures, and the pose
-positions table. Run it after changing a plan; it checks every plan before it writes anything.
+template (floors, walls, doors, doorway triggers), the 201 furniture templates with their pictures, the furniture
+shop's cards and the pose positions table. Run it after changing a plan; it checks every plan before it writes anything.
 
 Two frames: a house's layout ("layout units", where the people walk; about 100 units a person) and the pose
 frame of the background picture, 4.2 times coarser and centred 100 units right of the layout's origin."""
@@ -980,7 +980,7 @@ def rung(house, tier):
 # The small things each kind keeps when it changes shape, in the order they are drawn. A rung of 0 means
 # "from the first rung of the stage that lists it", so a stage takes the ones that suit its shape by slicing.
 # What a toilet keeps when it is swapped for a better one.
-TOILET_KEEPS = [(0, "roll", ""), (0, "rug", ""), (0, "sink", "a=light b=steel"), (0, "plant", ""), (0, "brush", ""),
+TOILET_KEEPS = [(0, "roll", ""), (0, "rug", ""), (0, "sink", "a=porcelain b=steel"), (0, "plant", ""), (0, "brush", ""),
                 (0, "mirror", ""), (0, "towel", "a=cloth"), (0, "soap", "a=accent"), (0, "slippers", "a=cloth"),
                 (0, "scale", ""), (0, "candle", ""), (0, "frame", "a=accent")]
 # What a table keeps when it is swapped for a better one, in the order they are laid: the cloth first.
@@ -1071,26 +1071,26 @@ LADDERS = {
                   (18, "roast", ""), (19, "bucket", ""), (20, "garland", "")]),
     ],
     "toilet": [
-        (1, 4, [(1, "squat", "a=light b=steel"), (2, "roll", ""), (3, "rug", ""), (4, "sink", "a=light b=steel")]),
-        (5, 8, [(5, "bowl", "a=light b=steel"), (5, "roll", ""), (5, "rug", ""), (5, "sink", "a=light b=steel"),
+        (1, 4, [(1, "squat", "a=porcelain b=steel"), (2, "roll", ""), (3, "rug", ""), (4, "sink", "a=porcelain b=steel")]),
+        (5, 8, [(5, "bowl", "a=porcelain b=steel"), (5, "roll", ""), (5, "rug", ""), (5, "sink", "a=porcelain b=steel"),
                 (6, "plant", ""), (7, "brush", ""), (8, "mirror", "")]),
-        (9, 12, [(9, "bowl", "a=light b=steel"), (9, "smart", "c=accent b=chrome"), *TOILET_KEEPS[:6],
+        (9, 12, [(9, "bowl", "a=porcelain b=steel"), (9, "smart", "c=accent b=chrome"), *TOILET_KEEPS[:6],
                  (10, "towel", "a=cloth"), (11, "soap", "a=accent"), (12, "slippers", "a=cloth")]),
-        (13, 16, [(13, "panel", "d=wall"), (13, "bowl", "a=light b=steel"), (13, "smart", "c=accent b=chrome"),
+        (13, 16, [(13, "panel", "d=wall"), (13, "bowl", "a=porcelain b=steel"), (13, "smart", "c=accent b=chrome"),
                   *TOILET_KEEPS[:9], (14, "scale", ""), (15, "candle", ""), (16, "frame", "a=accent")]),
-        (17, 20, [(17, "panel", "d=wall"), (17, "bowl", "a=light b=steel"), (17, "throne", "a=light c=gold"),
+        (17, 20, [(17, "panel", "d=wall"), (17, "bowl", "a=porcelain b=steel"), (17, "throne", "a=porcelain c=gold"),
                   (17, "smart", "c=gold b=chrome"), *TOILET_KEEPS, (18, "orchid", ""), (19, "perfume", "a=accent"),
                   (20, "sparkle", "")]),
     ],
     "bath": [
-        (1, 5, [(1, "bucket", "a=light b=steel"), (4, "screen", "b=water"), (5, "plant", "")]),
-        (6, 9, [(6, "shower", "a=light b=water c=steel d=steel"), *BATH_KEEPS[:2], (7, "duck", ""),
+        (1, 5, [(1, "bucket", "a=porcelain b=steel"), (4, "screen", "b=water"), (5, "plant", "")]),
+        (6, 9, [(6, "shower", "a=porcelain b=water c=steel d=steel"), *BATH_KEEPS[:2], (7, "duck", ""),
                 (8, "mat", "a=cloth"), (9, "towel", "a=accent")]),
-        (10, 13, [(10, "tub", "a=light b=water c=steel d=chrome"), *BATH_KEEPS[:5], (11, "bubbles", ""),
+        (10, 13, [(10, "tub", "a=porcelain b=water c=steel d=chrome"), *BATH_KEEPS[:5], (11, "bubbles", ""),
                   (12, "shampoo", ""), (13, "candles", "")]),
-        (14, 17, [(14, "tub", "a=light b=water c=steel d=chrome"), (14, "taps", "d=gold"), *BATH_KEEPS[:8],
+        (14, 17, [(14, "tub", "a=porcelain b=water c=steel d=chrome"), (14, "taps", "d=gold"), *BATH_KEEPS[:8],
                   (15, "sponge", ""), (16, "petals", ""), (17, "tray", "")]),
-        (18, 20, [(18, "spa", "a=light b=water"), (18, "taps", "d=gold"), *BATH_KEEPS, (19, "juice", ""),
+        (18, 20, [(18, "spa", "a=porcelain b=water"), (18, "taps", "d=gold"), *BATH_KEEPS, (19, "juice", ""),
                   (20, "steam", "")]),
     ],
     "tv": [
@@ -1128,6 +1128,10 @@ def vivid(hex_colour, k):
 
 
 PLAIN = "#d9ccb4"  # what unfinished pine and undyed cotton come to
+# The bathroom's suite by tier: worn off-white, then glazed in a tint of the house's colour, a deeper one,
+# and at the top a pale one beside the gold.
+PORCELAIN = {1: lambda cloth: "#e9e1d0", 2: lambda cloth: mix("#fffaf0", cloth, 0.3),
+             3: lambda cloth: mix("#fffaf0", cloth, 0.45), 4: lambda cloth: mix("#fffaf0", cloth, 0.18)}
 GOLD = "#f5c542"
 BRASS = "#d9a441"
 
@@ -1148,35 +1152,59 @@ def palette(house, tier):
         wood, cloth, accent = darker(wood, 0.5), darker(cloth, 0.35), GOLD
         steel, chrome = BRASS, GOLD
     return dict(FIXED_COLOURS, wood=wood, cloth=cloth, accent=accent, dark=darker(cloth, 0.5), wall=t["wall"][2],
-                steel=steel, chrome=chrome)
+                steel=steel, chrome=chrome, porcelain=PORCELAIN[tier](cloth))
 
 
-# What the upper tiers of a house add to a kind whatever its rung, drawn behind the piece, unless the
-# piece's stage has one of its own: the bathroom's tiled walls and the kitchen's wall cupboards come with the
-# third tier.
-TIER_DRESS = {"toilet": [(3, "tiles", "d=wall", "panel")], "bath": [(3, "tiles", "b=wall", "tiles")],
-              "kitchen": [(3, "cupboards", "a=cloth", "cupboards")]}
+# What each tier bought in a house adds to a kind whatever its rung, so that every tier shows on the shop's
+# small cards as well as in the room: (tier, group, colours, a group that stands in for it, layer). A piece
+# already drawn at the rung, or its stand-in, is not added again. "wall" pieces hang behind the piece, "floor"
+# ones lie under it, "cover" ones lie over its main shape and under its small things. The second tier lays
+# mats in the bathroom; the third tiles the bathroom's walls, hangs the kitchen's wall cupboards with glass
+# doors, lays a rug under the table, lays a runner over the bed and puts a plant on the desk.
+TIER_DRESS = {
+    "toilet": [(2, "rug", "", None, "cover"), (3, "tiles", "d=wall", "panel", "wall")],
+    "bath": [(2, "mat", "a=cloth", None, "cover"), (3, "tiles", "b=wall", "tiles", "wall")],
+    "kitchen": [(3, "cupboards", "a=cloth", "cupboards", "wall"), (3, "vitrine", "", None, "cover")],
+    "table": [(3, "rug", "d=accent", None, "floor")],
+    "bed": [(3, "runner", "d=dark", None, "cover")],
+    "bed2": [(3, "runner", "d=dark", None, "cover")],
+    "desk": [(3, "plant", "", None, "cover")],
+}
+WALL_GROUPS = ("tiles", "panel")
+
+
+def reached(parts, n):
+    """The stage's parts drawn at rung n, in order."""
+    return [part for part in parts if part[0] <= n and (len(part) < 4 or n <= part[3])]
+
+
+def dressed(kind, tier, first, parts):
+    """A stage's parts with the tier's dress put in: wall pieces after the stage's own walls, floor pieces
+    before everything else, cover pieces after the piece's main shape (the parts of the stage's first rung)."""
+    groups = [group for _, group, *_ in parts]
+    wall = max((i + 1 for i, group in enumerate(groups) if group in WALL_GROUPS), default=0)
+    cover = wall
+    while cover < len(parts) and parts[cover][0] == first:
+        cover += 1
+    layers = {"floor": [], "wall": [], "cover": []}
+    for at, group, spec, instead, layer in TIER_DRESS.get(kind, []):
+        if tier >= at and group not in groups and instead not in groups:
+            layers[layer].append((0, group, spec))
+    return layers["floor"] + parts[:wall] + layers["wall"] + parts[wall:cover] + layers["cover"] + parts[cover:]
 
 
 def furniture_parts(house, tier, kind):
-    """[(group, colours)] of a piece's picture: the tier's dress, then the stage of its rung, with every add-on
-    reached so far (an add-on with a last rung, like the first mattress's stain, goes when the piece gets
-    better)."""
+    """[(group, colours)] of a piece's picture: the stage of its rung, with every add-on reached so far (an
+    add-on with a last rung, like the first mattress's stain, goes when the piece gets better) and the dress
+    of its tier."""
     n = rung(house, tier)
     colours = palette(house, tier)
     for first, last, parts in LADDERS[kind]:
         if first <= n <= last:
-            groups = [group for _, group, *_ in parts]
-            dress = [(0, group, spec) for at, group, spec, unless in TIER_DRESS.get(kind, [])
-                     if tier >= at and unless not in groups]
-            # In front of the walls the stage hangs behind the piece, behind everything else.
-            wall = max((i + 1 for i, (_, group, *_) in enumerate(parts) if group in ("tiles", "panel")), default=0)
-            parts = parts[:wall] + dress + parts[wall:]
             out = []
-            for at, group, spec, *until in parts:
-                if at <= n and (not until or n <= until[0]):
-                    pairs = (item.split("=") for item in spec.split())
-                    out.append((f"{kind.rstrip('2')}#{group}", {slot: colours[name] for slot, name in pairs}))
+            for at, group, spec, *_ in dressed(kind, tier, first, reached(parts, n)):
+                pairs = (item.split("=") for item in spec.split())
+                out.append((f"{kind.rstrip('2')}#{group}", {slot: colours[name] for slot, name in pairs}))
             return out
     raise KeyError((house, tier, kind))
 
@@ -1352,6 +1380,76 @@ def preview(house, tier, placed):
     return "\n".join(lines)
 
 
+# ---- the furniture shop's cards: each shows the pieces of a line the room will stand at one house and tier, the
+# line's first two side by side on one floor line. The shop's index table fixes which house and tier each card
+# of its three sheets is: (house, room tier) in sheet order. A few tiers of the table share a card, and the
+# sheet keeps a card for the one tier the table skips (house 4's top kitchen), so that every card keeps its index.
+def _tiers_of(houses, first=2):
+    return [(h, t) for h in houses for t in range(first, 5)]
+
+
+CARD_SHEETS = {
+    "fur_bath": [("Toilet", (1, t)) for t in (1, 2, 3)] + [("Toilet", (2, 4))]
+    + [("Toilet", p) for p in _tiers_of(range(3, 11)) + _tiers_of([12]) + [(11, 2)] + _tiers_of(range(13, 16))]
+    + [("Bed", (1, t)) for t in (1, 2, 3)] + [("Bed", p) for p in _tiers_of(range(2, 16))],
+    "fur_ki": [("Kitchen", (1, t)) for t in (1, 2, 3)]
+    + [("Kitchen", p) for p in _tiers_of(range(2, 5)) + _tiers_of([5]) + [(6, 3), (6, 4)] + _tiers_of(range(7, 18))],
+    "fur_bath_2": [(line, p) for h in (16, 17) for line in ("Bed", "Toilet") for p in _tiers_of([h])],
+}
+CARD = (300, 220)
+CARD_FLOOR = (204, 214)  # where the piece at the back and the one in front stand
+CARD_MARGIN = 12
+CARD_TALLEST = 200  # no piece stands taller than this
+CARD_OVERLAP = 0.3  # how much of the narrower piece the two share, so both can be drawn large
+CARD_SINGLE_HEIGHT = 150  # a line of one piece shows it bigger, but no taller than this
+CARD_FRONT_LEFT = ("Kitchen",)  # lines whose second piece stands at the left
+
+
+def card_kinds(house, line):
+    return [kind for kind in LINES[line] if kind in kinds_of(house)][:2]
+
+
+def card_picture(sheet, index, line, house, tier):
+    kinds = card_kinds(house, line)
+    # The house's base sizes, not the tier's, so that every tier of a line stands in the same place on its card.
+    sizes = [piece_size(house, 1, kind) for kind in kinds]
+    parts = []
+    if len(kinds) == 1:
+        (w, h), = sizes
+        scale = min((CARD[0] - 2 * CARD_MARGIN) / w, CARD_SINGLE_HEIGHT / h)
+        placed = [(kinds[0], (CARD[0] - w * scale) / 2, CARD_FLOOR[1] - h * scale, w * scale)]
+        shadow = (CARD[0] - w * scale) / 2 - 6
+    else:
+        # The lower piece stands in front, over the near edge of the taller one behind it; the kitchen's table
+        # stands before the fridge end, where the counter changes least from tier to tier.
+        if line in CARD_FRONT_LEFT:
+            kinds, sizes = kinds[::-1], sizes[::-1]
+        (w1, h1), (w2, h2) = sizes
+        front = 0 if h1 < h2 else 1
+        overlap = CARD_OVERLAP * min(w1, w2)
+        span = w1 + w2 - overlap
+        scale = min((CARD[0] - 2 * CARD_MARGIN) / span, CARD_TALLEST / max(h1, h2))
+        x = (CARD[0] - span * scale) / 2
+        floors = [CARD_FLOOR[1] if i == front else CARD_FLOOR[0] for i in (0, 1)]
+        placed = [(kinds[0], x, floors[0] - h1 * scale, w1 * scale),
+                  (kinds[1], x + (w1 - overlap) * scale, floors[1] - h2 * scale, w2 * scale)]
+        placed = [placed[1 - front], placed[front]]
+        shadow = x - 6
+    parts.append(f'<part src="props/shadow" x="{r(shadow)}" y="196" w="{r(CARD[0] - 2 * shadow)}" h="22" optional="yes"/>')
+    for kind, x, y, w in placed:
+        parts.append(f'<include pic="home/furn/{house}/{kind}_{tier}" x="{r(x)}" y="{r(y)}" w="{r(w)}"/>')
+    return f'  <picture name="{sheet}/{index:02d}" size="{CARD[0]} {CARD[1]}">{"".join(parts)}</picture>'
+
+
+def card_pictures():
+    lines = ["<pictures>", "  <!-- The furniture shop's cards, from tools/houses.py: the room's own pieces of each house and tier. -->"]
+    for sheet, cards in CARD_SHEETS.items():
+        for index, (line, at) in enumerate(cards):
+            lines.append(card_picture(sheet, index, line, *at))
+    lines.append("</pictures>\n")
+    return "\n".join(lines)
+
+
 def write(path, text):
     path.parent.mkdir(parents=True, exist_ok=True)
     if not path.exists() or path.read_text() != text:
@@ -1379,6 +1477,7 @@ def main():
     furniture.append("</pictures>\n")
     write(ASSETS / "art/pictures/home-rooms.xml", "\n".join(rooms))
     write(ASSETS / "art/pictures/home-furniture.xml", "\n".join(furniture))
+    write(ASSETS / "art/pictures/town-furniture.xml", card_pictures())
     for house, placed in placed_all.items():
         write(ASSETS / f"templates/Room{house}_BG.xml", background_template(house))
         for line in LINES:
