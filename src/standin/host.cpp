@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "platform/app.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/store/pref_store.h"
 #include "platform/ui/label.h"
 
 namespace {
@@ -13,6 +15,9 @@ constexpr const char* kRunnerName = "DesktopHost";
 constexpr const char* kBannerTemplate = "standin/banner";
 constexpr const char* kAdTemplate = "standin/rewarded_ad";
 constexpr const char* kExitTemplate = "standin/exit_confirm";
+// The question's line while nothing reaches the disk (a folder that cannot be written, a second copy of the
+// game): it must not promise that the progress is kept.
+constexpr const char* kNothingKept = "这次的进度不会保存，退出后就没了。";
 constexpr uint32_t kUidRange = 100'000'000;  // platform user ids have at most eight digits
 
 // Installs the desktop host before the game starts: a plain pointer set at static initialisation.
@@ -88,6 +93,13 @@ pf::Object* DesktopHost::Overlay(const char* templateName) {
     return o;
 }
 
+pf::Object* DesktopHost::SaidWhatQuittingKeeps(pf::Object* question) {
+    if (!question || pf::Prefs().saving()) return question;
+    if (pf::Object* text = question->FindDescendant("text"))
+        if (auto* label = text->Get<pf::Label>()) label->SetText(kNothingKept);
+    return question;
+}
+
 void DesktopHost::Close(pf::Ref<pf::Object>& overlay) {
     if (pf::Object* o = overlay.get())
         if (pf::World* w = pf::World::Current()) w->Destroy(o);
@@ -106,7 +118,7 @@ void DesktopHost::Call(const std::string& method) {
         if (exit_)
             ExitAnswered(false);
         else
-            exit_.Reset(Overlay(kExitTemplate));
+            exit_.Reset(SaidWhatQuittingKeeps(Overlay(kExitTemplate)));
     } else {
         pf::Log("the desktop host has no method " + method);
     }

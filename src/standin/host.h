@@ -41,6 +41,8 @@ class DesktopHost : public HostActivity {
     void Post(std::string method, std::string argument = "");
     void EnsureRunner();
     pf::Object* Overlay(const char* templateName);
+    // The exit question, its line changed to say so when nothing that is played now will be saved.
+    static pf::Object* SaidWhatQuittingKeeps(pf::Object* question);
 
     std::string bridge_;
     std::deque<Message> outbox_;
