@@ -278,15 +278,16 @@ void Renderer::Present() {
 
 void Renderer::Walk(Object& o) {
     if (!o.activeSelf() || o.destroyed()) return;
+    bool clip = false;
     for (auto& c : o.components()) {
-        if (!c->draws() || !c->enabled()) continue;
+        if (!c->enabled()) continue;
+        clip = clip || c->clips();
+        if (!c->draws()) continue;
         auto* g = static_cast<Graphic*>(c.get());
         who_ = g;
         part_ = 0;
         g->Draw(*this);
     }
-    auto* scroll = o.Get<ScrollView>();
-    const bool clip = scroll && scroll->enabled();
     if (clip) {
         Rect r = o.localRect();
         const Affine& m = o.toCanvas();
@@ -511,8 +512,9 @@ void Renderer::Issue(const Command& c, const SDL_Rect& within) {
 
 Renderer::Entry* Renderer::Cached(const Key& key, RasterMemo* memo,
                                   const std::function<SDL_Surface*(Entry&)>& make) {
+    // The order of use is kept as each entry's last draw, and the list of ages put in that order only when
+    // something is to be let go (rarely): a draw then touches no list.
     auto use = [&](Entry& e) {
-        ages_.splice(ages_.begin(), ages_, e.age);
         e.usedInDraw = draws_;
         if (memo) {
             memo->raster = &e;
@@ -557,6 +559,7 @@ Renderer::Entry* Renderer::Cached(const Key& key, RasterMemo* memo,
 
 void Renderer::Evict() {
     // The least recently used go first; what this frame drew stays, whatever the budget.
+    if (cacheBytes_ > kCacheBudget) SortAges();
     while (cacheBytes_ > kCacheBudget && !ages_.empty() &&
            cache_.find(*ages_.back())->second.usedInDraw != draws_)
         ForgetLeastRecent();
@@ -566,9 +569,16 @@ void Renderer::BeginVisit() {
     visits_.push_back(draws_ + 1);  // the visit's first draw is the next
     if (visits_.size() > kKeptVisits) visits_.pop_front();
     if (visits_.size() < kKeptVisits) return;  // what was drawn before the first visit counts as one
-    // The entries are in the order of their last use, so those that no kept visit drew are at the end.
+    // In the order of their last use, the entries that no kept visit drew are at the end.
+    SortAges();
     while (!ages_.empty() && cache_.find(*ages_.back())->second.usedInDraw < visits_.front())
         ForgetLeastRecent();
+}
+
+void Renderer::SortAges() {
+    ages_.sort([this](const Key* a, const Key* b) {
+        return cache_.find(*a)->second.usedInDraw > cache_.find(*b)->second.usedInDraw;
+    });
 }
 
 void Renderer::ForgetLeastRecent() {

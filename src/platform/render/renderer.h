@@ -127,6 +127,7 @@ class Renderer : public Painter {
 
     Entry* Cached(const Key& key, RasterMemo* memo, const std::function<SDL_Surface*(Entry&)>& make);
     void Evict();
+    void SortAges();
     void ForgetLeastRecent();
     SDL_FPoint ToPixels(Vec2 canvas) const;
     void EnsureCanvas();
@@ -162,7 +163,7 @@ class Renderer : public Painter {
     long painted_ = 0;
     long layered_ = 0;
     std::unordered_map<Key, Entry, KeyHash> cache_;
-    std::list<const Key*> ages_;  // most recent first
+    std::list<const Key*> ages_;  // most recent first, once SortAges has run
     size_t cacheBytes_ = 0;
     size_t rasterised_ = 0;
     std::deque<uint64_t> visits_;  // the first draw of each of the last visits

@@ -26,7 +26,8 @@ class Component : public Lifetime {
   public:
     Component() = default;
     // A copy belongs to no object yet and has run no hook.
-    Component(const Component& other) : Lifetime(other), draws_(other.draws_), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Lifetime(other), draws_(other.draws_), clips_(other.clips_), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -77,12 +78,14 @@ class Component : public Lifetime {
     // Calls a registered handler of this component by name with a text argument; false when there is none.
     bool CallHandler(const std::string& handler, const std::string& argument = "");
 
-    // Whether it draws (a `Graphic`): the renderer asks every component of the tree at every draw, which a
-    // flag answers faster than a cast.
+    // Whether it draws (a `Graphic`) or clips what its object holds (a `ScrollView`): the renderer asks every
+    // component of the tree at every draw, which a flag answers faster than a cast.
     bool draws() const { return draws_; }
+    bool clips() const { return clips_; }
 
   protected:
     bool draws_ = false;
+    bool clips_ = false;
 
   private:
     friend class Object;
