@@ -179,22 +179,23 @@ HOUSES = {
 
 # The rooms of each house that hold each kind of piece.
 PLACES = {
-    1: dict(bed="main", desk="main", kitchen="main", table="main", toilet="main"),
-    2: dict(bed="main", desk="main", kitchen="main", table="main", toilet="main"),
-    3: dict(bed="bed", desk="bed", kitchen="main", table="main", toilet="main", bath="main"),
-    4: dict(bed="main", desk="main", kitchen="main", table="main", toilet="main", bath="main"),
-    5: dict(bed="main", desk="main", kitchen="main", table="main", toilet="main", bath="main"),
-    6: dict(bed="bed", desk="living", kitchen="living", table="living", toilet="hall", bath="hall"),
-    7: dict(bed="bed", desk="main", kitchen="kitchen", table="kitchen", toilet="main", bath="main"),
+    1: dict(bed="main", desk="main", kitchen="main", table="main", tv="main", toilet="main"),
+    2: dict(bed="main", desk="main", kitchen="main", table="main", tv="main", toilet="main"),
+    3: dict(bed="bed", desk="bed", kitchen="main", table="main", tv="main", toilet="main", bath="main"),
+    4: dict(bed="main", desk="main", kitchen="main", table="main", tv="main", toilet="main", bath="main"),
+    5: dict(bed="main", desk="main", kitchen="main", table="main", tv="main", toilet="main", bath="main"),
+    6: dict(bed="bed", desk="living", kitchen="living", table="living", tv="hall", toilet="hall", bath="hall"),
+    7: dict(bed="bed", desk="main", kitchen="kitchen", table="kitchen", tv="main", toilet="main", bath="main"),
     8: dict(bed="entry", desk="entry", kitchen="kitchen", table="kitchen", tv="entry", toilet="toilet",
             bath="bath"),
     9: dict(bed="bed", desk="bed", kitchen="main", table="main", tv="main", toilet="toilet", bath="toilet"),
     10: dict(bed="bed", desk="bed", kitchen="main", table="main", tv="main", toilet="toilet", bath="toilet"),
-    11: dict(bed="bed", desk="bed", kitchen="main", tv="main", toilet="toilet", bath="toilet"),
-    12: dict(bed="bed", desk="bed", kitchen="main", tv="bed", toilet="toilet", bath="toilet"),
-    13: dict(bed="bed", desk="bed", kitchen="main", tv="tv", toilet="toilet", bath="toilet"),
-    14: dict(bed="bed", desk="bed", kitchen="living", tv="tv", toilet="toilet", bath="toilet"),
-    15: dict(bed="living", desk="living", kitchen="kitchen", tv="tv", toilet="toilet", bath="toilet"),
+    11: dict(bed="bed", desk="bed", kitchen="main", table="main", tv="main", toilet="toilet", bath="toilet"),
+    12: dict(bed="bed", desk="bed", kitchen="main", table="main", tv="bed", toilet="toilet", bath="toilet"),
+    13: dict(bed="bed", desk="bed", kitchen="main", table="main", tv="tv", toilet="toilet", bath="toilet"),
+    14: dict(bed="bed", desk="bed", kitchen="living", table="living", tv="tv", toilet="toilet", bath="toilet"),
+    15: dict(bed="living", desk="living", kitchen="kitchen", table="kitchen", tv="tv", toilet="toilet",
+             bath="toilet"),
     16: dict(bed="bed", desk="bed", kitchen="kitchen", table="kitchen", tv="tv", toilet="toilet",
              bath="toilet"),
     17: dict(bed="bed", bed2="main", pool="main", kitchen="kitchen", table="main", tv="main", toilet="bath",
@@ -203,6 +204,9 @@ PLACES = {
 
 # Where the plan once put pieces whose walls were later moved round them, in layout units: they stay put.
 PINNED = {
+    # The first rooms' tables stand clear of the toilet's sink and mirror in front of them.
+    2: dict(table=(-420, 150)),
+    3: dict(table=(-110, -60)),
     11: dict(bed=(-85, -258), kitchen=(-462, 148), toilet=(0, 300), bath=(130, 292), tv=(-230, 140), desk=(180, -220)),
     12: dict(bed=(-395, 102), kitchen=(-95, -262), toilet=(90, 270), bath=(260, 262), tv=(-150, 80), desk=(-40, 100)),
     15: dict(bed=(-715, 302), kitchen=(-322, 288), toilet=(80, 70), bath=(230, 62), tv=(-520, -135), desk=(-530, 340)),
@@ -311,12 +315,19 @@ def tiers(house):
     return range(1, 4) if house == 1 else range(1, 5)
 
 
+# The pieces each house stands, at every tier of its lines. A house without a pose routine for a kind still
+# has its piece: the use runs there without the posed figure. The small first rooms have no bath, and the
+# island's pool takes the desk's place.
+PIECE_HOUSES = {"bed": range(1, 18), "bed2": [17], "desk": range(1, 17), "pool": [17], "kitchen": range(1, 18),
+                "table": range(1, 18), "toilet": range(1, 18), "bath": range(3, 18), "tv": range(1, 18)}
+
+
 def kinds_of(house):
-    out = []
-    for kind in KINDS:
-        if house in ROUTINE_HOUSES[kind] or (kind == "kitchen" and house == 17):
-            out.append(kind)
-    return out
+    return [kind for kind in KINDS if house in PIECE_HOUSES[kind]]
+
+
+def has_routine(house, kind):
+    return house in ROUTINE_HOUSES[kind]
 
 
 def parse_shape(text):
@@ -331,23 +342,6 @@ def parse_shape(text):
             a, _, b = piece.partition("-")
             groups.append((int(a), int(b or a), fallback))
     return groups
-
-
-def shown_tiers(house, kind):
-    """The tiers at which a piece of this kind stands (and carries its hotspot)."""
-    shape = SHAPES[house].get(kind)
-    if kind == "kitchen" and house == 17:
-        return list(tiers(house))
-    if shape is None:
-        return []
-    groups = parse_shape(shape)
-    if any(f for _, _, f in groups) or shape == "one":
-        return list(tiers(house))
-    return [t for t in tiers(house) if any(a <= t <= b for a, b, _ in groups)]
-
-
-def has_hotspot(house, kind):
-    return house in ROUTINE_HOUSES[kind]
 
 
 # ---- geometry
@@ -602,10 +596,13 @@ def place_pieces(house):
             taken += [footprint(house, kind, p) for p in poses.values()]
             arts += [art_box(house, kind, p) for p in poses.values()]
     order = ["bed", "kitchen", "toilet", "bath", "tv", "desk", "table", "pool", "bed2"]
-    for kind in sorted((k for k in kinds if k not in placed), key=order.index):
+    # Pieces without a pose routine of their own take what floor the others leave.
+    later = [k for k in kinds if k not in placed]
+    for kind in sorted(later, key=lambda k: (not has_routine(house, k), order.index(k))):
         room = PLACES[house][kind]
         pose = PINNED.get(house, {}).get(kind)
-        pose = pose or find_spot(house, kind, HOUSES[house]["rooms"][room], taken, triggers, points, arts)
+        pose = pose or find_spot(house, kind, HOUSES[house]["rooms"][room], taken, triggers, points, arts,
+                                 has_routine(house, kind))
         if pose is None:
             raise SystemExit(f"house {house}: no room for the {kind} in {room}")
         placed[kind] = {t: pose for t in tiers(house)}
@@ -614,7 +611,7 @@ def place_pieces(house):
     return placed
 
 
-def find_spot(house, kind, rects, taken, triggers, points, arts=()):
+def find_spot(house, kind, rects, taken, triggers, points, arts=(), posed=True):
     fc, fs = footprint_shape(house, kind)
     best, best_score = None, None
     for rect in rects:
@@ -630,7 +627,9 @@ def find_spot(house, kind, rects, taken, triggers, points, arts=()):
             while x + fs[0] / 2 <= x1:
                 fp = box((x, cy), fs)
                 pose = (x - fc[0], cy - fc[1])
-                ok = any(inside(rr, pose, 30) for rr in rects) or kind.startswith("bed")
+                # Where a figure is posed, it stands on the room's floor; a piece nobody poses at needs
+                # only its own footprint there.
+                ok = not posed or any(inside(rr, pose, 30) for rr in rects) or kind.startswith("bed")
                 ok = ok and all(not overlap(fp, t, 10) for t in taken) and all(not overlap(fp, t, 14) for t in triggers)
                 ok = ok and all(not circle_hits(fp, p, rad + 6) for p, rad in points)
                 ok = ok and all(not overlap(art_box(house, kind, pose), a, -40) for a in arts)
@@ -1003,6 +1002,10 @@ DESK_KEEPS = [(0, "mug", "c=accent"), (0, "books", "a=cloth b=accent c=mint"), (
 KITCHEN_KEEPS = [(0, "kettle", "c=steel"), (0, "knives", ""), (0, "spicerack", "a=wood"), (0, "pot", ""),
                  (0, "ricecooker", ""), (0, "herbs", ""), (0, "board", "a=wood"), (0, "oven", "c=chrome"),
                  (0, "towel", "a=accent"), (0, "magnets", ""), (0, "winerack", "a=wood"), (0, "bottles", "")]
+# What a lounge keeps when its set is swapped for a better one: the tapes from the first rooms, then the
+# console and the things round it.
+TV_KEEPS = [(0, "tapes", ""), (0, "plant", ""), (0, "console", ""), (0, "pad", ""), (0, "discs", "a=accent"),
+            (0, "soundbar", ""), (0, "lights", "")]
 # What a bed keeps when it is swapped for a better one (the grand beds have pillows of their own).
 BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""), (0, "teddy", ""), (0, "phone", ""),
              (0, "cat", ""), (0, "heart", "a=accent"), (0, "slippers", "a=accent"), (0, "tray", ""),
@@ -1061,10 +1064,11 @@ LADDERS = {
         (4, 7, [(4, "table", "a=wood b=cloth"), (5, "cloth", "c=light a=accent"), *TABLE_KEEPS[1:3],
                 (6, "flowers", "d=pink"), (7, "fruit", "")]),
         (8, 15, [(8, "round", "a=wood b=cloth"), *TABLE_KEEPS[:5], (9, "candles", ""), (10, "cake", ""),
-                 (11, "glasses", ""), (12, "napkins", "a=accent"), (13, "bread", "")]),
+                 (11, "glasses", ""), (12, "napkins", "a=accent"), (13, "bread", ""), (14, "wine", ""),
+                 (15, "gift", "a=cloth")]),
         (16, 20, [(16, "round", "a=wood b=accent"), (16, "cloth", "c=light a=cloth"), *TABLE_KEEPS[1:],
-                  (17, "wine", ""), (18, "balloons", "a=pink"),
-                  (19, "gift", "a=cloth"), (20, "confetti", "")]),
+                  (16, "wine", ""), (16, "gift", "a=cloth"), (16, "balloons", "a=pink"), (17, "confetti", ""),
+                  (18, "roast", ""), (19, "bucket", ""), (20, "garland", "")]),
     ],
     "toilet": [
         (1, 4, [(1, "squat", "a=light b=steel"), (2, "roll", ""), (3, "rug", ""), (4, "sink", "a=light b=steel")]),
@@ -1090,12 +1094,14 @@ LADDERS = {
                   (20, "steam", "")]),
     ],
     "tv": [
-        (1, 10, [(1, "tv", "a=set b=glow d=wood"), (9, "console", ""), (10, "plant", "")]),
-        (11, 15, [(11, "wide", "a=set b=glow d=wood"), (11, "console", ""), (11, "plant", ""), (12, "soundbar", ""),
-                  (13, "pad", ""), (14, "discs", "a=accent"), (15, "lights", "")]),
-        (16, 20, [(16, "cinema", "a=set b=glow d=wood"), (16, "towers", "a=set c=accent"), (16, "console", ""),
-                  (16, "plant", ""), (16, "soundbar", ""), (16, "pad", ""), (16, "discs", "a=accent"), (16, "lights", ""),
-                  (17, "trophy", ""), (18, "cat", ""), (19, "popcorn", ""), (20, "drinks", "a=cloth")]),
+        (1, 4, [(1, "crt", "a=steel b=glow d=accent"), (2, "ears", ""), (3, "doily", ""), (4, "tapes", "")]),
+        (5, 10, [(5, "tv", "a=set b=glow d=wood"), (5, "doily", ""), *TV_KEEPS[:2], (6, "console", ""),
+                 (7, "pad", ""), (8, "discs", "a=accent"), (9, "soundbar", ""), (10, "lights", "")]),
+        (11, 15, [(11, "wide", "a=set b=glow d=wood"), (11, "speakers", "a=set d=accent"), *TV_KEEPS,
+                  (12, "trophy", ""), (13, "cat", ""), (14, "popcorn", ""), (15, "drinks", "a=cloth")]),
+        (16, 20, [(16, "cinema", "a=set b=glow d=wood"), (16, "towers", "a=set c=accent"), *TV_KEEPS,
+                  (16, "trophy", ""), (16, "cat", ""), (16, "popcorn", ""), (16, "drinks", "a=cloth"),
+                  (17, "cushions", ""), (18, "remote", ""), (19, "snacks", ""), (20, "sparkle", "")]),
     ],
     "pool": [
         (1, 20, [(1, "pool", "a=ground b=sea"), (18, "ladder", "d=chrome"), (19, "float", "c=pink"), (20, "ball", "")]),
@@ -1108,19 +1114,64 @@ FIXED_COLOURS = {"light": "#fffaf0", "steel": "#b8c6d4", "chrome": "#c9d3dd", "g
                  "ground": "#f6e3bf", "sea": "#5ec8e8"}
 
 
-def palette(house):
+def mix(hex_colour, towards, k):
+    a = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(towards[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * k):02x}" for x, y in zip(a, b))
+
+
+def vivid(hex_colour, k):
+    """A stronger dye: each channel moves away from the colour's grey by k."""
+    c = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    grey = sum(c) / 3
+    return "#" + "".join(f"{max(0, min(255, round(v + (v - grey) * k))):02x}" for v in c)
+
+
+PLAIN = "#d9ccb4"  # what unfinished pine and undyed cotton come to
+GOLD = "#f5c542"
+BRASS = "#d9a441"
+
+
+def palette(house, tier):
+    """The house's colours as the materials of one tier: the first tier of a house is plain pine and undyed
+    cloth, the second the house's own colours, the third polished wood and stronger dye, the fourth dark wood,
+    jewel-dark cloth and brass where the others have steel. So each tier bought shows at a glance, also on the
+    shop's small cards."""
     t = THEMES[house]
-    return dict(FIXED_COLOURS, wood=t["wood"], cloth=t["cloth"], accent=t["accent"], dark=darker(t["cloth"], 0.5),
-                wall=t["wall"][2])
+    wood, cloth, accent = t["wood"], t["cloth"], t["accent"]
+    steel, chrome = FIXED_COLOURS["steel"], FIXED_COLOURS["chrome"]
+    if tier == 1:
+        wood, cloth, accent = mix(wood, PLAIN, 0.55), mix(cloth, PLAIN, 0.6), mix(accent, PLAIN, 0.5)
+    elif tier == 3:
+        wood, cloth, accent = darker(wood, 0.25), vivid(cloth, 0.45), vivid(accent, 0.3)
+    elif tier == 4:
+        wood, cloth, accent = darker(wood, 0.5), darker(cloth, 0.35), GOLD
+        steel, chrome = BRASS, GOLD
+    return dict(FIXED_COLOURS, wood=wood, cloth=cloth, accent=accent, dark=darker(cloth, 0.5), wall=t["wall"][2],
+                steel=steel, chrome=chrome)
+
+
+# What the upper tiers of a house add to a kind whatever its rung, drawn behind the piece, unless the
+# piece's stage has one of its own: the bathroom's tiled walls and the kitchen's wall cupboards come with the
+# third tier.
+TIER_DRESS = {"toilet": [(3, "tiles", "d=wall", "panel")], "bath": [(3, "tiles", "b=wall", "tiles")],
+              "kitchen": [(3, "cupboards", "a=cloth", "cupboards")]}
 
 
 def furniture_parts(house, tier, kind):
-    """[(group, colours)] of a piece's picture: the stage of its rung, with every add-on reached so far (an
-    add-on with a last rung, like the first mattress's stain, goes when the piece gets better)."""
+    """[(group, colours)] of a piece's picture: the tier's dress, then the stage of its rung, with every add-on
+    reached so far (an add-on with a last rung, like the first mattress's stain, goes when the piece gets
+    better)."""
     n = rung(house, tier)
-    colours = palette(house)
+    colours = palette(house, tier)
     for first, last, parts in LADDERS[kind]:
         if first <= n <= last:
+            groups = [group for _, group, *_ in parts]
+            dress = [(0, group, spec) for at, group, spec, unless in TIER_DRESS.get(kind, [])
+                     if tier >= at and unless not in groups]
+            # In front of the walls the stage hangs behind the piece, behind everything else.
+            wall = max((i + 1 for i, (_, group, *_) in enumerate(parts) if group in ("tiles", "panel")), default=0)
+            parts = parts[:wall] + dress + parts[wall:]
             out = []
             for at, group, spec, *until in parts:
                 if at <= n and (not until or n <= until[0]):
@@ -1169,9 +1220,8 @@ def piece_object(house, tier, kind, pose, origin, name, root=False, extra=""):
     rel = (centre[0] - origin[0], centre[1] - origin[1])
     offset = (foot[0] - centre[0], foot[1] - centre[1])
     size = (w / POSE_SCALE, h / POSE_SCALE)
-    hotspot = has_hotspot(house, kind) and tier in shown_tiers(house, kind)
-    button = f'<Button onclick="SubFurnbtn::{HOTSPOT[kind]}"/>' if hotspot else ""
-    body = (f'<Image sprite="home/furn/{house}/{kind}_{tier}" raycast="{"true" if hotspot else "false"}"/>{button}'
+    button = f'<Button onclick="SubFurnbtn::{HOTSPOT[kind]}"/>'
+    body = (f'<Image sprite="home/furn/{house}/{kind}_{tier}" raycast="true"/>{button}'
             f'<BoxCollider size="{xy((fs[0] / POSE_SCALE, fs[1] / POSE_SCALE))}" offset="{xy(offset)}"/>')
     head = f'<object name="{name}" pos="{xy(rel)}" size="{xy(size)}" tag="furniture">'
     if root:
@@ -1215,7 +1265,7 @@ def line_template(house, tier, line, placed):
     head = head.replace(f'pos="{xy((0, 0))}"', f'pos="{xy(origin)}"')
     children = []
     for kind in LINES[line][1:]:
-        if kind in placed and tier in shown_tiers(house, kind):
+        if kind in placed:
             children.append(piece_object(house, tier, kind, placed[kind][tier], origin, child_name(house, tier, kind)))
     children += hotspot_objects(house, tier, line, main)
     inner = "\n".join(children)
@@ -1294,7 +1344,7 @@ def preview(house, tier, placed):
              f'    <include pic="home/room/{house}" x="{r(cx - PICTURE[0] / 2 - fx0)}" y="{r(fy1 - (cy + PICTURE[1] / 2))}"'
              f' w="{r(PICTURE[0])}" h="{r(PICTURE[1])}"/>']
     for kind in kinds_of(house):
-        if kind not in placed or (kind != "kitchen" and tier not in shown_tiers(house, kind)):
+        if kind not in placed:
             continue
         x0, y0, x1, y1 = art_box(house, kind, placed[kind][tier], tier)
         lines.append(f'    <include pic="home/furn/{house}/{kind}_{tier}" x="{r(x0 - fx0)}" y="{r(fy1 - y1)}" w="{r(x1 - x0)}" h="{r(y1 - y0)}"/>')

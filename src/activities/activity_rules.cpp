@@ -131,13 +131,6 @@ std::optional<HeadPick> HeadFor(int hair, int sex, View view) {
     return std::nullopt;
 }
 
-std::optional<HeadPick> JobHead(int headItem, int hair, int sex) {
-    if (headItem != 1 && headItem != 2) return std::nullopt;
-    const View view = headItem == 1 ? View::Front : View::Side;
-    if (auto worn = HeadFor(hair, sex, view)) return worn;
-    return HeadFor(0, sex, view);
-}
-
 float HouseStudyBonus(int house) {
     constexpr float kRoomAddition[17] = {5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 30, 32, 35, 37, 40, 45, 50};
     return kRoomAddition[ClampHouse(house) - 1];

@@ -89,9 +89,6 @@ struct HeadPick {
 };
 // The head of hairstyle `hair` for `sex` seen from `view`; none for an unknown hairstyle or sex.
 std::optional<HeadPick> HeadFor(int hair, int sex, View view);
-// The head on a job stage: a job row's head item (1 facing us, 2 in profile) in the worn hairstyle, or in the
-// first style when the worn one is unknown; none for an unknown sex or item.
-std::optional<HeadPick> JobHead(int headItem, int hair, int sex);
 
 // Study points of one step: b x (1 + 0.05 x lover level (0 to 10) + child talent + house bonus / 100),
 // b 0.3 in game mode 0 and 0.2 otherwise. The house level is kept to 1..17.

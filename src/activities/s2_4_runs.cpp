@@ -118,8 +118,12 @@ void S2_4::RunJob(int job) {
     ShowOnly(ptj_study, kRunPanelJob);
     if (row.headItem >= 0) {
         if (kRunPanelHead < static_cast<int>(ptj_study.size())) SetShown(ptj_study[kRunPanelHead], true);
-        // The worn hairstyle, as the classes draw it; the scene's head stays for an unknown sex.
-        if (auto pick = JobHead(row.headItem, Head::Hair_N, Char::Sex)) SetHead(job - 2, *pick);
+        // A job stage wears the first hairstyle, as the lecture and the street places do; the scene's head
+        // stays for an unknown sex.
+        const int item = job - 2;
+        if (const pf::Sprite* head = SexSheetSprite(row.headItem))
+            if (item < static_cast<int>(alba_in_head.size()) && alba_in_head[item])
+                alba_in_head[item]->SetSprite(head);
     }
     SetShown(s2_4_, false);
     SetShown(s2_5_, true);
@@ -460,6 +464,9 @@ void S2_4::btn_exam() {
     ShowOnly(Ani_total_controller, kExamStage);
     if (auto pick = HeadFor(Head::Hair_N, Char::Sex, View::Back)) SetHead(kExamHead, *pick);
     SetText(Textbox, StringExtensions::Format("难。。难。。。难!!!!!!! !"));
+    // The exam neither pays nor counts days: its run shows no counters, which would read "0" and "0G".
+    if (pf::Label* money = final_money_window2.get())
+        if (pf::Object* box = money->object().parent(); box && box->parent()) box->parent()->SetActive(false);
     if (auto* img = pivot_top.get()) img->SetSprite(pf::Resources::GetSprite("study_5"));
     if (!Ani_controll.empty()) SetShown(Ani_controll[0], false);
     LockBackAndCash();

@@ -1,7 +1,6 @@
 #include "cashshop/activity.h"
 
 #include "cashshop/cash_common.h"
-#include "companions/pet_income.h"
 #include "life/fee_cont.h"
 #include "life/time_buff.h"
 #include "online/host_bridge.h"
@@ -98,7 +97,8 @@ void ActivityConsole::ButtonCard3Success() {
     WholeClass::SetMemberLevve_3(1);
     L::SetInt("Buffer_all_N", 1);
     TimeBuff::Buffer_all_N = L::GetInt("Buffer_all_N");
-    if (L::GetInt("pet_26") != 1) PetPosition::Received(PetPosition::kGemPet);
+    // The wolf is owned, not worn: the current pet stays as it is.
+    if (L::GetInt("pet_26") != 1) L::SetInt("pet_26", 1);
     WholeClass::SetInspireBanner(1);
     if (WholeClass::MemberLevve_1() != 1) CloseBanner();
     cashshop::RefreshFurnitureTiming(world());

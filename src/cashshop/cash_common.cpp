@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "companions/pet_income.h"
 #include "life/calendar_rules.h"
 #include "online/host_bridge.h"
 #include "online/item_keys.h"
@@ -117,7 +116,6 @@ std::optional<bool> GrantItem(const ItemMenu& row) {
     L::SetInt(owned->counter, L::GetInt(owned->counter, 0) + 1);
     L::SetInt(owned->counter + "2", L::GetInt(owned->counter + "2", 0) + 1);
     if (int* mirror = CheckoutCounter(owned->counter)) *mirror = L::GetInt(owned->counter);
-    if (owned->pet) PetPosition::Received(owned->number);
     return true;
 }
 

@@ -91,6 +91,8 @@ const std::pair<const char*, float*> kMaxima[] = {{"hp_Maxpoint", &BarCont::hp_m
                                                   {"happy_Maxpoint", &BarCont::happymax}};
 constexpr int kHalfGraduations = 5, kDragonGraduations = 10, kWolfDeaths = 84;
 constexpr const char* kAlerts[] = {"你有一只小竖琴海豹!", "你有一条W型龙!", "你有一只蓝宝石狼!"};
+constexpr const char* kIdolScene = "oxtt";
+constexpr const char* kIdolLocked = "3年级开启";
 
 static_assert(std::size(kQuestDefaults) == Q::kQuests, "one first-life goal for each quest");
 
@@ -281,9 +283,15 @@ void QuestControll::OpenOnlineAward() {
     cashshop::CallOn(world(), "ButtonController(study)/furnBtn", "OnlineReward");
 }
 
-// The idol career runs in its window over home; it opens from grade 3, as the hub's own idol button does.
+// The board's door to the idol career is the career's own scene, whose window goes home when it closes. The
+// door shows only once the career is open; a tap that comes before is told when it opens.
 void QuestControll::ToIdolScene() {
-    cashshop::CallOn(world(), "ButtonController(study)/furnBtn", "OpenOXTT");
+    if (L::GetInt("idolOpen", 0) != 1) {
+        Toast::Show(kIdolLocked, world().Find("popups"));
+        return;
+    }
+    SaveAll();
+    world().LoadScene(kIdolScene);
 }
 
 void Q_MoneyPref::Start() {

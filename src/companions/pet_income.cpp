@@ -156,30 +156,6 @@ std::string PetPosition::WolfKey() {
     return std::string("wolf") + day;
 }
 
-void PetPosition::Received(int pet) {
-    if (!Pet::IsPet(pet)) return;
-    L::SetInt("pet_" + std::to_string(pet), 1);
-    const bool hadPet = L::GetInt("PetBuyOK") == 1 && Pet::IsPet(L::GetInt("Pet_N"));
-    if (!hadPet) {
-        L::SetInt("Pet_N", pet);
-        L::SetInt("PetBuyOK", 1);
-        Pet::Pet_N = L::GetInt("Pet_N");
-        s3_7::PetBuyOK = L::GetInt("PetBuyOK");
-    }
-    pf::World* w = pf::World::Current();
-    if (!w) return;  // another scene: the home reads the save when it starts
-    if (!hadPet) {
-        if (pf::Object* room = w->Find("RoomController/Pet"))
-            for (auto& c : room->components()) c->CallHandler("PetOnOFF");
-        if (pf::Object* walker = w->FindWithTag("pet"))
-            for (size_t i = 0; i < walker->childCount(); ++i) walker->child(i)->SetActive(true);
-        if (pf::Object* report = w->Find("ReportCont"))
-            for (auto& c : report->components()) c->CallHandler("AdoptSetfalse");
-    }
-    if (pf::Object* controller = w->Find("PetController"))
-        if (auto* placement = controller->Get<PetPosition>()) placement->Begin();
-}
-
 bool PetPosition::CheckWolfDayGemExceed() const { return L::GetInt(WolfKey(), 0) > kDailyGemCap - 1; }
 
 void PetPosition::Start() { Begin(); }

@@ -49,9 +49,6 @@ class PetPosition : public pf::Component {
     static void LoadLevels();
     // Today's gem count of the gem pet is saved under a key that carries the date.
     static std::string WolfKey();
-    // A pet given by a gift code, a member card, the gift pack or a draw: owned from now on, and the current
-    // pet when the player had none, so that it walks in the room, earns and shows on the cards at once.
-    static void Received(int pet);
 
     pf::Ref<PetMoneyUp> _PetMoneyUp;
     pf::Ref<pf::Object> Textup_parent, Audiocont_;

@@ -7,7 +7,7 @@
 
 namespace {
 
-// One bit for each child on show, so that a button going live (the garage, once a car is bought) is noticed.
+// One bit for each child on show, so that a button shown or hidden is noticed.
 unsigned long long ShownMask(const pf::Object& row) {
     unsigned long long mask = 0;
     for (size_t i = 0; i < row.childCount() && i < 64; ++i)

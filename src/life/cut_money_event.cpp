@@ -1,5 +1,6 @@
 #include "life/cut_money_event.h"
 
+#include "endings/player_picture.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
 #include "online/host_bridge.h"
@@ -38,8 +39,9 @@ int64_t CutMoneyEventMgr::Amount(int kind, const std::string& text, int64_t mone
 
 void CutMoneyEventMgr::Init(const eventMenu& item) {
     _item = item;
-    if (picture && item.id >= 0 && item.id < static_cast<int>(icon.size()))
-        if (auto* image = picture->Get<pf::Image>()) image->SetSprite(icon[item.id]);
+    if (picture && item.id >= 0 && item.id < static_cast<int>(icon.size()) && icon[item.id])
+        if (auto* image = picture->Get<pf::Image>())
+            image->SetSprite(pf::Resources::GetSprite(endings::PlayerVersion(icon[item.id]->name())));
     life::SetText(title.get(), item.name);
     life::SetText(explain.get(), item.explain);
     const int kind = KindOf(item);

@@ -19,7 +19,7 @@ class CutMoneyEventMgr : public pf::Component {
   public:
     pf::Ref<pf::Label> title, explain, day, moneyTxt, adTxt;
     pf::Ref<pf::Object> btn, btn_ad, picture;
-    std::vector<const pf::Sprite*> icon;  // by event id
+    std::vector<const pf::Sprite*> icon;  // by event id; shown in the version of the player's own sex
     int64_t _money = 0;
     bool _bClickBtn = false;
     eventMenu _item;

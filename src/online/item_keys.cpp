@@ -39,6 +39,6 @@ std::optional<ItemOwnership> OwnershipOf(const ItemMenu& row) {
         return ItemOwnership{(woman ? "cont_w_clothse[" : "cont_m_clothse[") + std::to_string(index) + "]",
                              "ClotheBuyOK", false};
     }
-    if (row.ItemType == "宠物") return ItemOwnership{"pet_" + std::to_string(*n), "HowmanyPETOK", true, *n};
+    if (row.ItemType == "宠物") return ItemOwnership{"pet_" + std::to_string(*n), "HowmanyPETOK", true};
     return std::nullopt;
 }

@@ -11,7 +11,6 @@ struct ItemOwnership {
     std::string key;      // "cash_hair_Woman_N4", "cont_m_clothse[49]", "pet_14"
     std::string counter;  // the purchase counter of the kind ("HairBuyOK"); its twin ends in "2"
     bool pet = false;
-    int number = -1;  // the look or pet number
 };
 
 // The look number of an item id: its third and fourth digits ("1137" gives 37), except the last outfit and

@@ -232,6 +232,7 @@ void RankController::LoadList(const std::vector<GlobalRankInfo>& rows) {
     }
     // The list scrolls over all rows, however many came.
     content->SetSizeDelta({content->sizeDelta().x, kRowHeight * static_cast<float>(rows.size())});
+    if (pf::Object* hint = emptyHint.get()) hint->SetActive(rows.empty());
 }
 
 void RankController::GetRankResult() {
@@ -299,6 +300,7 @@ const pf::Register<RankController> panelReg("RankController", [](pf::Binder<Rank
                         {"close", &R::close},
                         {"closeTip", &R::closeTip},
                         {"list", &R::list},
+                        {"emptyHint", &R::emptyHint},
                         {"tipObject", &R::tipObject},
                         {"resultTip", &R::resultTip},
                         {"resultBtn", &R::resultBtn}})

@@ -37,6 +37,7 @@ class RankController : public pf::Component {
     std::vector<pf::Ref<pf::Object>> level, type;
     pf::Ref<pf::Object> help, close, closeTip;
     pf::Ref<pf::Object> list, tipObject;
+    pf::Ref<pf::Object> emptyHint;  // the line that says the board is empty, shown only while it is
     pf::Ref<pf::Label> tips, amountName, roundTxt;
     pf::Ref<pf::Object> resultTip, resultBtn;
     pf::Ref<pf::Label> resultTile;

@@ -1,7 +1,9 @@
 #include "online/store_manager.h"
 
+#include <iterator>
+
 #include "cashshop/activity.h"
-#include "companions/pet_income.h"
+#include "life/bar_cont.h"
 #include "online/host_bridge.h"
 #include "online/item_keys.h"
 #include "online/network_control.h"
@@ -38,13 +40,26 @@ void GrantItem(const ToolInfo& tool) {
     if (const ItemMenu* row = TxtManager::Instance->GetItemByID(tool.toolId)) StoreManager::SaveResult(*row);
 }
 
+// The sum becomes the need that the home's bars hold (and save every second), so that it stays; the bars
+// keep it within its maximum.
 void GrantStats(const ToolInfo& tool) {
-    for (const char* key : kStats) L::SetFloat(key, L::GetFloat(key) + static_cast<float>(tool.amount));
+    float* const needs[] = {&BarCont::hp, &BarCont::mp, &BarCont::_int, &BarCont::happy};
+    for (size_t i = 0; i < std::size(kStats); ++i) {
+        *needs[i] = L::GetFloat(kStats[i]) + static_cast<float>(tool.amount);
+        L::SetFloat(kStats[i], *needs[i]);
+    }
 }
 
-// The stored base grows; the talent bonus is added when the maximum is read, so it must not be saved.
+// The stored base grows, on the bars too; the talent bonus is added when the maximum is read, so it must not
+// be saved.
 void GrantMaxima(const ToolInfo& tool) {
-    for (const char* key : kMaxima) L::SetFloat(key, L::GetFloat(key) + static_cast<float>(tool.amount));
+    MaximumProperty* const maxima[] = {&BarCont::hp_Maxpoint, &BarCont::mp_Maxpoint, &BarCont::int_Maxpoint,
+                                       &BarCont::happy_Maxpoint};
+    for (size_t i = 0; i < std::size(kMaxima); ++i) {
+        const float base = L::GetFloat(kMaxima[i]) + static_cast<float>(tool.amount);
+        *maxima[i] = base;
+        L::SetFloat(kMaxima[i], base);
+    }
 }
 
 void GrantMoney(const ToolInfo& tool) { Wallet::AddMoney(tool.amount); }
@@ -223,8 +238,8 @@ void StoreManager::SaveResult(const ItemMenu& item) {
     if (!owned) return;
     // A pet is granted again without a check; a look already owned turns into money.
     if (!owned->pet && L::GetInt(owned->key) != 0) return Repetitive(item);
+    // A pet is owned from now on; the one the player walks stays the current pet.
     L::SetInt(owned->key, 1);
-    if (owned->pet) PetPosition::Received(owned->number);
 }
 
 void StoreManager::Repetitive(const ItemMenu& item) {

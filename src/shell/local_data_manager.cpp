@@ -416,9 +416,6 @@ void LocalDataManager::Repair() {
         if (house < 0 || house > kHouses) SetInt("Room_N", 1);
     }
     GameDifficulty = own;
-    // The tour's flag is written once, as 1, when the tour ends: an entry that no longer reads 1 is damaged,
-    // and must not start the tour again, whose first step puts the money back to what a new life has.
-    if (HasKey("Tutorial_Int") && GetInt("Tutorial_Int", 0) != 1) SetInt("Tutorial_Int", 1);
 }
 
 namespace {

@@ -54,7 +54,7 @@ class LocalDataManager : public pf::Component {
     // The one-time repair of money and gems of version 1.0 installs.
     static void Migrate(const std::string& version);
     // Repairs saved values that the game could not live with (a damaged or hand-edited save): gems below
-    // zero, a house level beyond the seventeen houses, a damaged flag of the finished tour.
+    // zero, a house level beyond the seventeen houses.
     static void Repair();
 
   private:

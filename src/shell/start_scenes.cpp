@@ -140,6 +140,8 @@ void StartScene::SetInteractable() {
         if (!b) continue;
         if (auto* button = b->Get<pf::Button>()) button->SetInteractable(k <= top);
         if (k < top && b->childCount() > 1) b->child(1)->SetActive(true);
+        // A closed mode says so, and which graduation opens it: a disabled button alone looks almost open.
+        if (pf::Object* locked = b->FindChild("locked")) locked->SetActive(k > top);
         b->SetActive(true);
     }
 }

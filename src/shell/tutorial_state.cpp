@@ -4,6 +4,7 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "online/records.h"
 #include "platform/scene/registry.h"
@@ -139,6 +140,10 @@ void Tuto_1::PanelImage(bool enabled) {
     if (auto* img = object().Get<pf::Image>()) img->SetEnabled(enabled);
 }
 
+void Tuto_1::PanelFirstChild(bool shown) {
+    if (pf::Object* first = object().child(0)) first->SetActive(shown);
+}
+
 void Tuto_1::Point(pf::Object* target) {
     pf::Object* hand = object().FindChild("pointer");
     if (!hand) return;
@@ -160,17 +165,19 @@ void Tuto_1::Point(pf::Object* target) {
 
 void Tuto_1::LiftTalk(pf::Object* target) {
     pf::Object* talk = object().FindChild("talk");
-    pf::Object* skip = object().FindChild("skip");
     if (!talk) return;
+    const std::pair<pf::Object*, std::optional<pf::Vec2>*> riders[] = {
+        {object().FindChild("skip"), &skipRest_}, {object().FindChild("guide"), &guideRest_}};
     // Every step starts from the bubble's own place, down by the bottom row.
     if (!talkRest_) talkRest_ = talk->anchoredPosition();
     talk->SetAnchoredPosition(*talkRest_);
-    if (skip) {
-        if (!skipRest_) skipRest_ = skip->anchoredPosition();
-        skip->SetAnchoredPosition(*skipRest_);
+    for (auto [rider, rest] : riders) {
+        if (!rider) continue;
+        if (!*rest) *rest = rider->anchoredPosition();
+        rider->SetAnchoredPosition(**rest);
     }
     if (!target) return;
-    // A control of the bottom row lies under the bubble: the bubble (and the skip on its shoulder) rises
+    // A control of the bottom row lies under the bubble: the bubble (the skip and the guide with it) rises
     // until the control and the hand pointing down at it sit clear beneath it.
     const pf::Rect aim = CanvasRect(*target), bubble = CanvasRect(*talk);
     if (aim.y >= bubble.y + bubble.h) return;
@@ -179,7 +186,8 @@ void Tuto_1::LiftTalk(pf::Object* target) {
     const float perCanvas = talk->localRect().h / std::max(bubble.h, 1.0f);
     const float lift = (want - bubble.y) * perCanvas;
     talk->SetAnchoredPosition({talkRest_->x, talkRest_->y + lift});
-    if (skip) skip->SetAnchoredPosition({skipRest_->x, skipRest_->y + lift});
+    for (auto [rider, rest] : riders)
+        if (rider) rider->SetAnchoredPosition({(*rest)->x, (*rest)->y + lift});
 }
 
 void Tuto_1::Remove(const char* objectName) {
@@ -239,6 +247,7 @@ void Tuto_1::SetTxt() {
         case 13:
             Say("这里显示服装信息，你可以通过点击服装选择穿戴。\n获得的服装越多，每月租金消耗越少哦。");
             PanelButton(true);
+            PanelFirstChild(false);
             if (auto* img = object().Get<pf::Image>()) img->SetAlpha(kFaintImage);
             Tutorial_Scene = 14;
             break;
@@ -349,6 +358,7 @@ void Tuto_1::RunStep(int step) {
             PanelTap(false);
             PanelButton(false);
             PanelImage(false);
+            PanelFirstChild(false);
             Interactable("btn_back_3_2", false);
             NextOnce(world().Find("Button_Furniture"));
             Point(world().Find("Button_Furniture"));
@@ -359,6 +369,7 @@ void Tuto_1::RunStep(int step) {
             Interactable("btn_back_3_3", false);
             PanelButton(false);
             PanelImage(false);
+            PanelFirstChild(true);
             break;
         case 11:
             Say("非常棒！有钱的时候，一定要记得提升家具等级哦。\n现在，请点击 返回 按钮，返回主界面吧。");

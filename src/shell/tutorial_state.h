@@ -70,6 +70,8 @@ class Tuto_1 : public pf::Component {
     void PanelTap(bool interactable);
     void PanelButton(bool enabled);
     void PanelImage(bool enabled);
+    // The panel's first child: the guide beside the talk bubble, whom some steps send aside.
+    void PanelFirstChild(bool shown);
     // Puts the pointing hand at what the step asks the player to tap (below it, or above it when the talk
     // bubble is in the way); null hides the hand.
     void Point(pf::Object* target);
@@ -84,7 +86,8 @@ class Tuto_1 : public pf::Component {
     // Adds NEXT to a control's taps, for one tap only: pressed again later it only does its own job.
     void NextOnce(pf::Object* control);
 
-    std::optional<pf::Vec2> talkRest_, skipRest_;  // where the bubble and the skip stand unlifted
+    // Where the bubble and what rises with it (the skip, the guide) stand unlifted.
+    std::optional<pf::Vec2> talkRest_, skipRest_, guideRest_;
 };
 
 // The bobbing pointer of the tour's templates.

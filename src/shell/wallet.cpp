@@ -79,9 +79,14 @@ bool PayGems(int price) {
     return true;
 }
 
+// Every wallet on screen shows a change at once: the home's and the activity's (on "vek"), and the shop's,
+// which a gain that lands while the shop is open (the tour's present, when the tour is skipped there) must
+// not miss.
 void Refresh() {
     pf::World* world = pf::World::Current();
-    pf::Object* vek = world ? world->Find("vek") : nullptr;
+    if (!world) return;
+    for (scene_controll* shop : world->FindComponents<scene_controll>()) shop->Change();
+    pf::Object* vek = world->Find("vek");
     if (!vek) return;
     for (auto& c : vek->components())
         if (c->CallHandler("Change")) return;

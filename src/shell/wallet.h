@@ -91,7 +91,7 @@ void AddGems(int amount);
 // Pays when the saved balance covers the price; false (and nothing changes) otherwise.
 bool PayMoney(int64_t price);
 bool PayGems(int price);
-// Refreshes the home screen's wallet labels through its controller object "vek", when it is shown.
+// Refreshes every wallet display of the scene: the home's or the activity's ("vek") and the shop's.
 void Refresh();
 
 // "1,234,567G"

@@ -77,6 +77,29 @@ void BackBtn::backbtnclick() {
     if (destroy) w.Destroy(window);
 }
 
+void BackBtn::Serve(pf::Object* window) {
+    ThisWindow.Reset(window);
+    pf::Object* button = BackButton.get();
+    if (!button) return;
+    button->SetActive(true);
+    // Drawn just above its window: a window opened over it (the day's announcements over the news) covers
+    // it as it covers the window, and it never floats over a screen it does not serve.
+    pf::Object* layer = window;
+    while (layer && layer->parent() != button->parent()) layer = layer->parent();
+    if (!layer || layer == button) return;
+    const int at = layer->siblingIndex(), from = button->siblingIndex();
+    if (from != at + 1) button->SetSiblingIndex(from < at ? at : at + 1);
+}
+
+// A window closed by its own button stops registering; the back button goes with it rather than stay behind
+// over the menu, where a tap on it would only hide it.
+void BackBtn::Update() {
+    pf::Object* button = BackButton.get();
+    if (!button || !button->activeSelf()) return;
+    pf::Object* window = ThisWindow.get();
+    if (!window || !window->activeInHierarchy()) button->SetActive(false);
+}
+
 void BackBtn::Close() {
     if (pf::Object* boss = world().FindWithTag("Boss"))
         if (auto* m = boss->Get<BossBackbtnManager>()) m->Window = nullptr;
@@ -93,9 +116,7 @@ void BackbtnManager::FixedUpdate() {
         if (Is(w, owner(), name)) return;
     pf::Object* backObject = w.Find("BackBtn");
     auto* back = backObject ? backObject->Get<BackBtn>() : nullptr;
-    if (!back) return;
-    if (pf::Object* b = back->BackButton.get()) b->SetActive(true);
-    back->ThisWindow.Reset(owner());
+    if (back) back->Serve(owner());
 }
 
 void BossBackbtnManager::Update() {

@@ -20,8 +20,11 @@ class BackBtn : public pf::Component {
     pf::Ref<pf::Object> ThisWindow;
     pf::Ref<pf::Object> BackButton;
     void Start() override;
+    void Update() override;
     void backbtnclick();
     void Close();
+    // A window that is open registers: the button closes it, shown just above it.
+    void Serve(pf::Object* window);
 };
 
 class BackbtnManager : public pf::Component {

@@ -86,6 +86,12 @@ void CarCont::SetCars() {
     }
 }
 
+void CarCont::ShowEmptyNote() {
+    bool any = false;
+    for (int car = 0; car < kCars; ++car) any = any || *CarFlag(car) == 1;
+    if (EmptyNote) EmptyNote->SetActive(!any);
+}
+
 void CarCont::DeleteCars() {
     if (!ParkingArea) return;
     for (int car = 0; car < kCars; ++car) {
@@ -113,6 +119,7 @@ void CarCont::ToggleParking() {
         SetSprite();
         SetCars();
         SetBtnImage_Home();
+        ShowEmptyNote();
         return;
     }
     DeleteCars();
@@ -132,6 +139,7 @@ const pf::Register<CarCont> carContReg("CarCont", [](pf::Binder<CarCont>& b) {
     b.Field("Room_pet_man", &C::Room_pet_man);
     b.Field("ParkingArea", &C::ParkingArea);
     b.Field("Parkinglot_object", &C::Parkinglot_object);
+    b.Field("EmptyNote", &C::EmptyNote);
     b.Field("report_effect", &C::report_effect);
     b.Field("_Car", &C::_Car);
     b.Field("_Home", &C::_Home);

@@ -28,6 +28,7 @@ class CarCont : public pf::Component {
     static void LoadFlags();
 
     pf::Ref<pf::Object> CarBtn, Room_pet_man, ParkingArea, Parkinglot_object;
+    pf::Ref<pf::Object> EmptyNote;  // what the car park is for, while no car stands in it
     pf::Ref<pf::Label> report_effect;
     const pf::Sprite* _Car = nullptr;
     const pf::Sprite* _Home = nullptr;
@@ -38,6 +39,8 @@ class CarCont : public pf::Component {
     void Seteffect();
     static float GetCarPercent(int index);
     void SetSprite();
+    // An empty car park says what it is for and where cars come from.
+    void ShowEmptyNote();
     void SetCars();
     void DeleteCars();
     void SetBtnImage_Home();

@@ -22,7 +22,7 @@ using L = LocalDataManager;
 namespace {
 
 constexpr const char* kOwnedStamp = "hold_2";
-// The stamp's word once a pet is owned, through the translation table.
+// The stamp's word once a pet is owned, shown as it stands (the format alone is never translated).
 constexpr const char* kOwnedWord = "Completion!";
 const pf::Color kStampRed{1, 0, 0, 1};
 
@@ -74,7 +74,7 @@ void s3_7::MarkOwnedPet(int pet) {
     if (!DeathPet(pet)) return;
     if (auto* img = stamp->Get<pf::Image>()) img->SetSprite(pf::Resources::GetSprite(kOwnedStamp));
     if (pf::Label* text = At(pet_stamp_text, pet - 1)) {
-        text->SetText(StringExtensions::Format(kOwnedWord, std::vector<std::string>{}));
+        text->SetText(StringExtensions::Format(kOwnedWord));
         text->SetColor(kStampRed);
     }
 }

@@ -267,7 +267,7 @@ void s3_4::ButCarJudgeMoney() {
     if (shop) shop->ShowPriceIcon(kMoneyIcon);
     ShowNotice(Confirm, true);
     SetLabel(real_buy_price, StringExtensions::Format("{0:n0}", price));
-    if (Wallet::LoadMoney() < price) {
+    if (checkout::Short(Wallet::LoadMoney(), price)) {
         ShowNotice(Backdrop, true);
         ShowNotice(NoMoney, true);
         ShowNotice(Confirm, false);
@@ -286,7 +286,7 @@ void s3_4::ButCarJudgeMoney() {
         SetLabel(shop->price_gem_text, StringExtensions::Format("{0:n0}", gemPrice));
         shop->ShowPriceIcon(kGemIcon);
     }
-    if (Wallet::LoadGems() < gemPrice) {
+    if (checkout::Short(Wallet::LoadGems(), gemPrice)) {
         ShowNotice(Confirm, false);
         ShowNotice(Backdrop, true);
         ShowNotice(NoGems, true);

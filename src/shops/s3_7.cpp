@@ -78,6 +78,8 @@ void RaiseScreenCounters(const pf::Ref<pf::Object> (&panels)[6]) {
 
 }  // namespace
 
+bool checkout::Short(int64_t have, int64_t price) { return price > 0 && have < price; }
+
 int checkout::RaiseStored(const std::string& key) {
     L::SetInt(key, L::GetInt(key, 0) + 1);
     return L::GetInt(key, 0);
@@ -98,7 +100,7 @@ void s3_7::btn_buy() {
     shop->Notice(Confirm, true);
     shop->ShowPriceIcon(kMoneyIcon);
     if (Open("3-2")) return;  // the house agent makes its own checks
-    if (static_cast<int64_t>(scene_controll::money) < static_cast<int64_t>(price)) Refuse(NoMoney);
+    if (checkout::Short(static_cast<int64_t>(scene_controll::money), price)) Refuse(NoMoney);
     if (price != 0) return;
     if (price_gem < 1) {
         Refuse(NothingToPay);
@@ -107,11 +109,11 @@ void s3_7::btn_buy() {
     shop->Notice(Confirm, true);
     if (auto* l = shop->price_gem_text.get()) l->SetText(StringExtensions::Format("{0:n0}", price_gem));
     shop->ShowPriceIcon(kGemIcon);
-    if (static_cast<int>(scene_controll::gem) < price_gem) Refuse(NoGems);
+    if (checkout::Short(static_cast<int>(scene_controll::gem), price_gem)) Refuse(NoGems);
 }
 
 bool s3_7::Refused(int64_t money, int64_t cost, int gems, int gemCost) {
-    int notice = money < cost ? NoMoney : gems < gemCost ? NoGems : -1;
+    int notice = checkout::Short(money, cost) ? NoMoney : checkout::Short(gems, gemCost) ? NoGems : -1;
     if (notice < 0) return false;
     shop->Notice(Done, false);
     Refuse(notice);
@@ -154,9 +156,18 @@ void s3_7::btn_real_buy_no() {
 }
 
 void s3_7::nothing() {
-    // Only the notices close: the figure on the pedestal is the screen's selection and wears what was just
-    // bought, so it stays until the player leaves the shop (back hides it).
-    if (shop) shop->CloseNotices();
+    if (!shop) return;
+    shop->CloseNotices();
+    // The preview goes with the notice: the next card (or the reset) puts it back, so the pedestal never
+    // keeps showing an item that was just refused or bought as if it were still on offer.
+    const auto hide = [](const pf::Ref<pf::Object>& holder) {
+        if (pf::Object* o = holder.get()) o->SetActive(false);
+    };
+    if (Open("3-6") || Open("3-5")) {
+        hide(shop->head_load);
+        hide(shop->clothse_load);
+    }
+    if (Open("3-7")) hide(shop->pet_load);
 }
 
 void s3_7::Change() {

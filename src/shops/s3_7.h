@@ -127,4 +127,8 @@ enum Notice {
 // Raises a running total from its stored value (a static may be behind it) and gives the new value.
 int RaiseStored(const std::string& key);
 
+// Whether a wallet falls short of a price. Only a price that is there is compared: a gem-priced item asks
+// nothing of the money (which may be below 0 after a bill), and a money-priced one nothing of the gems.
+bool Short(int64_t have, int64_t price);
+
 }  // namespace checkout

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kRunnerName = "DesktopHost";
 constexpr const char* kBannerTemplate = "standin/banner";
 constexpr const char* kAdTemplate = "standin/rewarded_ad";
+constexpr const char* kExitTemplate = "standin/exit_confirm";
 constexpr uint32_t kUidRange = 100'000'000;  // platform user ids have at most eight digits
 
 // Installs the desktop host before the game starts: a plain pointer set at static initialisation.
@@ -87,27 +88,39 @@ pf::Object* DesktopHost::Overlay(const char* templateName) {
     return o;
 }
 
+void DesktopHost::Close(pf::Ref<pf::Object>& overlay) {
+    if (pf::Object* o = overlay.get())
+        if (pf::World* w = pf::World::Current()) w->Destroy(o);
+    overlay = nullptr;
+}
+
 void DesktopHost::Call(const std::string& method) {
-    pf::World* w = pf::World::Current();
     if (method == "ShowRewardAd") {
         if (!ad_) ad_.Reset(Overlay(kAdTemplate));
     } else if (method == "ShowBannerAd") {
         if (!banner_) banner_.Reset(Overlay(kBannerTemplate));
     } else if (method == "CloseBannerAd") {
-        if (pf::Object* b = banner_.get(); b && w) w->Destroy(b);
-        banner_ = nullptr;
+        Close(banner_);
     } else if (method == "ExitGame") {
-        Post("ExitGameCallBack");
+        // The back key asks; pressed again while the question is open, it answers "stay", as a phone's does.
+        if (exit_)
+            ExitAnswered(false);
+        else
+            exit_.Reset(Overlay(kExitTemplate));
     } else {
         pf::Log("the desktop host has no method " + method);
     }
 }
 
 void DesktopHost::AdFinished(bool watched) {
-    if (pf::Object* a = ad_.get())
-        if (pf::World* w = pf::World::Current()) w->Destroy(a);
-    ad_ = nullptr;
+    Close(ad_);
     if (watched) Post("OnAdShowCallBack");
+}
+
+void DesktopHost::ExitAnswered(bool leave) {
+    if (!exit_) return;  // a second tap on an answer already given
+    Close(exit_);
+    if (leave) Post("ExitGameCallBack");
 }
 
 // ---- the placeholder
@@ -134,6 +147,10 @@ void StandinRewardedAd::Skip() {
 
 namespace {
 const pf::Register<StandinHostRunner> runnerReg("StandinHostRunner");
+const pf::Register<StandinExitConfirm> exitReg("StandinExitConfirm", [](pf::Binder<StandinExitConfirm>& b) {
+    b.Handler("Leave", &StandinExitConfirm::Leave);
+    b.Handler("Stay", &StandinExitConfirm::Stay);
+});
 const pf::Register<StandinRewardedAd> adReg("StandinRewardedAd", [](pf::Binder<StandinRewardedAd>& b) {
     b.Field("countdown", &StandinRewardedAd::countdown);
     b.Handler("Skip", &StandinRewardedAd::Skip);

@@ -1,7 +1,7 @@
 // The desktop stand-in for the application that hosts the game on a phone. It shows a banner strip across
-// the top while the banner is on, a plainly labelled three-second placeholder for a rewarded ad, lets the
-// game leave when asked, and sends one platform login message per run. It answers on the main thread, one
-// frame after it was asked, as a phone's host would.
+// the top while the banner is on, a plainly labelled three-second placeholder for a rewarded ad, asks before
+// the game leaves (as a phone does at its back key), and sends one platform login message per run. It answers
+// on the main thread, one frame after it was asked, as a phone's host would.
 #pragma once
 
 #include <deque>
@@ -22,12 +22,15 @@ class DesktopHost : public HostActivity {
 
     // The rewarded-ad placeholder ends: watched to the end, or left early (nothing is granted).
     void AdFinished(bool watched);
+    // The answer to the exit question: leave (the game is told to quit) or stay (the question goes).
+    void ExitAnswered(bool leave);
     // Sends the queued messages to the bridge object (run every frame by the host's own object); a message
     // that no bridge takes stays queued, in order, until one does.
     void Deliver();
 
     bool bannerShown() const { return static_cast<bool>(banner_); }
     bool adShown() const { return static_cast<bool>(ad_); }
+    bool exitAsked() const { return static_cast<bool>(exit_); }
     // The login text of this device: a token and a user id joined by "&".
     static std::string LoginText();
 
@@ -43,13 +46,21 @@ class DesktopHost : public HostActivity {
     std::deque<Message> outbox_;
     bool loginSent_ = false;
     bool waiting_ = false;  // the head message found no bridge yet
-    pf::Ref<pf::Object> runner_, banner_, ad_;
+    void Close(pf::Ref<pf::Object>& overlay);
+    pf::Ref<pf::Object> runner_, banner_, ad_, exit_;
 };
 
 // The host's own object, kept across scenes: delivers the host's messages each frame.
 class StandinHostRunner : public pf::Component {
   public:
     void Update() override { DesktopHost::Get().Deliver(); }
+};
+
+// The exit question's two answers.
+class StandinExitConfirm : public pf::Component {
+  public:
+    void Leave() { DesktopHost::Get().ExitAnswered(true); }
+    void Stay() { DesktopHost::Get().ExitAnswered(false); }
 };
 
 // The rewarded-ad placeholder: counts down three seconds on its label, then reports the ad watched.

@@ -47,6 +47,10 @@ constexpr int kMaxedLevel = 47;  // from here a line shows "已满级"
 const pf::Color kMet = pf::Color::Hex(0x3f9a4a);
 const pf::Color kShort = pf::Color::Hex(0xd64541);
 std::string HouseSprite(int house) { return "house_" + std::to_string(house); }
+// The houses' row: lived in, on offer, still ahead.
+constexpr const char* kLivedDot = "ui/badge_green";
+constexpr const char* kOfferDot = "ui/badge_gold";
+constexpr const char* kAheadDot = "ui/badge_grey";
 }  // namespace
 
 void s3_2::Start() {
@@ -60,6 +64,21 @@ void s3_2::Start() {
     RoomCont::Room_N = house;
     if (auto* l = home_lv.get()) l->SetText(StringExtensions::Format("{0}", house));
     UpdateRoom(house + 1);
+    MarkHouses();
+}
+
+// The row only shows the way up (a move is always to the next house), so its houses take no tap.
+void s3_2::MarkHouses() {
+    const int current = RoomCont::Room_N < 1 ? 1 : RoomCont::Room_N;
+    for (int k = 1; k <= kHouses && k <= static_cast<int>(room_panel_lock.size()); ++k) {
+        pf::Object* dot = room_panel_lock[k - 1].get();
+        auto* image = dot ? dot->Get<pf::Image>() : nullptr;
+        if (!image) continue;
+        const char* look = k <= current ? kLivedDot : k == current + 1 ? kOfferDot : kAheadDot;
+        image->SetSprite(pf::Resources::GetSprite(look));
+    }
+    for (size_t i = 0; i < arrow.size(); ++i)
+        if (arrow[i]) arrow[i]->SetActive(static_cast<int>(i) + 1 == current);
 }
 
 void s3_2::OpenFromStreet() {
@@ -72,6 +91,7 @@ void s3_2::OpenFromStreet() {
     if (auto* l = home_lv.get()) l->SetText(StringExtensions::Format("{0}", RoomCont::Room_N));
     if (furniture) furniture->LoadFlags();
     ShowHouse(RoomCont::Room_N == 0 ? 1 : RoomCont::Room_N);
+    MarkHouses();
     TutorialNext();
 }
 
@@ -206,10 +226,7 @@ void s3_2::RecordMove() {
     } else {
         SetButton(kHouses - 2, false);
     }
-    for (auto& a : arrow)
-        if (a) a->SetActive(false);
-    const int marker = std::max(k - 1, 1);
-    if (marker < static_cast<int>(arrow.size()) && arrow[marker]) arrow[marker]->SetActive(true);
+    MarkHouses();
     if (auto* l = home_lv.get()) l->SetText(StringExtensions::Format("{0}", k));
 }
 

@@ -41,6 +41,8 @@ class s3_2 : public pf::Component {
     void OpenFromStreet();
     // The commit of a move: the house the picture shows becomes the current house.
     void RecordMove();
+    // The houses' row: lived in, on offer and ahead, with the pin over the current house.
+    void MarkHouses();
 
     // The house the picture shows, 0 when none.
     int PicturedHouse() const;

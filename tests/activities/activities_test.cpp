@@ -100,22 +100,6 @@ TEST(ActivityRules, HeadsBySheetAndView) {
     for (const Case& c : cases) EXPECT_EQ(HeadFor(c.hair, c.sex, c.view), c.pick) << c.hair << " " << c.sex;
 }
 
-// A job stage wears the worn hairstyle in the job's view; hairstyle 0 is the job rows' own sprites 1 and 2.
-TEST(ActivityRules, JobHeadsWearTheWornHairstyle) {
-    struct Case {
-        int item, hair, sex;
-        std::optional<HeadPick> pick;
-    };
-    const Case cases[] = {
-        {1, 0, 0, HeadPick{0, 1}},   {2, 0, 1, HeadPick{1, 2}},   {2, 5, 1, HeadPick{1, 22}},
-        {1, 12, 0, HeadPick{0, 49}}, {1, 30, 0, HeadPick{2, 13}}, {2, 41, 1, HeadPick{2, 34}},
-        {2, 99, 0, HeadPick{0, 2}},  {1, -3, 1, HeadPick{1, 1}},  {1, 0, 2, std::nullopt},
-        {-1, 0, 0, std::nullopt},    {3, 0, 0, std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(JobHead(c.item, c.hair, c.sex), c.pick) << c.item << " " << c.hair << " " << c.sex;
-}
-
 TEST(ActivityRules, StudyGainAndTheHouseKeptInRange) {
     EXPECT_FLOAT_EQ(StudyGain(0, 0, 0, 1), 0.315f);
     EXPECT_FLOAT_EQ(StudyGain(1, 0, 0, 1), 0.21f);
@@ -296,6 +280,37 @@ TEST_F(ActivitySceneTest, AnOutingChargesMoreThanTheWalletHoldsNeverAndCountsNoT
     scene().change_point();
     EXPECT_EQ(L::GetFloat("hp_Maxpoint"), 55);  // 50 and 5
     EXPECT_EQ(L::GetFloat("st"), 85);
+}
+
+// The jobs, the lecture and the street places draw the first hairstyle's head in their own view, whatever
+// is worn; the other classes draw the worn one.
+TEST_F(ActivitySceneTest, ActivityFiguresWearTheirHeadsByOneRule) {
+    L::SetInt("Hair_N", 12);
+    for (const char* key : {"hp_Maxpoint", "mp_Maxpoint", "int_Maxpoint", "happy_Maxpoint"})
+        L::SetFloat(key, 200);  // every job open
+    const auto& heads = pf::Resources::GetSheet("Head_man");
+    struct Case {
+        int mode;
+        const char* handler;
+        int headImage;  // entry of alba_in_head; -1: the street's heads
+        int sprite;     // of the men's head sheet
+    };
+    const Case cases[] = {
+        {1, "btn_mac_ptj", 0, 2},    // a job in profile
+        {1, "btn_tak_ptj", 5, 1},    // a job facing us
+        {2, "btn_sub_class", 9, 3},  // the lecture, from behind
+        {2, "btn_Y_class", 10, 51},  // a first-year art class: style 12 from behind
+        {4, "btn_health", -1, 1},    // the gym
+    };
+    for (const Case& c : cases) {
+        Enter(c.mode);
+        scene().CallHandler(c.handler);
+        const auto& images = c.headImage < 0 ? scene().uni_head : scene().alba_in_head;
+        const size_t first = c.headImage < 0 ? 0 : static_cast<size_t>(c.headImage);
+        const size_t last = c.headImage < 0 ? images.size() : first + 1;
+        ASSERT_LT(first, images.size()) << c.handler;
+        for (size_t i = first; i < last; ++i) EXPECT_EQ(images[i]->sprite(), heads[c.sprite]) << c.handler;
+    }
 }
 
 TEST_F(ActivitySceneTest, AtTheClubTheDancerTurnsOutfitHairAndTheHairBehindTogether) {

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "platform/picture/library.h"
+#include "support/pixels.h"
 
 namespace {
+
+using game_test::ColourAt;
 
 using pf::picture::Library;
 
@@ -82,15 +85,6 @@ class ShellPictures : public testing::Test {
   private:
     std::shared_ptr<std::vector<std::string>> faults_ = std::make_shared<std::vector<std::string>>();
 };
-
-SDL_Color ColourAt(SDL_Surface* surface, int x, int y) {
-    const auto* row =
-        static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-    SDL_Color c;
-    SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + static_cast<std::ptrdiff_t>(x) * 4), surface->format,
-                &c.r, &c.g, &c.b, &c.a);
-    return c;
-}
 
 int OpaquePixels(SDL_Surface* surface) {
     int count = 0;

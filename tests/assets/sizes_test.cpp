@@ -34,8 +34,6 @@ const std::map<std::string, std::string> kExceptions = {
      "same shop at full size"},
     {R"(scenes/ending\.xml: Canvas/claims2_2/\d+/amount|scenes/newone2\.xml: Canvas/3-2/buyHomeMoney)",
      "a hidden holder of a number that the code reads and copies elsewhere; it is never shown"},
-    {R"(scenes/newone2\.xml: Canvas/3-2/agent_rooms/room\d+)",
-     "the agent's strip of seventeen houses shows how far the player has moved; its chips take no tap"},
     {R"(house \d+: Canvas/room_window/RoomArea/House/.*)",
      "every house is shown whole, so the biggest ones draw their smallest pieces, people and name tags at 65 "
      "to "

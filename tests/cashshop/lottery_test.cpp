@@ -106,6 +106,7 @@ TEST_F(LotteryTest, ShortOfTheStakeNothingIsSentAndAReplyAfterSpendingIsDropped)
 TEST_F(LotteryTest, TheAdDrawRestsFromItsConfirmAndAsksForOneItemWithoutASex) {
     L::SetInt("InspireBanner", 1);  // rewards without an ad
     TreasureConsole& panel = Open(0, 0);
+    const int petsBefore = L::GetInt("HowmanyPETOK2", 0), currentBefore = L::GetInt("Pet_N", 100);
     EXPECT_TRUE(panel.Button_AD->Get<pf::Button>()->interactable());
     Draw(panel, &TreasureConsole::ButtonAD, Reply({3014}));
     EXPECT_NE(lastQuery.find("amount=1"), std::string::npos);
@@ -113,10 +114,12 @@ TEST_F(LotteryTest, TheAdDrawRestsFromItsConfirmAndAsksForOneItemWithoutASex) {
     EXPECT_FALSE(panel.Button_AD->Get<pf::Button>()->interactable());
     EXPECT_TRUE(net->HaveTime("freedTreasure_ad"));
     EXPECT_EQ(L::GetInt("pet_14"), 1);
-    // The first pet of a player walks in the room at once.
-    EXPECT_EQ(L::GetInt("PetBuyOK"), 1);
-    EXPECT_EQ(L::GetInt("Pet_N"), 14);
-    EXPECT_TRUE(world().FindWithTag("pet")->FindChild("figure")->activeSelf());
+    EXPECT_EQ(L::GetInt("HowmanyPETOK2", 0), petsBefore + 1);
+    // A drawn pet is owned, not worn: a player without a pet still has none walking in the room.
+    EXPECT_EQ(L::GetInt("PetBuyOK"), 0);
+    EXPECT_EQ(L::GetInt("Pet_N", 100), currentBefore);
+    pf::Object* walker = world().FindWithTag("pet");  // a hidden pet is not found at all
+    EXPECT_TRUE(!walker || !walker->FindChild("figure")->activeSelf());
 }
 
 TEST_F(LotteryTest, AReplyAfterThePanelIsGoneIsDropped) {

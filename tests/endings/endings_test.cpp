@@ -10,6 +10,7 @@
 #include "endings/death_table.h"
 #include "endings/ending_table.h"
 #include "endings/graduate_cont.h"
+#include "endings/photo_album.h"
 #include "endings/rebirth.h"
 #include "endings/sudden_death_cont.h"
 #include "life/bar_cont.h"
@@ -18,6 +19,7 @@
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
@@ -383,6 +385,32 @@ TEST_F(HomeEndings, TheDeathPictureShowsThePlayersOwnSex) {
         deaths().SuddenDeath(4);  // the roll's number 4 is picture 13
         EXPECT_EQ(Picture(), std::string("SadEnding/_13") + c.suffix);
         deaths().CloseAds();
+    }
+}
+
+// The photo album's pictures show the player too: every photo on the page, and the one enlarged, come from
+// the family of the player's own sex.
+TEST_F(HomeEndings, ThePhotoAlbumShowsThePlayersOwnSex) {
+    for (auto [sex, family] : {std::pair{1, "photo_woman/"}, {0, "photo_man/"}}) {
+        L::SetInt("Sex", sex);
+        Home();
+        app->world().FindComponent<ButtonCont>()->OpenPhotoWin();
+        Wait(0.5f);
+        auto* album = app->world().FindComponent<PhotoalbumMgr>();
+        ASSERT_TRUE(album);
+        pf::Object* grid = album->grid.get();
+        ASSERT_TRUE(grid && grid->childCount() > 0);
+        int shown = 0;
+        for (size_t i = 0; i < grid->childCount(); ++i) {
+            const auto* image = grid->child(i)->Get<pf::Image>();
+            if (!grid->child(i)->activeSelf() || !image || !image->sprite()) continue;
+            ++shown;
+            EXPECT_TRUE(image->sprite()->name().starts_with(family)) << image->sprite()->name();
+        }
+        EXPECT_EQ(shown, PhotoalbumMgr::kCaptions);
+        album->ClickPhotoItem(3);
+        ASSERT_TRUE(album->photoImg && album->photoImg->sprite());
+        EXPECT_EQ(album->photoImg->sprite()->name(), std::string(family) + "_4");
     }
 }
 

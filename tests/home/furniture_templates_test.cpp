@@ -105,15 +105,18 @@ TEST_F(HomeScene, TheTemplatesCarryTheUsesAndMishapsWhereTheHousesPutThem) {
         {"furniture/Room2/Kitchen_2_1", "Death_7", nullptr},
         {"furniture/Room5/Kitchen_5_1", "Death_5", nullptr},
         // Uses and their pieces' names.
+        // A piece stands at every tier, whether or not its house poses the figure on it at that tier.
         {"furniture/Room1/Kitchen_1_3", "Table_1_3", "SubFurnbtn::Table"},
-        {"furniture/Room1/Kitchen_1_2", nullptr, "SubFurnbtn::Table"},
+        {"furniture/Room1/Kitchen_1_1", "Table_1_1", "SubFurnbtn::Table"},
         {"furniture/Room16/Kitchen_16_1", "Kitchen_16_1", "SubFurnbtn::Kitchen"},
-        {"furniture/Room16/Kitchen_16_2", nullptr, "SubFurnbtn::Kitchen"},
+        {"furniture/Room16/Kitchen_16_2", "Kitchen_16_2", "SubFurnbtn::Kitchen"},
         {"furniture/Room16/Bed_16_1", "Desk_16_1", "SubFurnbtn::Desk"},
-        {"furniture/Room16/Bed_16_4", nullptr, "SubFurnbtn::Desk"},
-        {"furniture/Room12/Kitchen_12_2", nullptr, "SubFurnbtn::Table"},
+        {"furniture/Room16/Bed_16_4", "Desk_16_4", "SubFurnbtn::Desk"},
+        {"furniture/Room17/Kitchen_17_3", "Kitchen_17_3", "SubFurnbtn::Kitchen"},
+        {"furniture/Room12/Kitchen_12_2", "Table_12_2", "SubFurnbtn::Table"},
         {"furniture/Room12/Kitchen_12_2", "TV_12_2", "SubFurnbtn::TV"},
-        {"furniture/Room7/Kitchen_7_4", nullptr, "SubFurnbtn::TV"},
+        {"furniture/Room7/Kitchen_7_4", "TV_7_4", "SubFurnbtn::TV"},
+        {"furniture/Room1/Kitchen_1_1", "TV_1_1", "SubFurnbtn::TV"},
         {"furniture/Room2/Toilet_2_3", nullptr, "SubFurnbtn::Bath"},
         {"furniture/Room5/Toilet_5_3", "Toilet (1)", "SubFurnbtn::Bath"},
         {"furniture/Room8/Toilet_8_1", "Toilet (1)", "SubFurnbtn::Bath"},
@@ -146,18 +149,66 @@ TEST_F(HomeScene, TheTemplatesCarryTheUsesAndMishapsWhereTheHousesPutThem) {
     }
 }
 
-// Over all 201 templates: a use is bound only where its pose has a place at that tier, the piece a use
-// switches off is the one that carries it, and every mishap lives in exactly one template.
-TEST_F(HomeScene, EveryTemplatesUsesHaveTheirPoseAndTheirPieceAndEachMishapOneHome) {
+namespace {
+
+// What each house offers, line by line: every house has a bed, a kitchen, a table, a TV and a toilet; houses
+// 1 to 16 a desk, where the island has its pool and a second bed; the bath comes with house 3.
+std::map<Line, std::set<std::string>> UsesOf(int house) {
+    std::map<Line, std::set<std::string>> out = {
+        {Line::Bed, {"SubFurnbtn::Bed"}},
+        {Line::Kitchen, {"SubFurnbtn::Kitchen", "SubFurnbtn::Table", "SubFurnbtn::TV"}},
+        {Line::Toilet, {"SubFurnbtn::Toilet"}}};
+    if (house == HouseTables::kHouses)
+        out[Line::Bed].insert({"SubFurnbtn::Bed2", "SubFurnbtn::Water_pool"});
+    else
+        out[Line::Bed].insert("SubFurnbtn::Desk");
+    if (house >= 3) out[Line::Toilet].insert("SubFurnbtn::Bath");
+    return out;
+}
+
+// Every object of a template that draws a piece of furniture: its picture, whether it takes taps, and the
+// handler of its button (empty without one).
+struct Drawn {
+    std::string object, sprite, handler;
+    bool takesTaps;
+};
+std::vector<Drawn> PiecesDrawn(const std::string& path) {
+    std::vector<Drawn> out;
+    const auto text = pf::assets::ReadText("templates/" + path + ".xml");
+    pugi::xml_document doc;
+    if (!text || !doc.load_string(text->c_str())) return out;
+    for (const auto& found : doc.select_nodes("//object[Image]")) {
+        const pugi::xml_node o = found.node();
+        const std::string sprite = o.child("Image").attribute("sprite").value();
+        if (!sprite.starts_with("home/furn/")) continue;
+        out.push_back({o.attribute("name").value(), sprite, o.child("Button").attribute("onclick").value(),
+                       o.child("Image").attribute("raycast").as_bool(true)});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Over all 201 templates: every piece drawn takes a tap and starts a use, every use the house offers has its
+// piece in its line at every tier (posed there or not), the piece a use switches off is the one that carries
+// it, and every mishap lives in exactly one template.
+TEST_F(HomeScene, EveryDrawnPieceIsUsableAndEveryUseOfAHouseHasItsPiece) {
     std::map<std::string, int> mishaps;
     int templates = 0;
     for (int house = 1; house <= HouseTables::kHouses; ++house)
         for (int tier = 1; tier <= Tiers(house); ++tier)
-            for (Line line : {Line::Bed, Line::Kitchen, Line::Toilet}) {
+            for (auto& [line, uses] : UsesOf(house)) {
                 const std::string path = HouseTables::LinePath(line, house, tier);
                 const Buttons buttons = ButtonsOf(path);
                 ASSERT_FALSE(buttons.empty()) << path;
                 ++templates;
+                std::set<std::string> drawn;
+                for (const Drawn& piece : PiecesDrawn(path)) {
+                    EXPECT_TRUE(piece.takesTaps && UseOf(piece.handler))
+                        << path << ": " << piece.object << " is drawn but cannot be used";
+                    drawn.insert(piece.handler);
+                }
+                EXPECT_EQ(drawn, uses) << path;
                 const int index = HouseTables::LevelIndex(house, tier);
                 for (const auto& [object, handler] : buttons) {
                     if (object.starts_with("Death_")) {
@@ -167,8 +218,6 @@ TEST_F(HomeScene, EveryTemplatesUsesHaveTheirPoseAndTheirPieceAndEachMishapOneHo
                     }
                     const Use* use = UseOf(handler);
                     ASSERT_TRUE(use) << path << ": " << object << " runs " << handler;
-                    EXPECT_TRUE(Furnanim_japan::PositionFor(house, use->pose, index))
-                        << path << ": " << handler << " has no pose at this tier";
                     if (!use->switched) continue;
                     auto piece = HouseTables::SwitchedPiece(*use->switched, house, index);
                     if (!piece) continue;

@@ -1,12 +1,14 @@
 // Furniture use in the real home scene: what a tap restores and costs, what it refuses, and that every house
 // at every tier has a piece for each of the four needs, with the pose figure on the piece.
 #include <fmt/format.h>
+#include <map>
 #include <set>
 
 #include "home/acting_char.h"
 #include "home/furnanim.h"
 #include "home/home_links.h"
 #include "home_fixture.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shops/car_cont.h"
@@ -26,6 +28,20 @@ std::vector<std::pair<std::string, pf::Button*>> Hotspots(pf::World& world) {
     };
     if (room) walk(*room);
     return out;
+}
+
+// The pose a piece's handler shows.
+PoseKind PoseOf(const std::string& handler) {
+    static const std::map<std::string, PoseKind> kPoses = {{"SubFurnbtn::Bed", PoseKind::Bed},
+                                                           {"SubFurnbtn::Bed2", PoseKind::Bed2},
+                                                           {"SubFurnbtn::Kitchen", PoseKind::Kitchen},
+                                                           {"SubFurnbtn::Table", PoseKind::Table},
+                                                           {"SubFurnbtn::Toilet", PoseKind::Toilet},
+                                                           {"SubFurnbtn::Bath", PoseKind::Bath},
+                                                           {"SubFurnbtn::Desk", PoseKind::Desk},
+                                                           {"SubFurnbtn::Water_pool", PoseKind::Waterpool},
+                                                           {"SubFurnbtn::TV", PoseKind::TV}};
+    return kPoses.at(handler);
 }
 
 Need NeedOf(const std::string& handler) {
@@ -128,12 +144,17 @@ TEST_F(HomeScene, EveryHouseAndTierRestoresAllFourNeedsWithTheFigurePosedOnThePi
             // The needs restored by a tap whose figure stood on the tapped piece.
             std::set<Need> posed;
             for (auto& [handler, button] : Hotspots(app->world())) {
+                if (handler.starts_with("SubFurnbtn::Death_")) continue;  // a mishap, not a use
                 Need need = NeedOf(handler);
                 float before = HomeLinks::NeedValue(need);
                 button->Click();
                 Run(0.05f);
                 bool onPiece = false;
-                if (pf::Object* figure = Find("ActingChar(Clone)")) {
+                // A routine whose groups leave this tier out makes the figure but does not move it.
+                const bool placed =
+                    Furnanim_japan::PositionFor(house, PoseOf(handler), HouseTables::LevelIndex(house, tier))
+                        .has_value();
+                if (pf::Object* figure = Find("ActingChar(Clone)"); figure && placed) {
                     pf::Rect piece = button->object().localRect();
                     pf::Vec2 at = button->object().CanvasToLocal(figure->toCanvas().Apply({0, 0}));
                     float reach = 18;
@@ -197,4 +218,76 @@ TEST_F(HomeScene, APoseIsShownOnlyBelowTheMaximumAndKeepsItsCodeOtherwise) {
     ASSERT_TRUE(figure);
     EXPECT_TRUE(figure->FindChild("waterpool")->activeSelf());
     EXPECT_FALSE(figure->FindChild("sleeping")->activeSelf());
+}
+
+// A piece in a house with no pose routine for it still starts its use, alone: the table in house 12, the TV
+// in house 7 and the kitchen on the island. A routine without a group for the tier makes the figure and
+// leaves it where it was made: house 16's kitchen poses at the counter only at tier 1.
+TEST_F(HomeScene, APieceWithoutAPoseStartsItsUseAndAnUngroupedTierLeavesTheFigureUnmoved) {
+    struct Case {
+        int house, tier;
+        std::string piece, handler, progress;
+        int poseCode;  // 0: no figure
+    };
+    const Case cases[] = {
+        {12, 2, "Table_12_2", "SubFurnbtn::Table", "吃饭..", 0},
+        {7, 1, "TV_7_1", "SubFurnbtn::TV", "看电视..", 0},
+        {17, 4, "Kitchen_17_4(Clone)", "SubFurnbtn::Kitchen", "烹饪..", 0},
+        {16, 2, "Kitchen_16_2(Clone)", "SubFurnbtn::Kitchen", "烹饪..", 2},
+        {16, 3, "Desk_16_3", "SubFurnbtn::Desk", "玩乐..", 4},
+        {1, 1, "Table_1_1", "SubFurnbtn::Table", "吃饭..", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        SetNeeds(10, 100);
+        Home(c.house, c.tier);
+        Actingchar::Acting_N = 0;
+        pf::Object* piece = Find(c.piece);
+        ASSERT_TRUE(piece && piece->Get<pf::Button>());
+        EXPECT_EQ(piece->Get<pf::Button>()->HandlerLabels(), std::vector<std::string>{c.handler});
+        piece->Get<pf::Button>()->Click();
+        Run(0.05f);
+        EXPECT_TRUE(Uses().Busy());
+        EXPECT_TRUE(ShowsText(Find("use_bar"), c.progress));
+        pf::Object* figure = Find("ActingChar(Clone)");
+        EXPECT_EQ(figure != nullptr, c.poseCode != 0);
+        EXPECT_EQ(Actingchar::Acting_N, c.poseCode);
+        if (figure) {
+            const pf::Vec2 made = pf::Resources::GetTemplate("ActingChar")->root().localPosition();
+            EXPECT_NEAR(figure->worldPosition().x, made.x, 0.01f);
+            EXPECT_NEAR(figure->worldPosition().y, made.y, 0.01f);
+        }
+        Run(2.2f);
+        EXPECT_FALSE(Uses().Busy());
+    }
+}
+
+// The first house's tips hang where the house puts them, and each one's tail ends on the piece that serves
+// the need it names (the play tip on the desk, not on the bed it hangs from), at every tier of the house.
+TEST_F(HomeScene, EachFirstUseTipPointsAtThePieceOfItsNeed) {
+    struct Tip {
+        const char* name;
+        pf::Vec2 at;  // on the piece it hangs from
+        const char* piece;
+    };
+    const Tip tips[] = {{"furnTip_hp", {-21, -10}, "Bed_1_{}(Clone)"},
+                        {"furnTip_happy", {-23, -43}, "Desk_1_{}"},
+                        {"furnTip_mp", {-23, 10}, "Kitchen_1_{}(Clone)"},
+                        {"furnTip_int", {-15, -7}, "Toilet_1_{}(Clone)"}};
+    for (int tier = 1; tier <= 3; ++tier) {
+        Home(1, tier);
+        Run(0.5f);  // the tips bob
+        for (const Tip& t : tips) {
+            SCOPED_TRACE(fmt::format("{} at tier {}", t.name, tier));
+            pf::Object* tip = Find(fmt::format("{}(Clone)", t.name));
+            pf::Object* piece = Find(fmt::format(fmt::runtime(t.piece), tier));
+            ASSERT_TRUE(tip && piece);
+            EXPECT_EQ(tip->localPosition(), t.at);
+            const pf::Object* hang = tip->FindChild("hang");
+            ASSERT_TRUE(hang);
+            const pf::Vec2 tail = piece->CanvasToLocal(hang->toCanvas().Apply({0, 0}));
+            const pf::Rect r = piece->localRect();
+            EXPECT_TRUE(r.Contains(tail)) << "the tail ends at " << tail.x << "," << tail.y;
+        }
+    }
 }

@@ -20,6 +20,7 @@
 #include "platform/device.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
@@ -326,6 +327,28 @@ TEST_F(HomeLife, ALifeEventAppliesOnceHoweverThePopupEnds) {
     popup("5", "3", "6")->ClickBtn();
     Step(0.1f);
     EXPECT_EQ(L::GetInt("ExtensionOfGraduationDay"), -3);
+}
+
+// Every event's picture shows the player's own figure, whatever sex its moment was first drawn with (the
+// club outing was drawn with a woman, the roommate's treat with two men); a damaged value draws a man.
+TEST_F(HomeLife, ALifeEventPictureShowsThePlayersOwnSex) {
+    Home();
+    pf::Object* o =
+        app->world().Instantiate(*pf::Resources::GetTemplate("CutMoneyEvent"), app->world().Find("vek"));
+    auto* mgr = o->Get<CutMoneyEventMgr>();
+    const auto* image = mgr->picture->Get<pf::Image>();
+    ASSERT_EQ(mgr->icon.size(), 16u);
+    for (auto [sex, suffix] : {std::pair{1, "/woman"}, {0, "/man"}, {7, "/man"}}) {
+        L::SetInt("Sex", sex);
+        for (int id = 0; id < 16; ++id) {
+            eventMenu row;
+            row.id = id;
+            row.moneyType = "0";
+            mgr->Init(row);
+            ASSERT_TRUE(image->sprite()) << "event " << id << suffix;
+            EXPECT_EQ(image->sprite()->name(), "life/event/" + std::to_string(id) + suffix);
+        }
+    }
 }
 
 }  // namespace

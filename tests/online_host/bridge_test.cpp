@@ -110,6 +110,34 @@ TEST_F(HostTest, TheDesktopAdPaysAfterThreeSecondsAndLeavingEarlyPaysNothing) {
     EXPECT_EQ(paid, 1) << "an ad left early paid";
 }
 
+// The back key's exit asks first: "stay" and a second back key leave the game running, a double tap on an
+// answer counts once, and only "leave" quits (the quit request lasts for the process, so it comes last).
+TEST_F(HostTest, TheDesktopHostAsksBeforeTheGameLeaves) {
+    Host::SetActivity(&DesktopHost::Get());
+    auto dialog = [&]() -> StandinExitConfirm& {
+        pf::Object* o = app->world().Find("StandinExitConfirm(Clone)");
+        EXPECT_NE(o, nullptr);
+        return *o->Get<StandinExitConfirm>();
+    };
+    Bridge().ExitGame();
+    Frame();
+    EXPECT_TRUE(DesktopHost::Get().exitAsked());
+    StandinExitConfirm& first = dialog();
+    first.Stay();
+    first.Stay();
+    Bridge().ExitGame();
+    Frame();
+    Bridge().ExitGame();  // the back key again
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_FALSE(DesktopHost::Get().exitAsked());
+    EXPECT_FALSE(pf::device::quitRequested());
+    Bridge().ExitGame();
+    Frame();
+    dialog().Leave();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(pf::device::quitRequested());
+}
+
 }  // namespace
 
 namespace {

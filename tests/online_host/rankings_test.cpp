@@ -12,13 +12,16 @@ class RankTest : public HostTest {
         L::SetTime("2019/11/25 10:00:00");  // round 3: round 2 is the last finished one
         pf::Object* panel = Make("rank", canvas);
         list = Make("content", panel);
+        hint = Make("empty", panel);
         ranks = panel->Add<RankController>();
         ranks->list.Reset(list);
+        ranks->emptyHint.Reset(hint);
         Frame();  // the panel opens: its own requests are not the test's
         N::HttpRequestList.clear();
     }
     RankController* ranks = nullptr;
     pf::Object* list = nullptr;
+    pf::Object* hint = nullptr;
 };
 
 TEST_F(RankTest, ARoundIsClaimedOnlyByAReadableResultAndPaysEachPlace) {
@@ -85,6 +88,22 @@ TEST(RankItemTest, AmountsUseEachUnitOneDigitPastItsSize) {
         {10'000'000'000'000, "10万亿"},
     };
     for (auto [amount, text] : cases) EXPECT_EQ(RankItem::generateAmount(amount), text) << amount;
+}
+
+}  // namespace
+
+namespace {
+
+// The empty board's line shows only while no row does: a board with rows hides it, an empty one shows it.
+TEST_F(RankTest, TheEmptyBoardLineShowsOnlyWhileTheBoardIsEmpty) {
+    for (const char* reply :
+         {R"([{"nick":"甲","id":7,"score":90}])", "[]", R"([{"nick":"乙","id":8,"score":1}])"}) {
+        ranks->ReloadList(0, 0);
+        ASSERT_TRUE(Answer(N::HttpType::listRank, reply));
+        Frame();
+        EXPECT_EQ(hint->activeSelf(), list->childCount() == 0) << reply;
+    }
+    EXPECT_FALSE(hint->activeSelf());
 }
 
 }  // namespace

@@ -151,20 +151,20 @@ TEST(ItemKeysTest, LooksAndPetsMapToTheirOwnershipKeys) {
 
 namespace {
 
-// A gifted pet is the current one only for a player who had none (or a number past the list); a player
-// with a pet keeps walking it and owns one more.
-TEST_F(StoreTest, AGiftedPetBecomesTheCurrentPetOnlyForAPlayerWithout) {
+// A gifted pet is owned from then on, and never worn by the gift: a player without a pet still has none,
+// and a player with one keeps walking it.
+TEST_F(StoreTest, AGiftedPetIsOwnedButNeverBecomesTheCurrentPet) {
     struct Case {
-        int petBuyOk, petN, wantPetN;
+        int petBuyOk, petN;
     };
-    for (const Case c : {Case{0, 100, 14}, Case{1, 100, 14}, Case{1, 3, 3}}) {
+    for (const Case c : {Case{0, 100}, Case{1, 3}}) {
         L::SetInt("PetBuyOK", c.petBuyOk);
         L::SetInt("Pet_N", c.petN);
         L::SetInt("pet_14", 0);
         Redeem(Bundle(R"({"category":2,"toolId":3014})"));
         EXPECT_EQ(L::GetInt("pet_14"), 1);
-        EXPECT_EQ(L::GetInt("Pet_N"), c.wantPetN) << c.petBuyOk << " " << c.petN;
-        EXPECT_EQ(L::GetInt("PetBuyOK"), 1);
+        EXPECT_EQ(L::GetInt("Pet_N"), c.petN);
+        EXPECT_EQ(L::GetInt("PetBuyOK"), c.petBuyOk);
     }
 }
 

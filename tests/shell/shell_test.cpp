@@ -189,9 +189,8 @@ TEST_F(ShellTest, TheStartRepairsValuesTheGameCannotLiveWith) {
         int mode, repaired;
     };
     const Case cases[] = {
-        {"gem2", "-3", 0, 0},        {"gem2", "12", 0, 12},           {"Room_N", "99", 2, 1},
-        {"Room_N", "0", 1, 0},       {"Tutorial_Int", nullptr, 0, 1}, {"Tutorial_Int", "abc", 0, 1},
-        {"Tutorial_Int", "1", 0, 1},
+        {"gem2", "-3", 0, 0},  {"gem2", "12", 0, 12},       {"Room_N", "99", 2, 1},
+        {"Room_N", "0", 1, 0}, {"Tutorial_Int", "0", 0, 0}, {"Tutorial_Int", "1", 0, 1},
     };
     for (const auto& c : cases) {
         pf::Prefs().DeleteAll();
@@ -203,7 +202,7 @@ TEST_F(ShellTest, TheStartRepairsValuesTheGameCannotLiveWith) {
         L::GameDifficulty = c.mode;
         EXPECT_EQ(L::GetInt(c.key), c.repaired) << c.key << " holding " << (c.stored ? c.stored : "garbage");
     }
-    // A tour that never ended has no entry, and stays unfinished.
+    // The tour's flag is the tour's own: 0 (or no entry) means it runs, and the start leaves it so.
     pf::Prefs().DeleteAll();
     L::Repair();
     EXPECT_FALSE(L::HasKey("Tutorial_Int"));

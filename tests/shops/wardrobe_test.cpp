@@ -138,7 +138,10 @@ TEST_F(WardrobeTest, DeathsUnlockPetsAndABoughtPetIsOwnedStampedAndCurrent) {
     EXPECT_EQ(L::GetInt("PetBuyOK"), 1);
     EXPECT_FALSE(Tappable("3-7/pets/list/19"));
     EXPECT_EQ(Find("3-7/pets/list/19/stamp")->Get<pf::Image>()->sprite(), pf::Resources::GetSprite("hold_2"));
-    EXPECT_EQ(Find("3-7/pets/list/19/stamp/text")->Get<pf::Label>()->text(), "已拥有");
+    // The owned stamp's word is shown as written, in pure red.
+    const pf::Label* word = Find("3-7/pets/list/19/stamp/text")->Get<pf::Label>();
+    EXPECT_EQ(word->text(), "Completion!");
+    EXPECT_EQ(word->color, (pf::Color{1, 0, 0, 1}));
     Tap("3-7/btn_buy");
     EXPECT_TRUE(Shown("notice2")) << "nothing is pending after a purchase";
 }
@@ -232,21 +235,25 @@ TEST_F(WardrobeTest, AWomansHairstyleIsRecordedWithHerOwnRowAndTheWornStyleIsNot
 
 // After a purchase the confirm and done notices close, and the figure on the pedestal still wears what was
 // bought: in the clothes shop, the hair salon and the pet shop alike.
-TEST_F(WardrobeTest, TheBoughtLookStaysOnThePedestalOnceTheNoticesClose) {
+// The preview holder goes with the notices, after a purchase and after a refusal of the pet shop's Buy, and
+// the next card brings it back with its own look.
+TEST_F(WardrobeTest, ThePreviewGoesWithTheNoticesAndTheNextCardBringsItBack) {
     struct Case {
         const char* shop;
         const char* card;
+        const char* next;
         const char* buy;
         const char* holder;
         const char* layer;
         std::string look;
     };
     const Case cases[] = {
-        {"clothes_shop", "3-5/clo_woman/list/3", "3-5/btn_buy", "3-5/clothse_load",
-         "3-5/clothse_load/clothes", previews::Outfit(3, 1)},
-        {"hair_shop", "3-6/panel_woman/list/4", "3-6/btn_buy", "3-6/head_load", "3-6/head_load/hair",
-         previews::Hairstyle(4, 1)},
-        {"pet_shop", "3-7/pets/list/0", "3-7/btn_buy", "3-7/pet_load", "3-7/pet_load", previews::Pet(0)},
+        {"clothes_shop", "3-5/clo_woman/list/3", "3-5/clo_woman/list/4", "3-5/btn_buy", "3-5/clothse_load",
+         "3-5/clothse_load/clothes", previews::Outfit(4, 1)},
+        {"hair_shop", "3-6/panel_woman/list/4", "3-6/panel_woman/list/5", "3-6/btn_buy", "3-6/head_load",
+         "3-6/head_load/hair", previews::Hairstyle(5, 1)},
+        {"pet_shop", "3-7/pets/list/0", "3-7/pets/list/21", "3-7/btn_buy", "3-7/pet_load", "3-7/pet_load",
+         previews::Pet(21)},
     };
     for (const Case& c : cases) {
         OpenShop(c.shop, 1, 10'000'000);
@@ -254,9 +261,34 @@ TEST_F(WardrobeTest, TheBoughtLookStaysOnThePedestalOnceTheNoticesClose) {
         BuyAndConfirm(c.buy);
         Run(1.5f);
         EXPECT_FALSE(Shown("notice3")) << c.shop << ": the done notice closes";
+        EXPECT_FALSE(Find(c.holder)->activeInHierarchy()) << c.shop << ": the preview goes with it";
+        Tap(c.next);
         EXPECT_TRUE(Find(c.holder)->activeInHierarchy()) << c.shop;
         EXPECT_EQ(Playing(c.layer), pf::Resources::GetAnim(c.look)) << c.shop;
     }
+    // The pet shop's refusal: too few gems for the winged horse, and the pen empties as the notice closes.
+    Tap("3-7/btn_buy");
+    EXPECT_TRUE(Shown("notice9"));
+    Run(1.5f);
+    EXPECT_FALSE(Shown("notice9"));
+    EXPECT_FALSE(Find("3-7/pet_load")->activeInHierarchy());
+}
+
+// Money below 0 (a bill left it there) asks nothing of a gem-priced item: Buy opens the confirm panel
+// alone, no refusal closes it a second later, and Yes takes the gems and leaves the money as it was.
+TEST_F(WardrobeTest, AGemPriceAsksNothingOfMoneyBelowZero) {
+    OpenShop("pet_shop", 0, -50'000, 1'000);
+    Tap("3-7/pets/list/22");
+    Tap("3-7/btn_buy");
+    EXPECT_TRUE(Shown("notice7"));
+    EXPECT_FALSE(Shown("notice1"));
+    Run(1.5f);
+    ASSERT_TRUE(Shown("notice7")) << "a refusal's close took the confirm panel away";
+    Tap("notice7/window/yes");
+    Run(1.5f);
+    EXPECT_EQ(L::GetInt("gem2"), 0);
+    EXPECT_EQ(L::GetString("final_money2"), "-50000");
+    EXPECT_EQ(L::GetInt("pet_22"), 1);
 }
 
 // Every look and pet on sale, by either sex: each card's price, taken once in its own currency, and the item

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/store/pref_store.h"
@@ -18,6 +19,9 @@ using store_test::StoreFolder;
 constexpr int kKills = 30;
 constexpr int kLongestLifeUs =
     40'000;  // long enough to reach the frames, short enough to land in the opening too
+// On a loaded machine the child may not reach its first frame in that time; while none has been committed,
+// each kill waits twice as long as the one before, up to this much, so the kills still land among frames.
+constexpr int kSlowestLifeUs = 2'000'000;
 constexpr int kFramesAtMost = 1'000'000;    // the child stops by itself if the kill never comes
 constexpr std::size_t kLogRepeats = 1'000;  // a frame that spans several pages, not just one
 
@@ -47,13 +51,13 @@ TEST_F(SaveUnderKill, ReopensWithWholeFramesAndLosesNoCommittedFrame) {
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> life(0, kLongestLifeUs);
     std::int32_t committed = 0;
+    int longest = kLongestLifeUs;
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) PlayUntilKilled(folder());
-        usleep(static_cast<useconds_t>(life(random)));
+        usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, longest)(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -67,6 +71,7 @@ TEST_F(SaveUnderKill, ReopensWithWholeFramesAndLosesNoCommittedFrame) {
         EXPECT_EQ(store.GetString("log").value_or(LogOf(0)), LogOf(a));
         EXPECT_GE(a, committed);
         committed = a;
+        if (committed == 0) longest = std::min(2 * longest, kSlowestLifeUs);
     }
     EXPECT_GT(committed, 0) << "no frame was ever committed: the kills proved nothing";
 }

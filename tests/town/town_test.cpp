@@ -15,7 +15,9 @@
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/home_hub.h"
 #include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
@@ -253,6 +255,39 @@ TEST_F(TownTest, EachPanelShowsTheHouseLivedInOnItsOwnLabel) {
     Open(2);
     Tap("3-1/btn_ikea");
     EXPECT_EQ(Find("3-3/home_lv_box/home_lv")->Get<pf::Label>()->text(), "9");
+}
+
+// The agent's row of houses: the pin over the house lived in (entering from the street or by the rent tab),
+// the next house in gold; a house of the row takes no tap, so the move is only ever to the next house.
+TEST_F(TownTest, TheHousesRowPinsTheHouseLivedInAndTakesNoTap) {
+    auto pinned = [&] {
+        std::vector<int> houses;
+        for (int k = 1; k <= s3_2::kHouses; ++k)
+            if (Shown(("3-2/agent_rooms/room" + std::to_string(k) + "/arrow").c_str())) houses.push_back(k);
+        return houses;
+    };
+    L::SetInt("Room_N", 5);
+    Open(2);
+    Tap("3-1/btn_budongsan");
+    EXPECT_EQ(pinned(), std::vector<int>{5});
+    Tap("3-2/tabs/Button_RentHome");
+    EXPECT_EQ(pinned(), std::vector<int>{5});
+    EXPECT_EQ(Agent().PicturedHouse(), 6);
+    EXPECT_EQ(Find("3-2/agent_rooms/room6")->Get<pf::Image>()->sprite(),
+              pf::Resources::GetSprite("ui/badge_gold"));
+    EXPECT_EQ(Find("3-2/agent_rooms/room17")->Get<pf::Button>(), nullptr);
+}
+
+// Gems that arrive while a shop is open (the welcome present of a tour skipped there) show on its bar at
+// once.
+TEST_F(TownTest, TheShopsGemCounterShowsAGainAtOnce) {
+    L::SetInt("gem2", 0);
+    Open(8);
+    pf::Label& counter = *Find("SceneController")->Get<scene_controll>()->gem_text;
+    ButtonCont::GivePresent(app->world());
+    EXPECT_EQ(counter.text(), "200");
+    Wallet::AddGems(-50);
+    EXPECT_EQ(counter.text(), "150");
 }
 
 TEST(TownTables, TheCatalogueAndThePreviewNames) {

@@ -79,6 +79,18 @@ std::optional<Vec2> ReachablePoint(World& world, Object& object, Component* targ
     return std::nullopt;
 }
 
+// As ReachablePoint, but when no point is reachable each list that holds the object (innermost first) is
+// scrolled to show it, as a player drags a list before tapping what it holds.
+std::optional<Vec2> ReachableOrScrolled(World& world, Object& object, Component* target) {
+    auto point = ReachablePoint(world, object, target);
+    for (Object* up = object.parent(); up && !point; up = up->parent())
+        if (auto* s = up->Get<ScrollView>()) {
+            s->Reveal(object);
+            point = ReachablePoint(world, object, target);
+        }
+    return point;
+}
+
 // A list that nothing covers: the middle of its viewport goes to the list or to what it holds (or to
 // nothing at all), so a button scrolled out of it can be scrolled back into reach.
 bool ListOpen(World& world, Object& list) {
@@ -193,14 +205,7 @@ std::string Driver::Press(const Args& args) {
             why = "button \"" + b->object().name() + "\" for " + want + " is disabled";
             continue;
         }
-        auto point = ReachablePoint(world, b->object(), b);
-        if (!point) {
-            for (Object* up = b->owner()->parent(); up && !point; up = up->parent())
-                if (auto* s = up->Get<ScrollView>()) {
-                    s->Reveal(b->object());
-                    point = ReachablePoint(world, b->object(), b);
-                }
-        }
+        auto point = ReachableOrScrolled(world, b->object(), b);
         if (!point) continue;
         Vec2 s = ToScreen(*point);
         Tap(s.x, s.y);
@@ -215,7 +220,7 @@ std::string Driver::TapName(const std::string& name) {
     // is the one meant, as `screen` lists it.
     for (Button* b : world.FindComponents<Button>()) {
         if (b->object().name() != name || !b->isActiveAndEnabled() || !b->interactable()) continue;
-        if (auto point = ReachablePoint(world, b->object(), b)) {
+        if (auto point = ReachableOrScrolled(world, b->object(), b)) {
             Vec2 s = ToScreen(*point);
             Tap(s.x, s.y);
             return {};
@@ -236,7 +241,7 @@ std::string Driver::TapName(const std::string& name) {
     if (auto* b = dynamic_cast<Button*>(t); b && !b->interactable()) return "\"" + name + "\" is disabled";
     std::optional<Vec2> point;
     if (t) {
-        point = ReachablePoint(world, t->object(), t);
+        point = ReachableOrScrolled(world, t->object(), t);
     } else {
         // A plain picture: any point where it is the topmost graphic.
         Rect r = o->localRect();
