@@ -74,4 +74,19 @@ ShopItem ShopItemOf(const std::string& line) {
     return item;
 }
 
+namespace {
+// By sex, then costume: each name says what its picture wears (the stage rows of the figure's outfits).
+constexpr const char* kCostumeNames[2][kCostumes] = {
+    {"亮片夹克", "星星燕尾服", "应援队服", "白马王子", "黑色军礼服", "荧光卫衣", "皮草大衣", "金翼背心",
+     "大花衬衫", "机甲战衣"},
+    {"粉色芭蕾裙", "水手舞台装", "摇滚皮衣", "金色晚礼服", "啦啦队服", "星空鱼尾裙", "荧光运动装", "花仙子",
+     "白色礼服", "天使战甲"},
+};
+}  // namespace
+
+const char* CostumeName(int sex, int costume) {
+    if (costume < 0 || costume >= kCostumes) return "";
+    return kCostumeNames[sex == 1 ? 1 : 0][costume];
+}
+
 }  // namespace idol

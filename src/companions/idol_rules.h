@@ -56,6 +56,10 @@ constexpr int kViewers = 20;       // faces, names and chat lines drawn per step
 constexpr int kShopItems = 13;
 constexpr int kCostumes = 10;  // one per character look of a sex
 
+// A stage costume's name, for a sex (0 man, 1 woman) and a costume 0..9, as its picture shows it; empty
+// outside the wardrobe.
+const char* CostumeName(int sex, int costume);
+
 // The costume worn by the saved "idolCharIndex": -1 for none, and for a damaged value outside the wardrobe,
 // so the idol shows the everyday look rather than a costume never bought.
 constexpr int WornCostume(int saved) { return saved >= 0 && saved < kCostumes ? saved : -1; }

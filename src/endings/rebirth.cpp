@@ -38,12 +38,12 @@ using L = LocalDataManager;
 
 // Pet income, job pay, rent discount, furniture time cut and money. Boxes 2 and 3 grant what they draw.
 const RebirthBox kBoxes[kBoxCount + 1] = {
-    {"", false, {0, 0, 0}},
-    {"bonuspercent", false, {0.03f, 0.05f, 0.09f}},
-    {"Buff_pluspay", false, {0.05f, 0.06f, 0.09f}},
-    {"bonussale", false, {0.03f, 0.05f, 0.10f}},
-    {"Buff_minustime", false, {0.01f, 0.02f, 0.03f}},
-    {"bonusmoney", true, {200'000, 500'000, 1'000'000}},
+    {"", false, {0, 0, 0}, "", ""},
+    {"bonuspercent", false, {0.03f, 0.05f, 0.09f}, "宠物收入", "宠物赚的钱，以后每辈子都多分你一点。"},
+    {"Buff_pluspay", false, {0.05f, 0.06f, 0.09f}, "打工工资", "老板发工资，以后每辈子都多给一点。"},
+    {"bonussale", false, {0.03f, 0.05f, 0.10f}, "房租优惠", "房东收房租，以后每辈子都少收一点。"},
+    {"Buff_minustime", false, {0.01f, 0.02f, 0.03f}, "家具省时", "用家具花的时间，以后每辈子都少一点。"},
+    {"bonusmoney", true, {200'000, 500'000, 1'000'000}, "转世资金", "下辈子一落地，钱包就先鼓一点。"},
 };
 
 constexpr int kMoneyBox = 5;
@@ -63,6 +63,11 @@ std::string Percent(float share) {
 }
 
 bool Discount(int box) { return box == 3 || box == 4; }
+
+void PanelText(pf::Object& panel, const char* child, const std::string& text) {
+    if (pf::Object* o = panel.FindChild(child))
+        if (auto* label = o->Get<pf::Label>()) label->SetText(text);
+}
 
 pf::Object* Copy(pf::World& world, pf::Template* t, const char* parent, float scale) {
     pf::Object* under = world.Find(parent);
@@ -145,13 +150,14 @@ void RbirthItem::Confirm() {
     ButtonSound();
     if (mybutton)
         if (auto* b = mybutton->Get<pf::Button>()) b->SetInteractable(false);
-    if (pf::Object* panel = Copy(world(), Panel, "Parent", 1))
-        if (pf::Object* text = panel->FindChild("text"))
-            if (auto* label = text->Get<pf::Label>())
-                label->SetText(StringExtensions::Format(
-                    "箱子打开了！{0}",
-                    RebirthBoxes::DrawText(
-                        Box, Box == kMoneyBox ? static_cast<float>(Plus_buffmoney) : Plus_percentage)));
+    // The panel says which bonus came out, how much, and what it does.
+    const float drawn = Box == kMoneyBox ? static_cast<float>(Plus_buffmoney) : Plus_percentage;
+    if (pf::Object* panel = Copy(world(), Panel, "Parent", 1)) {
+        PanelText(*panel, "text",
+                  StringExtensions::Format("箱子打开了！{0} {1}", RebirthBoxes::Box(Box).name,
+                                           RebirthBoxes::DrawText(Box, drawn)));
+        PanelText(*panel, "meaning", RebirthBoxes::Box(Box).meaning);
+    }
     Copy(world(), WhiteImg, "canvas", kFlashScale);
     if (pf::Object* confetti = world().Find("Confetti(Clone)")) world().Destroy(confetti);
     Invoke("Delay", kPickDelay);
@@ -235,6 +241,9 @@ void Rebirth::OKbtn() {
     if (resultParent) resultParent->SetActive(false);
     if (SelectItem) SelectItem->SetActive(false);
     if (title) title->SetActive(false);
+    const size_t sex = L::GetInt("Sex") == 1 ? 1 : 0;
+    for (size_t i = 0; i < passengers.size(); ++i)
+        if (passengers[i]) passengers[i]->SetActive(i == sex);
     if (tip) tip->SetActive(true);
     Invoke("ReBirth", kLeaveDelay);
 }
@@ -353,6 +362,7 @@ const pf::Register<Rebirth> regRebirth("Rebirth", [](pf::Binder<Rebirth>& b) {
     b.Field("OK_btn", &Rebirth::OK_btn);
     b.Field("Adsbtn", &Rebirth::Adsbtn);
     b.Field("ResultParent", &Rebirth::ResultParent);
+    b.Field("passengers", &Rebirth::passengers);
     b.Handler("OKbtn", &Rebirth::OKbtn);
     b.Handler("AdsBtn", &Rebirth::AdsBtn);
     b.Handler("ReBirth", &Rebirth::ReBirth);

@@ -21,6 +21,8 @@ struct RebirthBox {
     const char* key;
     bool money;  // box 5 adds money; the others a share
     std::array<float, 3> tiers;
+    const char* name;     // as the box is labelled
+    const char* meaning;  // what the bonus does in the lives to come
 };
 
 namespace RebirthBoxes {
@@ -75,6 +77,8 @@ class RbirthItem : public pf::Component {
 class Rebirth : public pf::Component {
   public:
     pf::Ref<pf::Object> SelectItem, title, tip, OK_btn, Adsbtn;
+    // The farewell's passenger waving from the train, a man and a woman: the one of the life that ends shows.
+    std::vector<pf::Ref<pf::Object>> passengers;
     pf::Template* ResultParent = nullptr;
     pf::Ref<pf::Object> resultParent;  // the copy of ResultParent, kept so that no step loses it
 

@@ -1,5 +1,7 @@
 #include "platform/app.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -22,6 +24,11 @@ namespace {
 App* gApp = nullptr;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The longest the window sleeps between frames, however quiet the world: the frame hooks that do not say when
+// they next show a change (Component::QuietFor) are never further behind than this. It is no longer than the
+// longest step the world takes at once (a tenth of a second), with room for a late wake, so no time is
+// dropped.
+constexpr double kLongestSleep = 0.08;
 constexpr size_t kTrimAfterBytes = 1u << 20;
 // The longest stretch of play on one screen between two copies of the save: what a damaged file can cost.
 constexpr float kCopyEverySeconds = 120;
@@ -259,6 +266,20 @@ void App::PumpEvents(bool& quit) {
     }
 }
 
+void App::SleepUntilNextFrame(uint64_t frameStart, bool drew) {
+    // The rest of the 1/60 s at least. After a frame that changed nothing on screen, until whatever comes
+    // first: the world's next due call, routine or animation step, the longest sleep, or an event (a tap
+    // wakes the loop at once). The next frame then steps the world by all the time that passed, so logic and
+    // animations keep their pace; what moves on every frame (a walker, a drag) keeps the loop at 60 a second.
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double used = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+    if (used < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - used) * 1000));
+    if (drew || renderer_->settling()) return;
+    const double quiet = std::min(world_->QuietFor(), kLongestSleep) - std::max(used, kFrameSeconds);
+    // Rounded up: waking a little early would only run a frame that still shows nothing.
+    if (quiet > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(quiet * 1000)));
+}
+
 int App::Run() {
     if (!booted_) return 1;
     if (!window_) OpenWindow();
@@ -285,16 +306,15 @@ int App::Run() {
                        static_cast<int>((br.x - tl.x) * k), static_cast<int>((br.y - tl.y) * k)};
             SDL_SetTextInputRect(&r);
         }
-        if (renderer_->Draw(*world_)) {
+        const bool drew = renderer_->Draw(*world_);
+        if (drew) {
             renderer_->Present();
         } else if (renderer_->rasterisedBytes() - trimmedAt_ > kTrimAfterBytes) {
             // Idle after new rasters: hand back the working memory that making them left behind.
             trimmedAt_ = renderer_->rasterisedBytes();
             malloc_trim(0);
         }
-        // Sleep out the rest of the frame: an idle game costs next to nothing.
-        double used = (SDL_GetPerformanceCounter() - start) / freq;
-        if (used < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - used) * 1000));
+        SleepUntilNextFrame(start, drew);
     }
     Shutdown();
     return 0;

@@ -54,6 +54,7 @@ class App {
     void OpenWindow();
     void PumpEvents(bool& quit);
     void CommitSave();
+    void SleepUntilNextFrame(uint64_t frameStart, bool drew);
 
     bool headless_;
     bool booted_ = false;

@@ -124,7 +124,7 @@ TEST_F(IdolTest, TabsAreDeadOnceAnActivityBeganAndItPaysOnce) {
     EXPECT_EQ(L::GetInt("idolSales"), 1);
     EXPECT_EQ(L::GetString("idolRevenue"), std::to_string(net));
     EXPECT_EQ(L::GetInt("idolCharFans"), idol->_work_addFansNum);
-    EXPECT_EQ(idol->work_zsr_txt->text(), std::to_string(net));
+    EXPECT_EQ(idol->work_zsr_txt->text(), Wallet::MoneyText(net));
 }
 
 TEST_F(IdolTest, TheRestOutlivesTheWindowAndThenANewRollIsOffered) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -222,6 +223,45 @@ TEST_F(RenderTest, AChangeNobodyCanSeePaintsNothingAndASmallOnePaintsLittle) {
     EXPECT_TRUE(app.Render());
     const long fieldPixels = 200L * 150L, ballPixels = 2 * 64L * 64L;
     EXPECT_LE(app.renderer().paintedPixels(), fieldPixels + ballPixels);
+}
+
+// A picture at part alpha is drawn from a copy faded once: it must blend as the alpha says, tinted as its
+// colour says, and each step of a fade makes one copy, not one a frame.
+TEST_F(RenderTest, AFadedPictureBlendsAtItsAlphaFromOneCopyAStep) {
+    auto at = [&](int x, int y) {
+        const SDL_Surface* s = app.offscreen();
+        const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        return std::array<int, 3>{static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255),
+                                  static_cast<int>(p & 255)};
+    };
+    // The ball's amber middle over the wall's sky, at 540 x 960.
+    const int x = 120, y = 530;
+    struct Case {
+        pf::Color color;
+        std::array<int, 3> want;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 0.5f}, {212, 204, 128}},   // amber #ffbf0f half over sky #a8d8f0
+        {{1, 1, 1, 0.25f}, {190, 210, 184}},  // a quarter
+        {{1, 0, 1, 0.5f}, {212, 108, 128}},   // tinted: no green of its own
+    };
+    for (const Case& c : cases) {
+        ballObject->Get<pf::Image>()->SetColor(c.color);
+        app.Render(true);
+        const auto got = at(x, y);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(got[k], c.want[k], 3) << "alpha " << c.color.a << " channel " << k;
+    }
+    ballObject->Get<pf::Image>()->SetColor({1, 1, 1, 0.5f});
+    app.Render();
+    ballObject->Get<pf::Image>()->SetAlpha(0.25f);
+    app.Render();
+    const size_t kept = app.renderer().cacheBytes();
+    for (int frame = 0; frame < 10; ++frame) {
+        ballObject->Get<pf::Image>()->SetAlpha(frame % 2 ? 0.5f : 0.25f);
+        app.Render();
+    }
+    EXPECT_EQ(app.renderer().cacheBytes(), kept) << "a fade between two steps makes no more copies";
 }
 
 // The opaque middle of a raster, round its centre: every pixel in it is opaque, and it is most of the

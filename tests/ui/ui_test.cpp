@@ -2,6 +2,7 @@
 // states.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "platform/app.h"
@@ -137,6 +138,40 @@ TEST_F(UiTest, AnimationGoesOnWhenPlayedAgainAndStartsOverWhenShownAgain) {
     dot->SetActive(false);
     dot->SetActive(true);
     EXPECT_FLOAT_EQ(anim->normalizedTime(), 0);
+}
+
+// The window sleeps as long as the world's QuietFor: an animation must show no change before the time it
+// gives and one right after it, and a delayed call must cut the sleep short.
+TEST_F(UiTest, AnAnimationSaysWhenItNextShowsAChange) {
+    Load(
+        R"x(<object name="pulse" size="100,100"><Image sprite="ui/cover"/><Animator controller="breathe"/></object>
+         <object name="train" size="100,100"><Image sprite="ui/cover"/><Animator controller="train_leave"/></object>)x");
+    pf::App& app = driver->app();
+    auto* pulse = world().Find("pulse")->Get<pf::Image>();
+    auto* train = world().Find("train");
+    auto* trainAnim = train->Get<pf::Animator>();
+    for (int step = 0; step < 8; ++step) {  // down the pulse's first slope
+        const float quiet = world().Find("pulse")->Get<pf::Animator>()->QuietFor();
+        ASSERT_GT(quiet, 1.0f / 60) << "a slow pulse need not wake every frame";
+        const float alpha = pulse->alpha();
+        app.Step(quiet * 0.9f);
+        EXPECT_EQ(pulse->alpha(), alpha) << "changed before its time, step " << step;
+        app.Step(quiet * 0.2f);
+        EXPECT_NEAR(std::fabs(pulse->alpha() - alpha), 1 / pf::Animator::kAlphaSteps, 1e-4f)
+            << "step " << step;
+    }
+    // Pictures at 8 a second: the next frame of the wheels comes within an eighth of a second.
+    EXPECT_LE(trainAnim->QuietFor(), 0.125f + 1e-4f);
+    const pf::Sprite* wheels = train->Get<pf::Image>()->sprite();
+    app.Step(trainAnim->QuietFor() + 0.001f);
+    EXPECT_NE(train->Get<pf::Image>()->sprite(), wheels);
+
+    EXPECT_LE(world().QuietFor(), trainAnim->QuietFor());
+    world().Find("pulse")->SetActive(false);
+    train->SetActive(false);
+    EXPECT_GT(world().QuietFor(), 1) << "nothing on show moves";
+    world().Find("Canvas")->Get<Counter>()->Invoke("Hit", 0.3f);
+    EXPECT_NEAR(world().QuietFor(), 0.3, 1e-3) << "a delayed call falls due";
 }
 
 TEST_F(UiTest, ImagesClampTheirFillAndLabelsShowWithoutMarkup) {

@@ -4,6 +4,7 @@
 #include "companions/idol/idol_mgr.h"
 #include "companions/idol/idol_ui.h"
 #include "companions/idol_rules.h"
+#include "home/char_state.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
@@ -14,7 +15,8 @@
 namespace {
 using L = LocalDataManager;
 using namespace idol::ui;
-constexpr float kCellFigureScale = 5;
+// The figure fills the cell's stage from its floor, with its hair clear of the stage's top.
+constexpr float kCellFigureScale = 4.4f;
 
 }  // namespace
 
@@ -30,9 +32,10 @@ void IdolClothesItem::SetInfo(int index, const std::string& line, std::function<
     _index = index;
     if (IdolLook* look = idolChar.get()) {
         look->SetChar(index);
-        // The cell's figure box is drawn a fifth of the figure's size in the template.
+        // The cell's figure box is drawn a fifth of the figure's size in the template, and scaled up here.
         look->object().SetScale({kCellFigureScale, kCellFigureScale});
     }
+    Text(nameTxt, idol::CostumeName(Char::Sex, index));
     const idol::Bonus b = idol::CostumeBonus(line);
     Text(syTxt, std::to_string(b[idol::Vocal]));
     Text(wdTxt, std::to_string(b[idol::Dance]));
@@ -119,6 +122,7 @@ const pf::Register<IdolClothesItem> regClothes("IdolClothesItem", [](pf::Binder<
     b.Field("btn", &C::btn);
     b.Field("btn2", &C::btn2);
     b.Field("syTxt", &C::syTxt);
+    b.Field("nameTxt", &C::nameTxt);
     b.Field("wdTxt", &C::wdTxt);
     b.Field("zqTxt", &C::zqTxt);
     b.Field("zcTxt", &C::zcTxt);

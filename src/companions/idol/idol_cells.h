@@ -24,6 +24,7 @@ class IdolClothesItem : public pf::Component {
     pf::Ref<IdolLook> idolChar;
     pf::Ref<pf::Object> btn, btn2;
     pf::Ref<pf::Label> syTxt, wdTxt, zqTxt, zcTxt;
+    pf::Ref<pf::Label> nameTxt;  // the costume's name, for the wearer's sex
     int _index = 0;
     std::function<void(int)> _call, _buyCall;
 

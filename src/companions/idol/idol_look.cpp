@@ -1,5 +1,6 @@
 #include "companions/idol/idol_look.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "companions/idol_rules.h"
@@ -42,6 +43,8 @@ void IdolLook::Update() {
     step_ = 1 - step_;
     Show();
 }
+
+float IdolLook::QuietFor() const { return std::max(kStepSeconds - clock_, 0.0f); }
 
 void IdolLook::Show() {
     if (auto* img = object().Get<pf::Image>())

@@ -21,6 +21,7 @@ class IdolLook : public pf::Component {
     // 0 front, 1 left, 2 right, 3 back.
     void Turnround(int facing);
     void Update() override;
+    float QuietFor() const override;
     int costume() const { return costume_; }
 
   private:

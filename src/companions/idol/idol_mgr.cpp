@@ -178,10 +178,10 @@ void IdolMgr::InitOX() {
             look->Turnround(0);
         }
     }
-    Text(ox_sy_txt, std::to_string(L::GetInt(idolCharSY, idol::kStatStart)));
-    Text(ox_wd_txt, std::to_string(L::GetInt(idolCharWD, idol::kStatStart)));
-    Text(ox_zq_txt, std::to_string(L::GetInt(idolCharZQ, idol::kStatStart)));
-    Text(ox_zc_txt, std::to_string(L::GetInt(idolCharZC, idol::kStatStart)));
+    Text(ox_sy_txt, Count(L::GetInt(idolCharSY, idol::kStatStart)));
+    Text(ox_wd_txt, Count(L::GetInt(idolCharWD, idol::kStatStart)));
+    Text(ox_zq_txt, Count(L::GetInt(idolCharZQ, idol::kStatStart)));
+    Text(ox_zc_txt, Count(L::GetInt(idolCharZC, idol::kStatStart)));
     std::string name = PlayerPrefsExtend::GetValue<PlayerInfo>("user", PlayerInfo{}).nick;
     if (TxtManager::Instance) name = TxtManager::Instance->CheckScreenWord(name);
     Text(ox_name_txt, name);
@@ -189,9 +189,9 @@ void IdolMgr::InitOX() {
     if (auto* bar = ox_hpBar.get())
         bar->SetFillAmount(static_cast<float>(idol::Energy(L::GetInt(idolCharHpKey, idol::kFullEnergy))) /
                            idol::kFullEnergy);
-    Text(ox_fans_txt, std::to_string(L::GetInt(idolCharFansKey, 0)));
-    Text(ox_sales_txt, std::to_string(L::GetInt(idolSalesKey, 0)) + "次");
-    Text(ox_revenue_txt, std::to_string(Revenue()));
+    Text(ox_fans_txt, Count(L::GetInt(idolCharFansKey, 0)));
+    Text(ox_sales_txt, Count(L::GetInt(idolSalesKey, 0)) + "次");
+    Text(ox_revenue_txt, Wallet::MoneyText(Revenue()));
 }
 
 // The everyday look: the worn hairstyle and outfit, as the dressing room last left them.
@@ -361,8 +361,8 @@ void IdolMgr::UpdateFansRevenue() {
     const int stats = L::GetInt(idol::kStatKeys[a.first], idol::kStatStart) +
                       L::GetInt(idol::kStatKeys[a.second], idol::kStatStart);
     _work_fansTotalPay = idol::Pay(a, stats, _work_addFansNum);
-    Text(work_fansNum_txt, "+" + std::to_string(_work_addFansNum));
-    Text(work_fans_revenue_txt, std::to_string(_work_fansTotalPay));
+    Text(work_fansNum_txt, "+" + Count(_work_addFansNum));
+    Text(work_fans_revenue_txt, Wallet::MoneyText(_work_fansTotalPay));
 }
 
 void IdolMgr::ActivityEnd() {
@@ -382,11 +382,11 @@ void IdolMgr::ActivityEnd() {
     L::SetInt(idolSalesKey, L::GetInt(idolSalesKey, 0) + 1);
     const idol::Activity& a = idol::kActivities[_work_activityIndex];
     const int64_t net = idol::Net(a, _work_fansTotalPay);
-    Text(work_sr_txt, std::to_string(_work_fansTotalPay));
-    Text(work_hd_txt, "-" + std::to_string(a.firstCost));
-    Text(work_yx_txt, "-" + std::to_string(a.secondCost));
-    Text(work_zsr_txt, std::to_string(net));
-    Text(work_fs_txt, std::to_string(_work_addFansNum));
+    Text(work_sr_txt, Wallet::MoneyText(_work_fansTotalPay));
+    Text(work_hd_txt, "-" + Wallet::MoneyText(a.firstCost));
+    Text(work_yx_txt, "-" + Wallet::MoneyText(a.secondCost));
+    Text(work_zsr_txt, Wallet::MoneyText(net));
+    Text(work_fs_txt, "+" + Count(_work_addFansNum));
     L::SetInt(idolCharFansKey, L::GetInt(idolCharFansKey, 0) + _work_addFansNum);
     Wallet::AddMoney(net);
     L::SetString(idolRevenueKey, std::to_string(Revenue() + net));

@@ -7,12 +7,16 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "shell/txt_manager.h"
 
 namespace idol::ui {
 
 inline void Text(const pf::Ref<pf::Label>& l, const std::string& s) {
     if (auto* p = l.get()) p->SetText(s);
 }
+// A count as every number the window shows it: with thousands separators (money adds its unit through
+// Wallet::MoneyText).
+inline std::string Count(int64_t n) { return StringExtensions::Format("{0:n0}", n); }
 inline void SetShown(pf::Object* o, bool on) {
     if (o) o->SetActive(on);
 }

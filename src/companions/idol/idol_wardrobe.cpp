@@ -18,15 +18,16 @@ std::string OwnedKey(int sex, int costume) {
 
 // Cells stand in rows of three from the list's top-left corner.
 constexpr int kColumns = 3;
-constexpr float kCellWidth = 300, kCellHeight = 450, kGap = 20, kMargin = 10;
+constexpr float kCellWidth = 300, kGap = 20, kMargin = 10;
+constexpr float kCostumeHeight = 500, kItemHeight = 450;  // a costume's card also carries its name
 
-pf::Object* Copy(pf::World& world, const char* name, pf::Object* parent, int index) {
+pf::Object* Copy(pf::World& world, const char* name, pf::Object* parent, int index, float cellHeight) {
     pf::Template* t = pf::Resources::GetTemplate(name);
     if (!t || !parent) return nullptr;
     pf::Object* o = world.Instantiate(*t, parent);
     o->SetScale({1, 1});
     const int column = index % kColumns, row = index / kColumns;
-    o->SetAnchoredPosition({kMargin + column * (kCellWidth + kGap), -(kMargin + row * (kCellHeight + kGap))});
+    o->SetAnchoredPosition({kMargin + column * (kCellWidth + kGap), -(kMargin + row * (cellHeight + kGap))});
     return o;
 }
 }  // namespace
@@ -34,7 +35,7 @@ pf::Object* Copy(pf::World& world, const char* name, pf::Object* parent, int ind
 void IdolMgr::OpenClothes() {
     if (_clothesList.empty()) {
         for (int i = 0; i < static_cast<int>(_clothesInfo.size()); ++i) {
-            pf::Object* cell = Copy(world(), "idolClothes", clothes_Grid.get(), i);
+            pf::Object* cell = Copy(world(), "idolClothes", clothes_Grid.get(), i, kCostumeHeight);
             auto* item = cell ? cell->Get<IdolClothesItem>() : nullptr;
             if (!item) break;
             cell->SetName("costume" + std::to_string(i));
@@ -90,7 +91,7 @@ void IdolMgr::OpenShop() {
                     workItem.size() > 2 ? workItem[2].get() : nullptr})
         idol::ui::SetShown(o, false);
     for (int i = 0; i < static_cast<int>(_shopInfo.size()); ++i) {
-        pf::Object* cell = Copy(world(), "idolShopItem", shopGrid.get(), i);
+        pf::Object* cell = Copy(world(), "idolShopItem", shopGrid.get(), i, kItemHeight);
         auto* item = cell ? cell->Get<IdolShopItem>() : nullptr;
         if (!item) break;
         cell->SetName("item" + std::to_string(i));

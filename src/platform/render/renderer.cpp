@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <atomic>
 #include <cstring>
 #include <tuple>
 
@@ -13,6 +14,8 @@
 namespace pf {
 namespace {
 
+// The faded copies one raster keeps at most: more than the steps of an animated alpha.
+constexpr size_t kMostFadedCopies = 40;
 constexpr SDL_Color kGround = {0xf6, 0xe3, 0xbf, 255};
 constexpr SDL_Color kLetterbox = {0x4a, 0x34, 0x28, 255};  // the ink colour, so the bars look meant
 // A size that has held this many frames is taken as settled and rasterised exactly.
@@ -122,6 +125,17 @@ bool Opaque(SDL_Surface* s) {
     return opaque;
 }
 
+void DestroyTextures(const auto& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (const auto& faded : entry.faded) SDL_DestroyTexture(faded.second);
+}
+
+// Stamps are unique across every renderer of the process, so a memo made by one never matches another.
+uint64_t NewCacheStamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 // Notes the size a control is drawn at; true when it is new or has held that size for a few frames.
 bool Settled(RasterMemo* memo, float w, float h) {
     if (!memo) return true;
@@ -157,7 +171,7 @@ void Renderer::Frame::Clear() {
 }
 
 Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface, SDL_Window* window)
-    : sdl_(sdl), surface_(surface), window_(window) {
+    : sdl_(sdl), surface_(surface), window_(window), cacheStamp_(NewCacheStamp()) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -233,9 +247,8 @@ bool Renderer::Draw(World& world, bool force) {
     }
     Paint();
     std::swap(shown_, next_);
-    shownIndex_.clear();
-    for (size_t i = 0; i < shown_.commands.size(); ++i)
-        shownIndex_[{shown_.commands[i].who, shown_.commands[i].part}] = static_cast<int>(i);
+    if (indexed_) shownIndex_.clear();
+    indexed_ = false;
     if (canvas_) SDL_SetRenderTarget(sdl_, nullptr);
     shownWhole_ = whole;
     whole_ = false;
@@ -265,15 +278,16 @@ void Renderer::Present() {
 
 void Renderer::Walk(Object& o) {
     if (!o.activeSelf() || o.destroyed()) return;
+    bool clip = false;
     for (auto& c : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled()) continue;
+        if (!c->enabled()) continue;
+        clip = clip || c->clips();
+        if (!c->draws()) continue;
+        auto* g = static_cast<Graphic*>(c.get());
         who_ = g;
         part_ = 0;
         g->Draw(*this);
     }
-    auto* scroll = o.Get<ScrollView>();
-    const bool clip = scroll && scroll->enabled();
     if (clip) {
         Rect r = o.localRect();
         const Affine& m = o.toCanvas();
@@ -315,15 +329,15 @@ void Renderer::FindDamage() {
     found_.clear();
     occluders_.clear();
     kept_.assign(shown_.commands.size(), false);
-    int lastKept = -1;
+    int lastKept = -1, expected = 0;
     for (int i = 0; i < static_cast<int>(next_.commands.size()); ++i) {
         const Command& c = next_.commands[i];
-        auto it = shownIndex_.find({c.who, c.part});
-        if (it == shownIndex_.end()) {
+        const int j = ShownIndexOf(c, expected);
+        if (j < 0) {
             AddDamage(c, i, false);
             continue;
         }
-        const int j = it->second;
+        expected = j + 1;
         const Command& old = shown_.commands[j];
         kept_[j] = true;
         if (j < lastKept || !SameDraw(c, next_, old, shown_)) {
@@ -349,6 +363,22 @@ void Renderer::FindDamage() {
     long area = 0;
     for (const SDL_Rect& r : damage_) area += Area(r);
     if (area > kMostDamageShare * Area(all)) damage_.assign(1, all);
+}
+
+int Renderer::ShownIndexOf(const Command& c, int expected) {
+    // Most frames draw what the last one drew, in the same order: the draw after the last one found is tried
+    // first, and the shown frame is indexed only when that guess fails.
+    const auto& shown = shown_.commands;
+    if (expected < static_cast<int>(shown.size()) && shown[expected].who == c.who &&
+        shown[expected].part == c.part)
+        return expected;
+    if (!indexed_) {
+        for (size_t k = 0; k < shown.size(); ++k)
+            shownIndex_[{shown[k].who, shown[k].part}] = static_cast<int>(k);
+        indexed_ = true;
+    }
+    auto it = shownIndex_.find({c.who, c.part});
+    return it == shownIndex_.end() ? -1 : it->second;
 }
 
 void Renderer::AddDamage(const Command& c, int index, bool old) {
@@ -463,8 +493,13 @@ void Renderer::Issue(const Command& c, const SDL_Rect& within) {
     if (Empty(clip)) return;
     SDL_RenderSetClipRect(sdl_, &clip);
     SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
-    SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+    if (c.prefaded) {
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+    } else {
+        SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+    }
     if (!c.geometry) {
         SDL_RenderCopy(sdl_, c.texture, &c.src, &c.dst);
         return;
@@ -475,12 +510,25 @@ void Renderer::Issue(const Command& c, const SDL_Rect& within) {
 
 // ---- the cache of rasterised pictures and texts
 
-Renderer::Entry* Renderer::Cached(const Key& key, const std::function<SDL_Surface*(Entry&)>& make) {
-    if (auto it = cache_.find(key); it != cache_.end()) {
-        ages_.splice(ages_.begin(), ages_, it->second.age);
-        it->second.usedInDraw = draws_;
-        return &it->second;
+Renderer::Entry* Renderer::Cached(const Key& key, RasterMemo* memo,
+                                  const std::function<SDL_Surface*(Entry&)>& make) {
+    // The order of use is kept as each entry's last draw, and the list of ages put in that order only when
+    // something is to be let go (rarely): a draw then touches no list.
+    auto use = [&](Entry& e) {
+        e.usedInDraw = draws_;
+        if (memo) {
+            memo->raster = &e;
+            memo->rasterStamp = cacheStamp_;
+        }
+        return &e;
+    };
+    // A control drawn as before: its memo names the raster, which stands while nothing was let go (the
+    // cache's nodes never move).
+    if (memo && memo->rasterStamp == cacheStamp_ && memo->raster) {
+        auto* e = static_cast<Entry*>(const_cast<void*>(memo->raster));
+        if (**e->age == key) return use(*e);
     }
+    if (auto it = cache_.find(key); it != cache_.end()) return use(it->second);
     Entry e;
     SDL_Surface* surface = make(e);
     e.usedInDraw = draws_;
@@ -506,11 +554,12 @@ Renderer::Entry* Renderer::Cached(const Key& key, const std::function<SDL_Surfac
     ages_.push_front(&it->first);
     it->second.age = ages_.begin();
     cacheBytes_ += it->second.bytes;
-    return &it->second;
+    return use(it->second);
 }
 
 void Renderer::Evict() {
     // The least recently used go first; what this frame drew stays, whatever the budget.
+    if (cacheBytes_ > kCacheBudget) SortAges();
     while (cacheBytes_ > kCacheBudget && !ages_.empty() &&
            cache_.find(*ages_.back())->second.usedInDraw != draws_)
         ForgetLeastRecent();
@@ -520,27 +569,36 @@ void Renderer::BeginVisit() {
     visits_.push_back(draws_ + 1);  // the visit's first draw is the next
     if (visits_.size() > kKeptVisits) visits_.pop_front();
     if (visits_.size() < kKeptVisits) return;  // what was drawn before the first visit counts as one
-    // The entries are in the order of their last use, so those that no kept visit drew are at the end.
+    // In the order of their last use, the entries that no kept visit drew are at the end.
+    SortAges();
     while (!ages_.empty() && cache_.find(*ages_.back())->second.usedInDraw < visits_.front())
         ForgetLeastRecent();
 }
 
+void Renderer::SortAges() {
+    ages_.sort([this](const Key* a, const Key* b) {
+        return cache_.find(*a)->second.usedInDraw > cache_.find(*b)->second.usedInDraw;
+    });
+}
+
 void Renderer::ForgetLeastRecent() {
+    cacheStamp_ = NewCacheStamp();
     auto it = cache_.find(*ages_.back());
     cacheBytes_ -= it->second.bytes;
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    DestroyTextures(it->second);
     ages_.pop_back();
     cache_.erase(it);
 }
 
 void Renderer::DropCache() {
-    for (auto& [k, e] : cache_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    cacheStamp_ = NewCacheStamp();
+    for (auto& [k, e] : cache_) DestroyTextures(e);
     cache_.clear();
     ages_.clear();
     cacheBytes_ = 0;
     shown_.Clear();
     shownIndex_.clear();
+    indexed_ = false;
     whole_ = true;
 }
 
@@ -585,6 +643,11 @@ void Renderer::Copy(const Entry& e, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br, 
     c.src = src;
     c.dst = out;
     c.bounds = bounds;
+    if (c.mod.a > 0 && c.mod.a < 255)
+        if (SDL_Texture* faded = Faded(e, c.mod)) {
+            c.texture = faded;
+            c.prefaded = true;
+        }
     // An unscaled copy at full alpha puts the raster's own opaque pixels down, whatever was under them.
     if (c.mod.a == 255 && !Empty(e.inner)) {
         SDL_Rect inner = Intersect(e.inner, src);
@@ -593,6 +656,36 @@ void Renderer::Copy(const Entry& e, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br, 
         c.cover = Intersect(inner, bounds);
         if (Area(c.cover) < kLeastCover) c.cover = {0, 0, 0, 0};
     }
+}
+
+SDL_Texture* Renderer::Faded(const Entry& e, SDL_Color mod) {
+    // A software renderer blends a raster at part alpha (a fade, a pulse) through its slowest path, pixel by
+    // pixel with every factor. A copy faded (and tinted) once and blended as it is takes the quick one.
+    // Animated alpha moves in a few dozen steps, so the copies are few; they count against the cache and go
+    // with their raster.
+    if (!surface_ && !window_) return nullptr;
+    for (const auto& [m, texture] : e.faded)
+        if (SameColor(m, mod)) return texture;
+    if (e.faded.size() >= kMostFadedCopies) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.w, e.h);
+    if (!texture) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+    SDL_SetRenderTarget(sdl_, texture);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(e.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(e.texture, mod.a);
+    SDL_RenderCopy(sdl_, e.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl_, target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto& entry = const_cast<Entry&>(e);  // entries belong to the cache, which is not const
+    entry.faded.emplace_back(mod, texture);
+    const size_t bytes = static_cast<size_t>(e.w) * e.h * 4;
+    entry.bytes += bytes;
+    cacheBytes_ += bytes;
+    return texture;
 }
 
 void Renderer::Quad(const Entry& e, SDL_FRect src, const Vec2 corners[4], Color color) {
@@ -684,7 +777,7 @@ void Renderer::DrawImage(const ImageDraw& d) {
     probe_.text.clear();
     std::fill(std::begin(probe_.look), std::end(probe_.look), 0.0f);
     probe_.flags = sliced ? 1 : 0;
-    const Entry* e = Cached(probe_, [&](Entry&) {
+    const Entry* e = Cached(probe_, d.memo, [&](Entry&) {
         return sliced ? RasteriseSliced(sprite, w, h, scale_) : RasteriseSprite(sprite, w, h);
     });
     if (!e || !e->texture) return;
@@ -782,7 +875,7 @@ void Renderer::DrawText(const TextDraw& d) {
                    static_cast<uint32_t>(d.wrap) << 16 | static_cast<uint32_t>(d.rich) << 17 | 1u << 18;
     bool made = false;
     TextRaster raster;
-    const Entry* e = Cached(probe_, [&](Entry& fresh) {
+    const Entry* e = Cached(probe_, d.memo, [&](Entry& fresh) {
         made = true;
         raster = RasteriseText(d, k);
         fresh.boxX = raster.boxX;

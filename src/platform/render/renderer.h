@@ -32,6 +32,8 @@ class Renderer : public Painter {
     void Invalidate() { whole_ = true; }
     // Draws what changed since the last draw (everything when forced); true when any pixel may have changed.
     bool Draw(World& world, bool force = false);
+    // Whether a control's size is still changing, so that the next frames must be drawn until it holds.
+    bool settling() const { return settling_; }
     // Shows a window's frame after a Draw that returned true.
     void Present();
     SDL_Rect viewport() const { return viewport_; }
@@ -86,6 +88,8 @@ class Renderer : public Painter {
         uint64_t usedInDraw = 0;
         size_t bytes = 0;
         std::list<const Key*>::iterator age;
+        // Copies with their tint and alpha put in, by those (software only; see Faded).
+        std::vector<std::pair<SDL_Color, SDL_Texture*>> faded;
     };
     // One draw of a frame, in target pixels.
     struct Command {
@@ -100,6 +104,7 @@ class Renderer : public Painter {
         int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;  // geometry, in the frame's pools
         SDL_Rect clip{}, bounds{};  // bounds: the pixels it may touch, within the clip
         SDL_Rect cover{};           // the pixels it paints whatever lies under them: what it hides
+        bool prefaded = false;      // the texture is a faded copy, drawn as it is; `mod` says how it was made
     };
     // A rectangle to paint again, from a draw of the frame shown (`old`) or of the next, at that index.
     struct Damage {
@@ -120,18 +125,21 @@ class Renderer : public Painter {
         void Clear();
     };
 
-    Entry* Cached(const Key& key, const std::function<SDL_Surface*(Entry&)>& make);
+    Entry* Cached(const Key& key, RasterMemo* memo, const std::function<SDL_Surface*(Entry&)>& make);
     void Evict();
+    void SortAges();
     void ForgetLeastRecent();
     SDL_FPoint ToPixels(Vec2 canvas) const;
     void EnsureCanvas();
     void Copy(const Entry& e, SDL_Rect src, SDL_FPoint tl, SDL_FPoint br, Color color);
+    SDL_Texture* Faded(const Entry& e, SDL_Color mod);
     void Quad(const Entry& e, SDL_FRect src, const Vec2 corners[4], Color color);
     void Geometry(const Entry& e, const SDL_Vertex* v, int n, const int* idx, int ni, bool blend);
     Command& Add(const Entry& e, bool blend);
     void Walk(class Object& o);
     void FindDamage();
     void AddDamage(const Command& c, int index, bool old);
+    int ShownIndexOf(const Command& c, int expected);
     void DropHidden();
     void GroupCrowds();
     void MergeNeighbours();
@@ -155,11 +163,14 @@ class Renderer : public Painter {
     long painted_ = 0;
     long layered_ = 0;
     std::unordered_map<Key, Entry, KeyHash> cache_;
-    std::list<const Key*> ages_;  // most recent first
+    std::list<const Key*> ages_;  // most recent first, once SortAges has run
     size_t cacheBytes_ = 0;
     size_t rasterised_ = 0;
     std::deque<uint64_t> visits_;  // the first draw of each of the last visits
     uint64_t lastSerial_ = 0;
+    // Stands for this renderer's cache as it is: it changes whenever a raster is let go, so a control's memo
+    // of its raster (RasterMemo) holds only while it matches.
+    uint64_t cacheStamp_;
     Key probe_;  // reused for look-ups, so that finding a cached text does not allocate
     std::vector<SDL_Rect> clips_;
     Frame shown_, next_;
@@ -180,6 +191,7 @@ class Renderer : public Painter {
         }
     };
     std::unordered_map<PartKey, int, PartHash> shownIndex_;  // each draw of the shown frame, by its control
+    bool indexed_ = false;                                   // whether shownIndex_ holds the shown frame
 };
 
 }  // namespace pf

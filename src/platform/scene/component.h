@@ -26,7 +26,8 @@ class Component : public Lifetime {
   public:
     Component() = default;
     // A copy belongs to no object yet and has run no hook.
-    Component(const Component& other) : Lifetime(other), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Lifetime(other), draws_(other.draws_), clips_(other.clips_), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -55,6 +56,11 @@ class Component : public Lifetime {
     virtual void LateUpdate() { LearnEmpty(kLateUpdate); }
     virtual void Disable() {}
     virtual void Destroyed() {}
+    // How long (seconds of game time) the frame hooks of a component that has them may wait before it shows
+    // a change: the window sleeps through frames that nothing needs. Forever by default; the window never
+    // sleeps long anyway, so a hook that only follows the clock need not say.
+    static constexpr float kForever = 1e9f;
+    virtual float QuietFor() const { return kForever; }
 
     // ---- delayed calls by handler name; they stack, survive hiding and die with the component
     void Invoke(const std::string& handler, float seconds);
@@ -71,6 +77,15 @@ class Component : public Lifetime {
 
     // Calls a registered handler of this component by name with a text argument; false when there is none.
     bool CallHandler(const std::string& handler, const std::string& argument = "");
+
+    // Whether it draws (a `Graphic`) or clips what its object holds (a `ScrollView`): the renderer asks every
+    // component of the tree at every draw, which a flag answers faster than a cast.
+    bool draws() const { return draws_; }
+    bool clips() const { return clips_; }
+
+  protected:
+    bool draws_ = false;
+    bool clips_ = false;
 
   private:
     friend class Object;

@@ -546,6 +546,23 @@ void World::Frame(float deltaSeconds) {
     EndOfFrame();
 }
 
+double World::QuietFor() {
+    if (!pendingStarts_.empty() || !pendingScene_.empty()) return 0;
+    double quiet = Component::kForever;
+    for (const Delayed& d : delayed_)
+        if (!d.cancelled) quiet = std::min(quiet, d.due - clock_);
+    for (const RoutineSlot& r : routines_)
+        if (r.waiting) quiet = std::min(quiet, r.due - clock_);
+    for (const PendingDestroy& p : destroyQueue_) quiet = std::min(quiet, p.due - clock_);
+    for (int kind : {kFixedHooks, kUpdateHooks, kLateHooks}) {
+        HookList& list = hookLists_[kind];
+        if (list.tree != TreeStamp() || list.learned != Component::emptyHooksLearned_) ListHooks(kind);
+        for (const Component* c : list.components)
+            quiet = std::min(quiet, static_cast<double>(c->QuietFor()));
+    }
+    return std::max(quiet, 0.0);
+}
+
 void World::EndOfFrame() {
     // Destruction first, so a scene load never meets half-dead objects.
     // NOLINTNEXTLINE(modernize-loop-convert): a destroy hook may queue more, so the list is read by index

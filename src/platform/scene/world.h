@@ -92,6 +92,9 @@ class World {
         if (!pendingStarts_.empty()) RunPendingStartsNow();
     }
     void RunPendingStartsNow();
+    // How long the world may go without a frame before a delayed call, a routine or a destruction falls due,
+    // or a component with frame hooks shows a change (Component::QuietFor); 0 when the next frame has work.
+    double QuietFor();
     // Called by the loop between the delayed calls and Update, with the pointer events of the frame.
     std::function<void()> onInput;
     std::function<void()> onEndOfFrame;

@@ -14,14 +14,24 @@ namespace {
 
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
-float Channel(const std::vector<AnimKey>& keys, float t, float AnimKey::*channel) {
+// The keys of one channel on either side of t (either may be missing).
+struct Segment {
     const AnimKey* before = nullptr;
     const AnimKey* after = nullptr;
+};
+
+Segment Around(const std::vector<AnimKey>& keys, float t, float AnimKey::*channel) {
+    Segment s;
     for (auto& k : keys) {
         if (std::isnan(k.*channel)) continue;
-        if (k.t <= t) before = &k;
-        if (k.t >= t && !after) after = &k;
+        if (k.t <= t) s.before = &k;
+        if (k.t >= t && !s.after) s.after = &k;
     }
+    return s;
+}
+
+float Channel(const std::vector<AnimKey>& keys, float t, float AnimKey::*channel) {
+    const auto [before, after] = Around(keys, t, channel);
     if (!before && !after) return kNone;
     if (!before) return after->*channel;
     if (!after || after == before || after->t <= before->t) return before->*channel;
@@ -70,6 +80,32 @@ std::unique_ptr<AnimController> ReadController(const std::string& name) {
     }
     return c;
 }
+
+// How long until a channel's value next crosses the middle between two steps of `step` (where a rounded
+// value, or a pixel, changes), or its segment ends; forever when no key lies ahead.
+float ChannelQuiet(const std::vector<AnimKey>& keys, float t, float AnimKey::*channel, float step) {
+    // The key after t is the next with a greater time: one at t itself starts the segment.
+    const AnimKey* before = nullptr;
+    const AnimKey* after = nullptr;
+    for (auto& k : keys) {
+        if (std::isnan(k.*channel)) continue;
+        if (k.t <= t) before = &k;
+        if (k.t > t && !after) after = &k;
+    }
+    if (!after) return Component::kForever;
+    const float toEnd = after->t - t;
+    if (!before || after->t <= before->t || after->*channel == before->*channel) return toEnd;
+    const float slope = (after->*channel - before->*channel) / (after->t - before->t);
+    const float v = before->*channel + slope * (t - before->t);
+    const float x = v / step - 0.5f;
+    const float next = slope > 0 ? std::floor(x) + 1 : std::ceil(x) - 1;
+    const float dt = ((next + 0.5f) * step - v) / slope;
+    return std::min(toEnd, std::max(dt, 0.0f));
+}
+
+// The smallest change of each channel that shows: an alpha step, about a pixel of movement or of size, a
+// tenth of a degree, a pixel of a bar's fill.
+constexpr float kPlaceStep = 1, kScaleStep = 0.002f, kTurnStep = 0.1f, kFillStep = 0.002f;
 
 }  // namespace
 
@@ -163,6 +199,30 @@ void Animator::Update() {
     Apply();
 }
 
+float Animator::QuietFor() const {
+    const AnimState* s = controller_ ? controller_->State(state_) : nullptr;
+    if (!s || speed <= 0) return kForever;
+    float quiet = kForever;  // in the state's own time
+    if (s->length > 0) {
+        if (t_ < s->length)
+            quiet = s->length - t_;
+        else if (s->loop)
+            quiet = 0;
+        else
+            return kForever;  // a finished state stands still
+    }
+    if (!s->frames.empty() && s->fps > 0)
+        quiet = std::min(quiet, (std::floor(t_ * s->fps) + 1) / s->fps - t_);
+    const std::pair<float AnimKey::*, float> channels[] = {
+        {&AnimKey::alpha, 1 / kAlphaSteps}, {&AnimKey::scaleX, kScaleStep}, {&AnimKey::scaleY, kScaleStep},
+        {&AnimKey::x, kPlaceStep},          {&AnimKey::y, kPlaceStep},      {&AnimKey::rot, kTurnStep},
+        {&AnimKey::fill, kFillStep}};
+    if (!s->keys.empty())
+        for (auto [channel, step] : channels)
+            quiet = std::min(quiet, ChannelQuiet(s->keys, t_, channel, step));
+    return quiet / speed;
+}
+
 void Animator::Apply() {
     const AnimState* s = controller_ ? controller_->State(state_) : nullptr;
     if (!s || !owner()) return;
@@ -175,6 +235,7 @@ void Animator::Apply() {
     if (s->keys.empty()) return;
     float alpha = Channel(s->keys, t_, &AnimKey::alpha);
     if (!std::isnan(alpha)) {
+        alpha = std::round(alpha * kAlphaSteps) / kAlphaSteps;
         if (auto* img = o.Get<Image>()) img->SetAlpha(alpha);
         if (auto* label = o.Get<Label>()) label->SetAlpha(alpha);
     }

@@ -53,6 +53,10 @@ class Animator final : public Component {
 
     void Enable() override;
     void Update() override;
+    // Until the next frame of its pictures, the next step of a keyed value, or the state's end.
+    float QuietFor() const override;
+    // Keyed alpha moves in steps this fine: finer ones cannot be told apart, and each step is a repaint.
+    static constexpr float kAlphaSteps = 32;
 
     const AnimController* controller_ = nullptr;
 

@@ -8,6 +8,7 @@ namespace pf {
 
 class Graphic : public Component {
   public:
+    Graphic() { draws_ = true; }
     Color color;
     bool raycastTarget = true;
     void SetColor(Color c) {

@@ -2,6 +2,7 @@
 // The renderer implements it over SDL; controls never see SDL.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/math.h"
@@ -18,9 +19,13 @@ using text::Overflow;
 
 // What the painter keeps of one control between frames: the size it was last drawn at in pixels and for how
 // many frames that size has held still, so that a control being scaled is not rasterised anew every frame.
+// It also keeps the raster it was last drawn from, so that a control drawn as before finds it without a
+// look-up; the renderer knows whether that raster still stands.
 struct RasterMemo {
     float w = -1, h = -1;
     int stillFrames = 0;
+    const void* raster = nullptr;
+    uint64_t rasterStamp = 0;
 };
 
 // Where a control draws: its own units to canvas units, its rectangle in own units, its colour.

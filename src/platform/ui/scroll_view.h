@@ -9,6 +9,7 @@ namespace pf {
 
 class ScrollView : public Component, public PointerTarget {
   public:
+    ScrollView() { clips_ = true; }
     Ref<Object> content;
     bool vertical = true;
     bool horizontal = false;
