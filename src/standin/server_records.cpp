@@ -139,16 +139,21 @@ void SetAside(const fs::path& file) {
     pf::Log("server records: " + file.filename().string() + " was unreadable and was set aside");
 }
 
+// SQLite's name for a database that lives in memory only.
+constexpr const char* kInMemory = ":memory:";
+
 }  // namespace
 
 ServerRecords::ServerRecords(const fs::path& file) {
     if (OpenFile(file)) return;
     db_.reset();
     SetAside(file);
-    if (!OpenFile(file)) {
-        db_.reset();
-        pf::Log("server records: cannot open " + file.filename().string());
-    }
+    if (OpenFile(file)) return;
+    db_.reset();
+    // A folder that cannot be written still gets a server for this run, as the save is still played there:
+    // its records live in memory and end with it.
+    pf::Log("server records: cannot open " + file.filename().string() + "; this run keeps them in memory");
+    if (!OpenFile(kInMemory)) db_.reset();
 }
 
 bool ServerRecords::OpenFile(const fs::path& file) {

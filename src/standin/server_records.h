@@ -48,10 +48,11 @@ struct BoardEntry {
 class ServerRecords {
   public:
     // Opens (or creates) the file. A file that is not a readable database of ours is renamed aside with
-    // ".damaged" and a fresh one takes its place, so the server always starts.
+    // ".damaged" and a fresh one takes its place; where no file can be made at all, the records of this run
+    // are kept in memory. So the server always starts.
     explicit ServerRecords(const std::filesystem::path& file);
 
-    // False when even a fresh file could not be made (no disk, no folder); every call then fails softly.
+    // False when not even a database in memory could be opened; every call then fails softly.
     bool ok() const { return db_ != nullptr; }
 
     // The number of a game by its application id, given out in order from 1 the first time it is seen.

@@ -624,5 +624,18 @@ TEST_F(ServerTest, DamagedRecordsAreSetAsideAndTheServerStartsAfresh) {
     EXPECT_TRUE(fs::exists(aside));
 }
 
+// Where no records file can be made (the save's folder cannot be written, here a folder that is a plain
+// file), the server still answers this run: its records live in memory.
+TEST_F(ServerTest, WithoutAFileTheRecordsOfARunLiveInMemory) {
+    const fs::path plain = RecordsFile().parent_path() / "plain";
+    std::ofstream(plain) << "not a folder";
+    recordsAt = plain / "server.db";
+    StartServer(SmallContent());
+    const Account me = Register("只读租户");
+    ASSERT_FALSE(me.cookie.empty());
+    EXPECT_EQ(As(me, "/one/user/rank/create", {{"type", "12"}, {"amount", "1400"}}).code, 0);
+    EXPECT_FALSE(fs::exists(*recordsAt));
+}
+
 }  // namespace
 }  // namespace standin_test

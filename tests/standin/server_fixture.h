@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,7 +107,9 @@ class ServerTest : public ::testing::Test {
         fs::remove_all(folder_);
     }
 
-    fs::path RecordsFile() const { return folder_ / "server.db"; }
+    fs::path RecordsFile() const { return recordsAt.value_or(folder_ / "server.db"); }
+    // Where the server keeps its records, when a test wants them elsewhere than its own folder.
+    std::optional<fs::path> recordsAt;
 
     // A new server on this test's records file; the content is the shipped one unless given.
     void StartServer(std::optional<standin::ServerContent> content = std::nullopt) {
