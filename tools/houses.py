@@ -971,10 +971,19 @@ def grade(house, tier):
     return min(5, 1 + (house - 1) // 3 + (tier - 1))
 
 
+TOP_RUNG = 51  # the island's top tier: the furniture index runs from 0 to 50
+
+
+def level_index(house, tier):
+    """The furniture index the game keeps for a house and tier: the first room's tiers are 0 to 2, tier L of
+    house R is 3R - 5 + L, so that one house's top tier and the next house's first share an index."""
+    return tier - 1 if house == 1 else 3 * house - 5 + tier
+
+
 def rung(house, tier):
-    """A piece's rung on its kind's ladder: each tier of a house one rung above the last, and each house one
-    rung above the house before, from 1 (the first room's first tier) to 20 (the island's top tier)."""
-    return house - 1 + tier
+    """A piece's rung on its kind's ladder: its furniture index plus one, from 1 to 51. A house's top tier and
+    the next house's first are one rung, so a piece looks the same after a move, in the new house's colours."""
+    return level_index(house, tier) + 1
 
 
 # The small things each kind keeps when it changes shape, in the order they are drawn. A rung of 0 means
@@ -1012,10 +1021,11 @@ BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""
              (0, "bolster", "d=accent"), (0, "mask", ""), (0, "stars", "")]
 
 
-# Each kind's ladder: stages of one base shape, from a rung to a rung, with the add-ons that join it at
-# later rungs. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a
-# canopy), so that a bigger house shows a better piece and not only a new colour. Colours name the
-# house's palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
+# Each kind's ladder: stages of one base shape, from a step to a step, with the add-ons that join it at later
+# steps. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a canopy), so
+# that a bigger house shows a better piece and not only a new colour. The steps are spread evenly over the
+# rungs (`step_rungs`); the pool, which only the island has, counts in rungs. Colours name the house's
+# palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
 LADDERS = {
     "bed": [
         (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (2, "pillows", "c=light"),
@@ -1104,10 +1114,12 @@ LADDERS = {
                   (17, "cushions", ""), (18, "remote", ""), (19, "snacks", ""), (20, "sparkle", "")]),
     ],
     "pool": [
-        (1, 20, [(1, "pool", "a=ground b=sea"), (18, "ladder", "d=chrome"), (19, "float", "c=pink"), (20, "ball", "")]),
+        (1, TOP_RUNG, [(1, "pool", "a=ground b=sea"), (49, "ladder", "d=chrome"), (50, "float", "c=pink"),
+                       (51, "ball", "")]),
     ],
 }
 LADDERS["bed2"] = LADDERS["bed"]
+RUNG_LADDERS = ("pool",)
 # Colours every house shares.
 FIXED_COLOURS = {"light": "#fffaf0", "steel": "#b8c6d4", "chrome": "#c9d3dd", "gold": "#f5c542", "grey": "#6d7b8c",
                  "glow": "#8fd3f4", "set": "#3a3f4a", "mint": "#9fd3b5", "water": "#8fd3f4", "pink": "#ff8fa8",
@@ -1128,49 +1140,134 @@ def vivid(hex_colour, k):
 
 
 PLAIN = "#d9ccb4"  # what unfinished pine and undyed cotton come to
-# The bathroom's suite by tier: worn off-white, then glazed in a tint of the house's colour, a deeper one,
-# and at the top a pale one beside the gold.
-PORCELAIN = {1: lambda cloth: "#e9e1d0", 2: lambda cloth: mix("#fffaf0", cloth, 0.3),
-             3: lambda cloth: mix("#fffaf0", cloth, 0.45), 4: lambda cloth: mix("#fffaf0", cloth, 0.18)}
 GOLD = "#f5c542"
 BRASS = "#d9a441"
+PAPER = "#fffaf0"
+
+def along(keys, level, last):
+    """The colour at `level` of `last` on a path through evenly spaced key colours."""
+    at = level * (len(keys) - 1) / last
+    i = min(int(at), len(keys) - 2)
+    return mix(keys[i], keys[i + 1], at - i)
 
 
-def palette(house, tier):
-    """The house's colours as the materials of one tier: the first tier of a house is plain pine and undyed
-    cloth, the second the house's own colours, the third polished wood and stronger dye, the fourth dark wood,
-    jewel-dark cloth and brass where the others have steel. So each tier bought shows at a glance, also on the
-    shop's small cards."""
+# The stuff a piece is made of climbs one grade at every third rung (`stuff`): at each the cloth takes a
+# deeper dye and the wood a darker finish, at every third the metal and the accent go from tin to steel,
+# chrome, brass and gold. Dye and wood run through their key colours, from the first room's to the island's top.
+GRADES = TOP_RUNG // 3  # 17 steps up from the first grade
+CLOTH = lambda c: [mix(c, PLAIN, 0.6), c, vivid(c, 0.55), darker(vivid(c, 0.5), 0.36)]
+WOOD = lambda w: [mix(w, PLAIN, 0.55), w, darker(w, 0.54)]
+PORCELAIN = lambda c: ["#e9e1d0", PAPER, mix(PAPER, c, 0.45)]
+# (steel, chrome, accent) from tin to gold.
+METAL = [("#a9b4bf", "#b8c6d4", lambda a: mix(a, PLAIN, 0.5)), ("#b8c6d4", "#c9d3dd", lambda a: a),
+         ("#c9d3dd", "#dde5ec", lambda a: vivid(a, 0.3)), (BRASS, "#e3b65a", lambda a: vivid(a, 0.5)),
+         (BRASS, GOLD, lambda a: GOLD), (GOLD, GOLD, lambda a: GOLD)]
+
+
+def stuff(n):
+    """The (dye, finish, metal) levels of rung n: dye and finish one up at every third rung, metal at every
+    ninth."""
+    g = n // 3
+    return g, g, g // 3
+
+
+def palette(house, n):
+    """The house's colours as the stuff of rung n: the first room's pieces are plain pine and undyed cloth with
+    tin fittings; later ones take the house's own colours, then polished wood and stronger dye, and at the top
+    dark wood, jewel-dark cloth, brass and gold."""
     t = THEMES[house]
-    wood, cloth, accent = t["wood"], t["cloth"], t["accent"]
-    steel, chrome = FIXED_COLOURS["steel"], FIXED_COLOURS["chrome"]
-    if tier == 1:
-        wood, cloth, accent = mix(wood, PLAIN, 0.55), mix(cloth, PLAIN, 0.6), mix(accent, PLAIN, 0.5)
-    elif tier == 3:
-        wood, cloth, accent = darker(wood, 0.25), vivid(cloth, 0.45), vivid(accent, 0.3)
-    elif tier == 4:
-        wood, cloth, accent = darker(wood, 0.5), darker(cloth, 0.35), GOLD
-        steel, chrome = BRASS, GOLD
-    return dict(FIXED_COLOURS, wood=wood, cloth=cloth, accent=accent, dark=darker(cloth, 0.5), wall=t["wall"][2],
-                steel=steel, chrome=chrome, porcelain=PORCELAIN[tier](cloth))
+    dye, finish, metal = stuff(n)
+    steel, chrome, accent = METAL[metal]
+    cloth = along(CLOTH(t["cloth"]), dye, GRADES)
+    return dict(FIXED_COLOURS, wood=along(WOOD(t["wood"]), finish, GRADES), cloth=cloth,
+                accent=accent(t["accent"]), dark=darker(cloth, 0.5), wall=t["wall"][2], steel=steel, chrome=chrome,
+                porcelain=along(PORCELAIN(t["cloth"]), dye, GRADES))
 
 
-# What each tier bought in a house adds to a kind whatever its rung, so that every tier shows on the shop's
-# small cards as well as in the room: (tier, group, colours, a group that stands in for it, layer). A piece
-# already drawn at the rung, or its stand-in, is not added again. "wall" pieces hang behind the piece, "floor"
-# ones lie under it, "cover" ones lie over its main shape and under its small things. The second tier lays
-# mats in the bathroom; the third tiles the bathroom's walls, hangs the kitchen's wall cupboards with glass
-# doors, lays a rug under the table, lays a runner over the bed and puts a plant on the desk.
-TIER_DRESS = {
-    "toilet": [(2, "rug", "", None, "cover"), (3, "tiles", "d=wall", "panel", "wall")],
-    "bath": [(2, "mat", "a=cloth", None, "cover"), (3, "tiles", "b=wall", "tiles", "wall")],
-    "kitchen": [(3, "cupboards", "a=cloth", "cupboards", "wall"), (3, "vitrine", "", None, "cover")],
-    "table": [(3, "rug", "d=accent", None, "floor")],
-    "bed": [(3, "runner", "d=dark", None, "cover")],
-    "bed2": [(3, "runner", "d=dark", None, "cover")],
-    "desk": [(3, "plant", "", None, "cover")],
+# What every piece of a kind gains from a rung on whatever its shape, so that the rooms dress up as well as
+# their pieces: (rung, group, colours, a group that stands in for it, layer). A piece already drawn with it, or
+# with its stand-in, is not given it again. "wall" pieces hang behind the piece, "floor" ones lie under it,
+# "cover" ones lie over its main shape and under its small things: mats in the bathroom, tiles on its walls,
+# wall cupboards with glass doors in the kitchen, a rug under the table, a runner over the bed, a plant on the
+# desk.
+DRESS = {
+    "toilet": [(17, "tiles", "d=wall", "panel", "wall")],
+    "bath": [(8, "mat", "a=cloth", None, "cover"), (20, "tiles", "b=wall", "tiles", "wall")],
+    "kitchen": [(22, "cupboards", "a=cloth", "cupboards", "wall"), (29, "vitrine", "", None, "cover")],
+    "table": [(20, "rug", "d=accent", None, "floor")],
+    "bed": [(23, "runner", "d=dark", None, "cover")],
+    "bed2": [(23, "runner", "d=dark", None, "cover")],
+    "desk": [(17, "plant", "", None, "cover")],
 }
 WALL_GROUPS = ("tiles", "panel")
+
+
+def row(group, x0, dx, y, size, colours, count=None):
+    """Trimmings in a row from x0, dx apart, each a square of the given size; colours cycle."""
+    count = count or len(colours)
+    return [(group, x0 + i * dx, y, size, colours[i % len(colours)]) for i in range(count)]
+
+
+def from_middle(items, middle):
+    """A row's trimmings from the middle out, so the first ones sit on the small first pieces."""
+    return sorted(items, key=lambda t: abs(t[1] + t[3] / 2 - middle))
+
+
+LIGHTS = ["a=gold", "a=pink", "a=mint", "a=glow", "a=accent"]
+STICKERS = ["a=pink", "a=gold", "a=mint", "a=accent"]
+SPINES = ["a=accent", "a=cloth", "a=mint", "a=pink"]
+SHELLS = ["a=pink", "a=light", "a=gold"]
+# What each kind gathers where its ladder adds nothing, in the kind's own units: rows of (group, x, y, size,
+# colours), each with the rung from which it has something to stand on or hang from. A string of lights over
+# the bed and, once it has a headboard, rows of glow stars on it; bunting over the kitchen and stickers on its
+# doors; notes and stars on the wall by the desk and books on the floor; paper hearts round the table, stars on
+# its cloth and, at the party tables, bunting over it; a trailing plant, soap bubbles and shells in the
+# bathroom and bubbles in the tub; stars over the TV, games and little plants on the floor beside it.
+TRIMS = {
+    "bed": [(1, from_middle(row("bulb", 0, 14, -1, 14, LIGHTS, 10), 70)),
+            (18, from_middle(row("star", 5, 13.5, 17, 12, ["a=gold", "a=light", "a=pink"], 10), 70)),
+            (18, from_middle(row("star", 4, 13.5, 32, 10, ["a=light", "a=gold"], 10), 70))],
+    "kitchen": [(1, from_middle(row("flag", 0, 20, -1, 20, LIGHTS, 10), 100)),
+                (1, from_middle(row("heart", 10, 18.5, 124, 12, STICKERS, 10), 100)),
+                (1, from_middle(row("heart", 10, 18.5, 104, 12, STICKERS[::-1], 10), 100))],
+    "desk": [(1, from_middle(row("note", 0, 13.6, 0, 14, ["a=gold", "a=pink", "a=mint", "a=glow"], 11), 75)),
+             (1, row("book", 0, 8, 108, 20, SPINES, 10)),
+             (1, from_middle(row("star", 2, 14.5, 15, 10, ["a=gold", "a=light"], 10), 75))],
+    "table": [(1, from_middle(row("heart", 3, 14.5, 115, 13, STICKERS, 10), 75)),
+              (10, from_middle(row("star", 34, 9, 44, 9, ["a=gold", "a=pink", "a=mint"], 10), 75)),
+              (18, from_middle(row("flag", 0, 15, -1, 15, LIGHTS, 10), 75))],
+    "toilet": [(1, from_middle(row("leaf", 0, 11, -1, 11, ["b=mint"], 10), 55)),
+               (1, from_middle(row("shell", 0.5, 11, 80, 10, SHELLS, 10), 55)),
+               (1, from_middle(row("bubble", 0.5, 11, 10, 9, ["a=light"], 10), 55))],
+    "bath": [(1, from_middle(row("bubble", 30, 10.5, 32, 13, ["a=light"], 10), 80)),
+             (1, from_middle(row("shell", 0, 16, 107, 13, SHELLS, 10), 80)),
+             (1, from_middle(row("leaf", 2, 17.5, -1, 14, ["b=mint"], 9), 80))],
+    "tv": [(1, from_middle(row("star", 0, 17, -1, 13, ["a=gold", "a=light", "a=pink"], 10), 85)),
+           (1, row("book", 0, 8.5, 100, 19, SPINES, 11)),
+           (1, row("pot", 154, -9, 104, 16, ["a=accent", "a=cloth", "a=wood"], 10))],
+}
+
+
+def step_rungs(kind):
+    """{step: rung} of a kind's ladder: the first step on the first rung, the others spread evenly over the
+    rungs up to the last."""
+    last = LADDERS[kind][-1][1]
+    if kind in RUNG_LADDERS:
+        return {n: n for n in range(TOP_RUNG + 2)}
+    out = {0: 0, 1: 1, last + 1: TOP_RUNG + 1}
+    for step in range(2, last + 1):
+        out[step] = 2 + round((step - 2) * (TOP_RUNG - 2) / (last - 2))
+    return out
+
+
+def stages(kind):
+    """A kind's ladder with its steps turned into rungs: [(first rung, last rung, [(rung, group, spec[, last])])]."""
+    at = step_rungs(kind)
+    out = []
+    for first, last, parts in LADDERS[kind]:
+        moved = [(at[p[0]], p[1], p[2], *([at[p[3] + 1] - 1] if len(p) > 3 else [])) for p in parts]
+        out.append((at[first], at[last + 1] - 1, moved))
+    return out
 
 
 def reached(parts, n):
@@ -1178,35 +1275,75 @@ def reached(parts, n):
     return [part for part in parts if part[0] <= n and (len(part) < 4 or n <= part[3])]
 
 
-def dressed(kind, tier, first, parts):
-    """A stage's parts with the tier's dress put in: wall pieces after the stage's own walls, floor pieces
-    before everything else, cover pieces after the piece's main shape (the parts of the stage's first rung)."""
+def dressed(kind, n, first, parts):
+    """A stage's parts with the dress reached at rung n put in: wall pieces after the stage's own walls, floor
+    pieces before everything else, cover pieces after the piece's main shape (the parts of the stage's first
+    rung)."""
     groups = [group for _, group, *_ in parts]
     wall = max((i + 1 for i, group in enumerate(groups) if group in WALL_GROUPS), default=0)
     cover = wall
     while cover < len(parts) and parts[cover][0] == first:
         cover += 1
     layers = {"floor": [], "wall": [], "cover": []}
-    for at, group, spec, instead, layer in TIER_DRESS.get(kind, []):
-        if tier >= at and group not in groups and instead not in groups:
+    for at, group, spec, instead, layer in DRESS.get(kind, []):
+        if n >= at and group not in groups and instead not in groups:
             layers[layer].append((0, group, spec))
     return layers["floor"] + parts[:wall] + layers["wall"] + parts[wall:cover] + layers["cover"] + parts[cover:]
 
 
-def furniture_parts(house, tier, kind):
-    """[(group, colours)] of a piece's picture: the stage of its rung, with every add-on reached so far (an
-    add-on with a last rung, like the first mattress's stain, goes when the piece gets better) and the dress
-    of its tier."""
-    n = rung(house, tier)
-    colours = palette(house, tier)
-    for first, last, parts in LADDERS[kind]:
+def shaped(kind, n):
+    """[(group, spec)] of a kind's piece at rung n before its trimmings: its stage, with every add-on reached
+    so far (an add-on with a last rung, like the first mattress's stain, goes when the piece gets better) and
+    the dress of the rung."""
+    for first, last, parts in stages(kind):
         if first <= n <= last:
-            out = []
-            for at, group, spec, *_ in dressed(kind, tier, first, reached(parts, n)):
-                pairs = (item.split("=") for item in spec.split())
-                out.append((f"{kind.rstrip('2')}#{group}", {slot: colours[name] for slot, name in pairs}))
-            return out
-    raise KeyError((house, tier, kind))
+            return [(group, spec) for _, group, spec, *_ in dressed(kind, n, first, reached(parts, n))]
+    raise KeyError((kind, n))
+
+
+def rungs_of(kind):
+    return sorted({rung(house, tier) for house in PIECE_HOUSES[kind] for tier in tiers(house)})
+
+
+TRIM_CACHE = {}
+
+
+def trimmings(kind):
+    """{rung: the trimming that joins there}: on every rung where the ladder adds nothing, the next trimming of
+    the kind's longest row that has something to stand on by then (`TRIMS`), so that every tier bought brings a
+    piece a new thing as well as better stuff. The island's second bed is trimmed as the first."""
+    if kind == "bed2":
+        return trimmings("bed")
+    if kind not in TRIM_CACHE:
+        out, before, used = {}, None, rungs_of(kind)
+        rows = [(start, list(items)) for start, items in TRIMS.get(kind, [])]
+        for n in range(used[0], TOP_RUNG + 1):
+            now = [group for group, _ in shaped(kind, n)]
+            if now == before:
+                ready = [items for start, items in rows if start <= n and items]
+                if ready:
+                    out[n] = max(ready, key=len).pop(0)
+                elif n in used:
+                    raise SystemExit(f"{kind}: no trimming left for rung {n}")
+            before = now
+        TRIM_CACHE[kind] = out
+    return TRIM_CACHE[kind]
+
+
+def furniture_parts(house, tier, kind):
+    """[(src, colours, box)] of a piece's picture, box in the kind's own units or None for the whole picture:
+    its shape at its rung in the stuff of the rung, then the trimmings it has gathered."""
+    n = rung(house, tier)
+    colours = palette(house, n)
+
+    def paint(spec):
+        return {slot: colours[name] for slot, name in (item.split("=") for item in spec.split())}
+
+    out = [(f"home/furniture/{kind.rstrip('2')}#{group}", paint(spec), None) for group, spec in shaped(kind, n)]
+    for at, (group, x, y, size, spec) in sorted(trimmings(kind).items()):
+        if at <= n:
+            out.append((f"home/furniture/trims#{group}", paint(spec), (x, y, size, size)))
+    return out
 
 
 def piece_size(house, tier, kind):
@@ -1217,15 +1354,24 @@ def piece_size(house, tier, kind):
     return w * s, h * s
 
 
+# The size each kind's part file is drawn at; a group of it fills the whole picture.
+PART_BOXES = {"bed": (140, 210), "bed2": (140, 210), "desk": (150, 130), "kitchen": (200, 150), "table": (150, 130),
+              "toilet": (110, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}
+
+
 def furniture_picture(house, tier, kind):
     w, h = piece_size(house, tier, kind)
-    # Part files are drawn in their own viewBox; each group fills the whole picture.
-    vb = {"bed": (140, 210), "bed2": (140, 210), "desk": (150, 130), "kitchen": (200, 150), "table": (150, 130),
-          "toilet": (110, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}[kind]
+    sx, sy = w / PART_BOXES[kind][0], h / PART_BOXES[kind][1]
     lines = [f'  <picture name="home/furn/{house}/{kind}_{tier}" size="{r(w)} {r(h)}">']
-    for group, colours in furniture_parts(house, tier, kind):
-        src = "home/furniture/" + group
-        lines.append(f'    <part {xml_attr(src=src, x="0", y="0", w=r(w), h=r(h), **colours)}/>')
+    for src, colours, box in furniture_parts(house, tier, kind):
+        if box is None:
+            place = dict(x="0", y="0", w=r(w), h=r(h))
+        else:
+            # A trimming keeps its proportions where a wide bed stretches the part file across.
+            x, y, bw, bh = box
+            k = min(sx, sy)
+            place = dict(x=r(x * sx + bw * (sx - k) / 2), y=r(y * sy), w=r(bw * k), h=r(bh * k))
+        lines.append(f'    <part {xml_attr(src=src, **place, **colours)}/>')
     lines.append("  </picture>")
     return "\n".join(lines)
 

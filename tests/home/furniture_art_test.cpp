@@ -77,3 +77,22 @@ TEST(FurnitureArt, NoRungHasFewerPartsThanTheRungBelow) {
         EXPECT_GT(compared, 0) << "no " << kind << " was compared";
     }
 }
+
+// A house's top tier and the next house's first tier stand for one furniture level, so a player who moves up
+// keeps what the pieces had gathered: the same parts, drawn in the new house's colours.
+TEST(FurnitureArt, MovingUpAHouseKeepsEveryPieceAsItWas) {
+    const auto shapes = FurnitureShapes();
+    ASSERT_GT(shapes.size(), 200u);
+    int compared = 0;
+    for (const auto& [piece, parts] : shapes) {
+        const auto& [house, kind, tier] = piece;
+        if (tier != 1) continue;
+        const int topTier = house - 1 == 1 ? 3 : 4;  // the first room has three tiers
+        const auto before = shapes.find({house - 1, kind, topTier});
+        if (before == shapes.end()) continue;
+        ++compared;
+        EXPECT_EQ(parts, before->second) << kind << " of house " << house << " tier 1 is not house " << house - 1
+                                         << " tier " << topTier << " moved";
+    }
+    EXPECT_GT(compared, 100);
+}
