@@ -1202,10 +1202,11 @@ DRESS = {
 WALL_GROUPS = ("tiles", "panel")
 
 
-def row(group, x0, dx, y, size, colours, count=None):
-    """Trimmings in a row from x0, dx apart, each a square of the given size; colours cycle."""
+def row(group, x0, dx, y, size, colours, count=None, layer="top"):
+    """Trimmings in a row from x0, dx apart, each a square of the given size; colours cycle. "top" ones are
+    drawn over everything, "cover" ones over the piece's main shape and under its small things."""
     count = count or len(colours)
-    return [(group, x0 + i * dx, y, size, colours[i % len(colours)]) for i in range(count)]
+    return [(group, x0 + i * dx, y, size, colours[i % len(colours)], layer) for i in range(count)]
 
 
 def from_middle(items, middle):
@@ -1219,30 +1220,32 @@ SPINES = ["a=accent", "a=cloth", "a=mint", "a=pink"]
 SHELLS = ["a=pink", "a=light", "a=gold"]
 # What each kind gathers where its ladder adds nothing, in the kind's own units: rows of (group, x, y, size,
 # colours), each with the rung from which it has something to stand on or hang from. A string of lights over
-# the bed and, once it has a headboard, rows of glow stars on it; bunting over the kitchen and stickers on its
+# the bed, patchwork on its cover and, once it has a headboard, rows of glow stars on it; bunting over the kitchen and stickers on its
 # doors; notes and stars on the wall by the desk and books on the floor; paper hearts round the table, stars on
 # its cloth and, at the party tables, bunting over it; a trailing plant, soap bubbles and shells in the
 # bathroom and bubbles in the tub; stars over the TV, games and little plants on the floor beside it.
 TRIMS = {
-    "bed": [(1, from_middle(row("bulb", 0, 14, -1, 14, LIGHTS, 10), 70)),
-            (18, from_middle(row("star", 5, 13.5, 17, 12, ["a=gold", "a=light", "a=pink"], 10), 70)),
-            (18, from_middle(row("star", 4, 13.5, 32, 10, ["a=light", "a=gold"], 10), 70))],
+    "bed": [(1, from_middle(row("bulb", -0.5, 15.5, -1, 15.5, LIGHTS, 9), 70)),
+            (1, from_middle(row("patch", 16, 26, 118, 24, ["a=accent", "a=pink", "a=mint", "a=light"], 4, "cover")
+                            + row("patch", 29, 26, 140, 24, ["a=pink", "a=accent", "a=mint"], 3, "cover"), 70)),
+            (18, from_middle(row("star", 3, 15, 16, 14, ["a=gold", "a=light", "a=pink"], 9), 70)),
+            (18, from_middle(row("star", 10, 15, 33, 12, ["a=light", "a=gold"], 8), 70))],
     "kitchen": [(1, from_middle(row("flag", 0, 20, -1, 20, LIGHTS, 10), 100)),
-                (1, from_middle(row("heart", 10, 18.5, 124, 12, STICKERS, 10), 100)),
-                (1, from_middle(row("heart", 10, 18.5, 104, 12, STICKERS[::-1], 10), 100))],
+                (1, from_middle(row("heart", 9, 18.5, 124, 16, STICKERS, 10, "cover"), 100)),
+                (1, from_middle(row("heart", 9, 18.5, 102, 16, STICKERS[::-1], 10, "cover"), 100))],
     "desk": [(1, from_middle(row("note", 0, 13.6, 0, 14, ["a=gold", "a=pink", "a=mint", "a=glow"], 11), 75)),
              (1, row("book", 0, 8, 108, 20, SPINES, 10)),
-             (1, from_middle(row("star", 2, 14.5, 15, 10, ["a=gold", "a=light"], 10), 75))],
-    "table": [(1, from_middle(row("heart", 3, 14.5, 115, 13, STICKERS, 10), 75)),
-              (10, from_middle(row("star", 34, 9, 44, 9, ["a=gold", "a=pink", "a=mint"], 10), 75)),
+             (1, from_middle(row("star", 1, 14.5, 15, 12, ["a=gold", "a=light"], 10), 75))],
+    "table": [(1, from_middle(row("heart", 2, 14.5, 113, 15, STICKERS, 10), 75)),
+              (10, from_middle(row("star", 34, 9, 44, 10, ["a=gold", "a=pink", "a=mint"], 10, "cover"), 75)),
               (18, from_middle(row("flag", 0, 15, -1, 15, LIGHTS, 10), 75))],
-    "toilet": [(1, from_middle(row("leaf", 0, 11, -1, 11, ["b=mint"], 10), 55)),
-               (1, from_middle(row("shell", 0.5, 11, 80, 10, SHELLS, 10), 55)),
-               (1, from_middle(row("bubble", 0.5, 11, 10, 9, ["a=light"], 10), 55))],
-    "bath": [(1, from_middle(row("bubble", 30, 10.5, 32, 13, ["a=light"], 10), 80)),
+    "toilet": [(1, from_middle(row("leaf", -1, 11, -1, 13, ["b=mint"], 10), 55)),
+               (1, from_middle(row("shell", -0.5, 11, 77, 12, SHELLS, 10), 55)),
+               (1, from_middle(row("bubble", -0.5, 11, 10, 12, ["a=light"], 10), 55))],
+    "bath": [(1, from_middle(row("bubble", 30, 10.5, 32, 14, ["a=light"], 10, "cover"), 80)),
              (1, from_middle(row("shell", 0, 16, 107, 13, SHELLS, 10), 80)),
              (1, from_middle(row("leaf", 2, 17.5, -1, 14, ["b=mint"], 9), 80))],
-    "tv": [(1, from_middle(row("star", 0, 17, -1, 13, ["a=gold", "a=light", "a=pink"], 10), 85)),
+    "tv": [(1, from_middle(row("star", -1, 17, -1, 15, ["a=gold", "a=light", "a=pink"], 10), 85)),
            (1, row("book", 0, 8.5, 100, 19, SPINES, 11)),
            (1, row("pot", 154, -9, 104, 16, ["a=accent", "a=cloth", "a=wood"], 10))],
 }
@@ -1278,7 +1281,7 @@ def reached(parts, n):
 def dressed(kind, n, first, parts):
     """A stage's parts with the dress reached at rung n put in: wall pieces after the stage's own walls, floor
     pieces before everything else, cover pieces after the piece's main shape (the parts of the stage's first
-    rung)."""
+    rung). Also where what lies over the main shape ends."""
     groups = [group for _, group, *_ in parts]
     wall = max((i + 1 for i, group in enumerate(groups) if group in WALL_GROUPS), default=0)
     cover = wall
@@ -1288,16 +1291,18 @@ def dressed(kind, n, first, parts):
     for at, group, spec, instead, layer in DRESS.get(kind, []):
         if n >= at and group not in groups and instead not in groups:
             layers[layer].append((0, group, spec))
-    return layers["floor"] + parts[:wall] + layers["wall"] + parts[wall:cover] + layers["cover"] + parts[cover:]
+    under = layers["floor"] + parts[:wall] + layers["wall"] + parts[wall:cover] + layers["cover"]
+    return under + parts[cover:], len(under)
 
 
 def shaped(kind, n):
     """[(group, spec)] of a kind's piece at rung n before its trimmings: its stage, with every add-on reached
     so far (an add-on with a last rung, like the first mattress's stain, goes when the piece gets better) and
-    the dress of the rung."""
+    the dress of the rung; and where the small things over its main shape begin."""
     for first, last, parts in stages(kind):
         if first <= n <= last:
-            return [(group, spec) for _, group, spec, *_ in dressed(kind, n, first, reached(parts, n))]
+            out, cover = dressed(kind, n, first, reached(parts, n))
+            return [(group, spec) for _, group, spec, *_ in out], cover
     raise KeyError((kind, n))
 
 
@@ -1318,7 +1323,7 @@ def trimmings(kind):
         out, before, used = {}, None, rungs_of(kind)
         rows = [(start, list(items)) for start, items in TRIMS.get(kind, [])]
         for n in range(used[0], TOP_RUNG + 1):
-            now = [group for group, _ in shaped(kind, n)]
+            now = [group for group, _ in shaped(kind, n)[0]]
             if now == before:
                 ready = [items for start, items in rows if start <= n and items]
                 if ready:
@@ -1339,11 +1344,14 @@ def furniture_parts(house, tier, kind):
     def paint(spec):
         return {slot: colours[name] for slot, name in (item.split("=") for item in spec.split())}
 
-    out = [(f"home/furniture/{kind.rstrip('2')}#{group}", paint(spec), None) for group, spec in shaped(kind, n)]
-    for at, (group, x, y, size, spec) in sorted(trimmings(kind).items()):
+    parts, cover = shaped(kind, n)
+    out = [(f"home/furniture/{kind.rstrip('2')}#{group}", paint(spec), None) for group, spec in parts]
+    laid = []
+    for at, (group, x, y, size, spec, layer) in sorted(trimmings(kind).items()):
         if at <= n:
-            out.append((f"home/furniture/trims#{group}", paint(spec), (x, y, size, size)))
-    return out
+            trim = (f"home/furniture/trims#{group}", paint(spec), (x, y, size, size))
+            (laid if layer == "cover" else out).append(trim)
+    return out[:cover] + laid + out[cover:]
 
 
 def piece_size(house, tier, kind):
