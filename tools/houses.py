@@ -1222,7 +1222,7 @@ SHELLS = ["a=pink", "a=light", "a=gold"]
 # colours), each with the rung from which it has something to stand on or hang from. A string of lights over
 # the bed, patchwork on its cover and, once it has a headboard, rows of glow stars on it; bunting over the kitchen and stickers on its
 # doors; notes and stars on the wall by the desk and books on the floor; paper hearts round the table, stars on
-# its cloth and, at the party tables, bunting over it; a trailing plant, soap bubbles and shells in the
+# its cloth and, at the party tables, bunting over it; an ivy that trails along the wall and shells in the
 # bathroom and bubbles in the tub; stars over the TV, games and little plants on the floor beside it.
 TRIMS = {
     "bed": [(1, from_middle(row("bulb", -0.5, 15.5, -1, 15.5, LIGHTS, 9), 70)),
@@ -1239,12 +1239,12 @@ TRIMS = {
     "table": [(1, from_middle(row("heart", 2, 14.5, 113, 15, STICKERS, 10), 75)),
               (10, from_middle(row("star", 34, 9, 44, 10, ["a=gold", "a=pink", "a=mint"], 10, "cover"), 75)),
               (18, from_middle(row("flag", 0, 15, -1, 15, LIGHTS, 10), 75))],
-    "toilet": [(1, from_middle(row("leaf", -1, 11, -1, 13, ["b=mint"], 10), 55)),
+    "toilet": [(1, from_middle(row("leaf", -1, 11, -1, 13, [""], 10), 55)),
                (1, from_middle(row("shell", -0.5, 11, 77, 12, SHELLS, 10), 55)),
-               (1, from_middle(row("bubble", -0.5, 11, 10, 12, ["a=light"], 10), 55))],
+               (1, from_middle(row("leaf", 4.5, 11, 6, 12, [""], 10), 55))],
     "bath": [(1, from_middle(row("bubble", 30, 10.5, 32, 14, ["a=light"], 10, "cover"), 80)),
              (1, from_middle(row("shell", 0, 16, 107, 13, SHELLS, 10), 80)),
-             (1, from_middle(row("leaf", 2, 17.5, -1, 14, ["b=mint"], 9), 80))],
+             (1, from_middle(row("leaf", 2, 17.5, -1, 14, [""], 9), 80))],
     "tv": [(1, from_middle(row("star", -1, 17, -1, 15, ["a=gold", "a=light", "a=pink"], 10), 85)),
            (1, row("book", 0, 8.5, 100, 19, SPINES, 11)),
            (1, row("pot", 154, -9, 104, 16, ["a=accent", "a=cloth", "a=wood"], 10))],
