@@ -91,8 +91,8 @@ TEST(FurnitureArt, MovingUpAHouseKeepsEveryPieceAsItWas) {
         const auto before = shapes.find({house - 1, kind, topTier});
         if (before == shapes.end()) continue;
         ++compared;
-        EXPECT_EQ(parts, before->second) << kind << " of house " << house << " tier 1 is not house " << house - 1
-                                         << " tier " << topTier << " moved";
+        EXPECT_EQ(parts, before->second) << kind << " of house " << house << " tier 1 is not house "
+                                         << house - 1 << " tier " << topTier << " moved";
     }
     EXPECT_GT(compared, 100);
 }
