@@ -1152,23 +1152,23 @@ def along(keys, level, last):
 
 
 # The stuff a piece is made of climbs one grade at every third rung (`stuff`): at each the cloth takes a
-# deeper dye and the wood a darker finish, at every third the metal and the accent go from tin to steel,
-# chrome, brass and gold. Dye and wood run through their key colours, from the first room's to the island's top.
+# deeper dye, the wood a darker finish and the accent a stronger colour, on the way to gold; at every third the
+# metal goes from tin to steel, chrome, brass and gold. Each runs through its key colours, from the first room's
+# to the island's top.
 GRADES = TOP_RUNG // 3  # 17 steps up from the first grade
 CLOTH = lambda c: [mix(c, PLAIN, 0.6), c, vivid(c, 0.55), darker(vivid(c, 0.5), 0.36)]
 WOOD = lambda w: [mix(w, PLAIN, 0.55), w, darker(w, 0.54)]
+ACCENT = lambda a: [mix(a, PLAIN, 0.5), a, vivid(a, 0.5), GOLD]
 PORCELAIN = lambda c: ["#e9e1d0", PAPER, mix(PAPER, c, 0.45)]
-# (steel, chrome, accent) from tin to gold.
-METAL = [("#a9b4bf", "#b8c6d4", lambda a: mix(a, PLAIN, 0.5)), ("#b8c6d4", "#c9d3dd", lambda a: a),
-         ("#c9d3dd", "#dde5ec", lambda a: vivid(a, 0.3)), (BRASS, "#e3b65a", lambda a: vivid(a, 0.5)),
-         (BRASS, GOLD, lambda a: GOLD), (GOLD, GOLD, lambda a: GOLD)]
+# (steel, chrome) from tin to gold.
+METAL = [("#a9b4bf", "#b8c6d4"), ("#b8c6d4", "#c9d3dd"), ("#c9d3dd", "#dde5ec"), (BRASS, "#e3b65a"), (BRASS, GOLD),
+         (GOLD, GOLD)]
 
 
 def stuff(n):
-    """The (dye, finish, metal) levels of rung n: dye and finish one up at every third rung, metal at every
-    ninth."""
+    """The (grade, metal) levels of rung n: the grade one up at every third rung, the metal at every ninth."""
     g = n // 3
-    return g, g, g // 3
+    return g, g // 3
 
 
 def palette(house, n):
@@ -1176,12 +1176,12 @@ def palette(house, n):
     tin fittings; later ones take the house's own colours, then polished wood and stronger dye, and at the top
     dark wood, jewel-dark cloth, brass and gold."""
     t = THEMES[house]
-    dye, finish, metal = stuff(n)
-    steel, chrome, accent = METAL[metal]
-    cloth = along(CLOTH(t["cloth"]), dye, GRADES)
-    return dict(FIXED_COLOURS, wood=along(WOOD(t["wood"]), finish, GRADES), cloth=cloth,
-                accent=accent(t["accent"]), dark=darker(cloth, 0.5), wall=t["wall"][2], steel=steel, chrome=chrome,
-                porcelain=along(PORCELAIN(t["cloth"]), dye, GRADES))
+    grade, metal = stuff(n)
+    steel, chrome = METAL[metal]
+    cloth = along(CLOTH(t["cloth"]), grade, GRADES)
+    return dict(FIXED_COLOURS, wood=along(WOOD(t["wood"]), grade, GRADES), cloth=cloth,
+                accent=along(ACCENT(t["accent"]), grade, GRADES), dark=darker(cloth, 0.5), wall=t["wall"][2],
+                steel=steel, chrome=chrome, porcelain=along(PORCELAIN(t["cloth"]), grade, GRADES))
 
 
 # What every piece of a kind gains from a rung on whatever its shape, so that the rooms dress up as well as
