@@ -1151,11 +1151,10 @@ def along(keys, level, last):
     return mix(keys[i], keys[i + 1], at - i)
 
 
-# The stuff a piece is made of climbs one grade at every third rung (`stuff`): at each the cloth takes a
-# deeper dye, the wood a darker finish and the accent a stronger colour, on the way to gold; at every third the
-# metal goes from tin to steel, chrome, brass and gold. Each runs through its key colours, from the first room's
-# to the island's top.
-GRADES = TOP_RUNG // 3  # 17 steps up from the first grade
+# The stuff a piece is made of climbs one grade at every third rung, a house's top tier (`stuff`), and each
+# grade betters one of three things in turn, a good step at a time: the cloth's dye (and the porcelain's glaze),
+# the wood's finish, and the accent with the metal, from tin to steel, chrome, brass and gold. Each runs through
+# its key colours, from the first room's to the island's top.
 CLOTH = lambda c: [mix(c, PLAIN, 0.6), c, vivid(c, 0.55), darker(vivid(c, 0.5), 0.36)]
 WOOD = lambda w: [mix(w, PLAIN, 0.55), w, darker(w, 0.54)]
 ACCENT = lambda a: [mix(a, PLAIN, 0.5), a, vivid(a, 0.5), GOLD]
@@ -1166,9 +1165,13 @@ METAL = [("#a9b4bf", "#b8c6d4"), ("#b8c6d4", "#c9d3dd"), ("#c9d3dd", "#dde5ec"),
 
 
 def stuff(n):
-    """The (grade, metal) levels of rung n: the grade one up at every third rung, the metal at every ninth."""
+    """The (dye, finish, metal) levels of rung n: of the grade, one up at every third rung, the dye takes the
+    first step of every three, the finish the second and the metal the third."""
     g = n // 3
-    return g, g // 3
+    return (g + 2) // 3, (g + 1) // 3, g // 3
+
+
+TOP_STUFF = stuff(TOP_RUNG)
 
 
 def palette(house, n):
@@ -1176,12 +1179,12 @@ def palette(house, n):
     tin fittings; later ones take the house's own colours, then polished wood and stronger dye, and at the top
     dark wood, jewel-dark cloth, brass and gold."""
     t = THEMES[house]
-    grade, metal = stuff(n)
+    dye, finish, metal = stuff(n)
     steel, chrome = METAL[metal]
-    cloth = along(CLOTH(t["cloth"]), grade, GRADES)
-    return dict(FIXED_COLOURS, wood=along(WOOD(t["wood"]), grade, GRADES), cloth=cloth,
-                accent=along(ACCENT(t["accent"]), grade, GRADES), dark=darker(cloth, 0.5), wall=t["wall"][2],
-                steel=steel, chrome=chrome, porcelain=along(PORCELAIN(t["cloth"]), grade, GRADES))
+    cloth = along(CLOTH(t["cloth"]), dye, TOP_STUFF[0])
+    return dict(FIXED_COLOURS, wood=along(WOOD(t["wood"]), finish, TOP_STUFF[1]), cloth=cloth,
+                accent=along(ACCENT(t["accent"]), metal, TOP_STUFF[2]), dark=darker(cloth, 0.5), wall=t["wall"][2],
+                steel=steel, chrome=chrome, porcelain=along(PORCELAIN(t["cloth"]), dye, TOP_STUFF[0]))
 
 
 # What every piece of a kind gains from a rung on whatever its shape, so that the rooms dress up as well as
@@ -1236,11 +1239,11 @@ TRIMS = {
     "desk": [(1, from_middle(row("note", 0, 13.6, 0, 14, ["a=gold", "a=pink", "a=mint", "a=glow"], 11), 75)),
              (1, row("book", 0, 8, 108, 20, SPINES, 10)),
              (1, from_middle(row("star", 1, 14.5, 15, 12, ["a=gold", "a=light"], 10), 75))],
-    "table": [(1, from_middle(row("heart", 2, 14.5, 113, 15, STICKERS, 10), 75)),
+    "table": [(1, from_middle(row("heart", 1, 13.4, 113, 15, STICKERS, 11), 75)),
               (10, from_middle(row("star", 34, 9, 44, 10, ["a=gold", "a=pink", "a=mint"], 10, "cover"), 75)),
               (18, from_middle(row("flag", 0, 15, -1, 15, LIGHTS, 10), 75))],
     "toilet": [(1, from_middle(row("leaf", -1, 11, -1, 13, [""], 10), 55)),
-               (1, from_middle(row("shell", -0.5, 11, 77, 12, SHELLS, 10), 55)),
+               (1, from_middle(row("shell", -0.5, 10, 77, 12, SHELLS, 11), 55)),
                (1, from_middle(row("leaf", 4.5, 11, 6, 12, [""], 10), 55))],
     "bath": [(1, from_middle(row("bubble", 30, 10.5, 32, 14, ["a=light"], 10, "cover"), 80)),
              (1, from_middle(row("shell", 0, 16, 107, 13, SHELLS, 10), 80)),
@@ -1251,15 +1254,24 @@ TRIMS = {
 }
 
 
+# The rungs the ladders' steps fall on: the tier below each house's top (which the shop's cards show between the
+# tier below and the top tier's better stuff), then a house's second tier for the steps left over.
+STEP_RUNGS = [n for n in range(2, TOP_RUNG + 1) if n % 3 == 2]
+SPARE_RUNGS = [n for n in range(2, TOP_RUNG + 1) if n % 3 == 1]
+
+
 def step_rungs(kind):
     """{step: rung} of a kind's ladder: the first step on the first rung, the others spread evenly over the
-    rungs up to the last."""
+    step rungs and as many spare ones as they need."""
     last = LADDERS[kind][-1][1]
     if kind in RUNG_LADDERS:
         return {n: n for n in range(TOP_RUNG + 2)}
+    extra = max(0, last - 1 - len(STEP_RUNGS))
+    spare = [SPARE_RUNGS[round((i + 0.5) * len(SPARE_RUNGS) / extra)] for i in range(extra)]
+    slots = sorted(STEP_RUNGS + spare)
     out = {0: 0, 1: 1, last + 1: TOP_RUNG + 1}
     for step in range(2, last + 1):
-        out[step] = 2 + round((step - 2) * (TOP_RUNG - 2) / (last - 2))
+        out[step] = slots[round((step - 2) * (len(slots) - 1) / (last - 2))]
     return out
 
 
