@@ -6,6 +6,7 @@ shop's cards and the pose positions table. Run it after changing a plan; it chec
 Two frames: a house's layout ("layout units", where the people walk; about 100 units a person) and the pose
 frame of the background picture, 4.2 times coarser and centred 100 units right of the layout's origin."""
 
+import colorsys
 import json
 import math
 import pathlib
@@ -1114,7 +1115,7 @@ LADDERS = {
                   (17, "cushions", ""), (18, "remote", ""), (19, "snacks", ""), (20, "sparkle", "")]),
     ],
     "pool": [
-        (1, TOP_RUNG, [(1, "pool", "a=ground b=sea"), (49, "ladder", "d=chrome"), (50, "float", "c=pink"),
+        (1, TOP_RUNG, [(1, "pool", "a=wood b=sea"), (49, "ladder", "d=chrome"), (50, "float", "c=pink"),
                        (51, "ball", "")]),
     ],
 }
@@ -1174,17 +1175,43 @@ def stuff(n):
 TOP_STUFF = stuff(TOP_RUNG)
 
 
+def turned(hex_colour, degrees, strength):
+    """The colour with its hue turned and at least the given strength, its lightness kept."""
+    h, l, s = colorsys.rgb_to_hls(*(int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+    rgb = colorsys.hls_to_rgb((h + degrees / 360) % 1, l, max(s, strength))
+    return "#" + "".join(f"{round(v * 255):02x}" for v in rgb)
+
+
+# What a piece is covered and finished in at each tier of a house, so that each tier bought shows new stuff on
+# the whole piece and not only on its fittings: (turn of the cloth's hue, how the wood is finished, how much
+# the glaze takes of the cloth). A house's top tier, and the next house's first which is the same look, is in
+# the house's own cloth and its natural wood; the second tier comes in a cloth a third of the colour wheel on
+# with the wood stained dark, the third in a cloth a third of the wheel back with the wood lacquered cream. The
+# rung's stuff (`stuff`) climbs under it, and no cloth is so undyed that a new one would not show.
+MATERIALS = {0: (0, None, 0.0), 1: (120, "stained", 0.45), 2: (-120, "lacquered", 0.7)}
+DYED = 0.45  # the least strength of a cloth
+STAINED = 0.3  # how much darker a stain makes the wood
+LACQUERED = 0.65  # how much of the cream a lacquer covers the wood with
+
+
 def palette(house, n):
     """The house's colours as the stuff of rung n: the first room's pieces are plain pine and undyed cloth with
     tin fittings; later ones take the house's own colours, then polished wood and stronger dye, and at the top
-    dark wood, jewel-dark cloth, brass and gold."""
+    dark wood, jewel-dark cloth, brass and gold. Each tier of a house covers and finishes them in its own
+    material (`MATERIALS`)."""
     t = THEMES[house]
     dye, finish, metal = stuff(n)
     steel, chrome = METAL[metal]
-    cloth = along(CLOTH(t["cloth"]), dye, TOP_STUFF[0])
-    return dict(FIXED_COLOURS, wood=along(WOOD(t["wood"]), finish, TOP_STUFF[1]), cloth=cloth,
-                accent=along(ACCENT(t["accent"]), metal, TOP_STUFF[2]), dark=darker(cloth, 0.5), wall=t["wall"][2],
-                steel=steel, chrome=chrome, porcelain=along(PORCELAIN(t["cloth"]), dye, TOP_STUFF[0]))
+    turn, finish_kind, glaze = MATERIALS[n % 3]
+    cloth = turned(along(CLOTH(t["cloth"]), dye, TOP_STUFF[0]), turn, DYED)
+    wood = along(WOOD(t["wood"]), finish, TOP_STUFF[1])
+    if finish_kind == "stained":
+        wood = darker(wood, STAINED)
+    elif finish_kind == "lacquered":
+        wood = mix(wood, PAPER, LACQUERED)
+    porcelain = mix(along(PORCELAIN(t["cloth"]), dye, TOP_STUFF[0]), cloth, glaze)
+    return dict(FIXED_COLOURS, wood=wood, cloth=cloth, accent=along(ACCENT(t["accent"]), metal, TOP_STUFF[2]),
+                dark=darker(cloth, 0.5), wall=t["wall"][2], steel=steel, chrome=chrome, porcelain=porcelain)
 
 
 # What every piece of a kind gains from a rung on whatever its shape, so that the rooms dress up as well as
@@ -1568,40 +1595,59 @@ CARD_MARGIN = 12
 CARD_TALLEST = 200  # no piece stands taller than this
 CARD_OVERLAP = 0.3  # how much of the narrower piece the two share, so both can be drawn large
 CARD_SINGLE_HEIGHT = 150  # a line of one piece shows it bigger, but no taller than this
-CARD_FRONT_LEFT = ("Kitchen",)  # lines whose second piece stands at the left
+CARD_FRONT_LEFT = ("Kitchen", "Bed")  # lines whose second piece stands at the left, clear of the label above
+CARD_SHADOW = 6  # how far the floor's shadow reaches past the pieces
+CARD_LABEL = (136, 48)  # the corner the shop's "LV.N" label covers, and a little more
 
 
 def card_kinds(house, line):
     return [kind for kind in LINES[line] if kind in kinds_of(house)][:2]
 
 
+def card_layout(line, kinds, sizes, most=math.inf):
+    """[(kind, x, y, w)] of a card's pieces, back to front, and the shadow's left and right: the pieces as large as
+    the card lets them be, and no larger than `most` times their size."""
+    if len(kinds) == 1:
+        (w, h), = sizes
+        scale = min((CARD[0] - 2 * CARD_MARGIN) / w, CARD_SINGLE_HEIGHT / h, most)
+        x = (CARD[0] - w * scale) / 2
+        return [(kinds[0], x, CARD_FLOOR[1] - h * scale, w * scale)], (x - CARD_SHADOW, x + w * scale + CARD_SHADOW)
+    # The lower piece stands in front, over the near edge of the taller one behind it; the kitchen's table
+    # stands before the fridge end, where the counter changes least from tier to tier.
+    if line in CARD_FRONT_LEFT:
+        kinds, sizes = kinds[::-1], sizes[::-1]
+    (w1, h1), (w2, h2) = sizes
+    front = 0 if h1 < h2 else 1
+    overlap = CARD_OVERLAP * min(w1, w2)
+    span = w1 + w2 - overlap
+    scale = min((CARD[0] - 2 * CARD_MARGIN) / span, CARD_TALLEST / max(h1, h2), most)
+    x = (CARD[0] - span * scale) / 2
+    floors = [CARD_FLOOR[1] if i == front else CARD_FLOOR[0] for i in (0, 1)]
+    if front == 0 and floors[1] - h2 * scale < CARD_LABEL[1]:
+        # The tall piece at the back stands right of the label's corner, the low one in front below it.
+        scale = min(scale, (CARD[0] - CARD_MARGIN - CARD_LABEL[0]) / w2)
+        x = max((CARD[0] - span * scale) / 2, CARD_LABEL[0] - (w1 - overlap) * scale)
+    placed = [(kinds[0], x, floors[0] - h1 * scale, w1 * scale),
+              (kinds[1], x + (w1 - overlap) * scale, floors[1] - h2 * scale, w2 * scale)]
+    return [placed[1 - front], placed[front]], (x - CARD_SHADOW, x + span * scale + CARD_SHADOW)
+
+
 def card_picture(sheet, index, line, house, tier):
     kinds = card_kinds(house, line)
     # The house's base sizes, not the tier's, so that every tier of a line stands in the same place on its card.
     sizes = [piece_size(house, 1, kind) for kind in kinds]
+    placed, shadow = card_layout(line, kinds, sizes)
+    # A piece that reaches up into the corner of the card's level label is drawn smaller to stand under it (a
+    # smaller card only moves the pieces away from the corner).
+    most = math.inf
+    for kind, x, y, w in placed:
+        bw, bh = sizes[kinds.index(kind)]
+        if x < CARD_LABEL[0] and y < CARD_LABEL[1]:
+            most = min(most, (y + w * bh / bw - CARD_LABEL[1]) / bh)
+    if most < math.inf:
+        placed, shadow = card_layout(line, kinds, sizes, most)
     parts = []
-    if len(kinds) == 1:
-        (w, h), = sizes
-        scale = min((CARD[0] - 2 * CARD_MARGIN) / w, CARD_SINGLE_HEIGHT / h)
-        placed = [(kinds[0], (CARD[0] - w * scale) / 2, CARD_FLOOR[1] - h * scale, w * scale)]
-        shadow = (CARD[0] - w * scale) / 2 - 6
-    else:
-        # The lower piece stands in front, over the near edge of the taller one behind it; the kitchen's table
-        # stands before the fridge end, where the counter changes least from tier to tier.
-        if line in CARD_FRONT_LEFT:
-            kinds, sizes = kinds[::-1], sizes[::-1]
-        (w1, h1), (w2, h2) = sizes
-        front = 0 if h1 < h2 else 1
-        overlap = CARD_OVERLAP * min(w1, w2)
-        span = w1 + w2 - overlap
-        scale = min((CARD[0] - 2 * CARD_MARGIN) / span, CARD_TALLEST / max(h1, h2))
-        x = (CARD[0] - span * scale) / 2
-        floors = [CARD_FLOOR[1] if i == front else CARD_FLOOR[0] for i in (0, 1)]
-        placed = [(kinds[0], x, floors[0] - h1 * scale, w1 * scale),
-                  (kinds[1], x + (w1 - overlap) * scale, floors[1] - h2 * scale, w2 * scale)]
-        placed = [placed[1 - front], placed[front]]
-        shadow = x - 6
-    parts.append(f'<part src="props/shadow" x="{r(shadow)}" y="196" w="{r(CARD[0] - 2 * shadow)}" h="22" optional="yes"/>')
+    parts.append(f'<part src="props/shadow" x="{r(shadow[0])}" y="196" w="{r(shadow[1] - shadow[0])}" h="22" optional="yes"/>')
     for kind, x, y, w in placed:
         parts.append(f'<include pic="home/furn/{house}/{kind}_{tier}" x="{r(x)}" y="{r(y)}" w="{r(w)}"/>')
     return f'  <picture name="{sheet}/{index:02d}" size="{CARD[0]} {CARD[1]}">{"".join(parts)}</picture>'
