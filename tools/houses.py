@@ -1175,11 +1175,24 @@ def stuff(n):
 TOP_STUFF = stuff(TOP_RUNG)
 
 
+def to_hls(hex_colour):
+    return colorsys.rgb_to_hls(*(int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+
+
+def from_hls(h, l, s):
+    return "#" + "".join(f"{round(v * 255):02x}" for v in colorsys.hls_to_rgb(h, l, s))
+
+
 def turned(hex_colour, degrees, strength):
     """The colour with its hue turned and at least the given strength, its lightness kept."""
-    h, l, s = colorsys.rgb_to_hls(*(int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
-    rgb = colorsys.hls_to_rgb((h + degrees / 360) % 1, l, max(s, strength))
-    return "#" + "".join(f"{round(v * 255):02x}" for v in rgb)
+    h, l, s = to_hls(hex_colour)
+    return from_hls((h + degrees / 360) % 1, l, max(s, strength))
+
+
+def lifted(hex_colour, lightness):
+    """The colour at least as light as given, its hue and strength kept."""
+    h, l, s = to_hls(hex_colour)
+    return from_hls(h, max(l, lightness), s)
 
 
 # What a piece is covered and finished in at each tier of a house, so that each tier bought shows new stuff on
@@ -1192,10 +1205,11 @@ MATERIALS = {0: (0, None, 0.0), 1: (120, "stained", 0.45), 2: (-120, "lacquered"
 DYED = 0.45  # the least strength of a cloth
 STAINED = 0.3  # how much darker a stain makes the wood
 LACQUERED = 0.65  # how much of the cream a lacquer covers the wood with
+GLAZE_LIGHT = 0.6  # the least lightness of a glaze, so that a dark cloth gives no muddy bowl
 
 
 def palette(house, n):
-    """The house's colours as the stuff of rung n: the first room's pieces are plain pine and undyed cloth with
+    """The house's colours as the stuff of rung n: the first room's pieces are plain pine and faded cloth with
     tin fittings; later ones take the house's own colours, then polished wood and stronger dye, and at the top
     dark wood, jewel-dark cloth, brass and gold. Each tier of a house covers and finishes them in its own
     material (`MATERIALS`)."""
@@ -1209,7 +1223,7 @@ def palette(house, n):
         wood = darker(wood, STAINED)
     elif finish_kind == "lacquered":
         wood = mix(wood, PAPER, LACQUERED)
-    porcelain = mix(along(PORCELAIN(t["cloth"]), dye, TOP_STUFF[0]), cloth, glaze)
+    porcelain = mix(along(PORCELAIN(t["cloth"]), dye, TOP_STUFF[0]), lifted(cloth, GLAZE_LIGHT), glaze)
     return dict(FIXED_COLOURS, wood=wood, cloth=cloth, accent=along(ACCENT(t["accent"]), metal, TOP_STUFF[2]),
                 dark=darker(cloth, 0.5), wall=t["wall"][2], steel=steel, chrome=chrome, porcelain=porcelain)
 
