@@ -1183,10 +1183,13 @@ def from_hls(h, l, s):
     return "#" + "".join(f"{round(v * 255):02x}" for v in colorsys.hls_to_rgb(h, l, s))
 
 
-def turned(hex_colour, degrees, strength):
-    """The colour with its hue turned and at least the given strength, its lightness kept."""
+def turned(hex_colour, degrees, least, most):
+    """The colour with its hue turned and its strength brought between `least` and `most` (a turned colour
+    only), its lightness kept."""
     h, l, s = to_hls(hex_colour)
-    return from_hls((h + degrees / 360) % 1, l, max(s, strength))
+    if not degrees:
+        return from_hls(h, l, max(s, least))
+    return from_hls((h + degrees / 360) % 1, l, min(max(s, least), most))
 
 
 def lifted(hex_colour, lightness):
@@ -1203,6 +1206,7 @@ def lifted(hex_colour, lightness):
 # rung's stuff (`stuff`) climbs under it, and no cloth is so undyed that a new one would not show.
 MATERIALS = {0: (0, None, 0.0), 1: (120, "stained", 0.45), 2: (-120, "lacquered", 0.7)}
 DYED = 0.45  # the least strength of a cloth
+SOFT = 0.58  # the most strength of another tier's cloth, so that a turned hue is never a harsh primary
 STAINED = 0.3  # how much darker a stain makes the wood
 LACQUERED = 0.65  # how much of the cream a lacquer covers the wood with
 GLAZE_LIGHT = 0.6  # the least lightness of a glaze, so that a dark cloth gives no muddy bowl
@@ -1217,7 +1221,7 @@ def palette(house, n):
     dye, finish, metal = stuff(n)
     steel, chrome = METAL[metal]
     turn, finish_kind, glaze = MATERIALS[n % 3]
-    cloth = turned(along(CLOTH(t["cloth"]), dye, TOP_STUFF[0]), turn, DYED)
+    cloth = turned(along(CLOTH(t["cloth"]), dye, TOP_STUFF[0]), turn, DYED, SOFT)
     wood = along(WOOD(t["wood"]), finish, TOP_STUFF[1])
     if finish_kind == "stained":
         wood = darker(wood, STAINED)
