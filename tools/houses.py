@@ -6,6 +6,7 @@ shop's cards and the pose positions table. Run it after changing a plan; it chec
 Two frames: a house's layout ("layout units", where the people walk; about 100 units a person) and the pose
 frame of the background picture, 4.2 times coarser and centred 100 units right of the layout's origin."""
 
+import colorsys
 import json
 import math
 import pathlib
@@ -971,10 +972,19 @@ def grade(house, tier):
     return min(5, 1 + (house - 1) // 3 + (tier - 1))
 
 
+TOP_RUNG = 51  # the island's top tier: the furniture index runs from 0 to 50
+
+
+def level_index(house, tier):
+    """The furniture index the game keeps for a house and tier: the first room's tiers are 0 to 2, tier L of
+    house R is 3R - 5 + L, so that one house's top tier and the next house's first share an index."""
+    return tier - 1 if house == 1 else 3 * house - 5 + tier
+
+
 def rung(house, tier):
-    """A piece's rung on its kind's ladder: each tier of a house one rung above the last, and each house one
-    rung above the house before, from 1 (the first room's first tier) to 20 (the island's top tier)."""
-    return house - 1 + tier
+    """A piece's rung on its kind's ladder: its furniture index plus one, from 1 to 51. A house's top tier and
+    the next house's first are one rung, so a piece looks the same after a move, in the new house's colours."""
+    return level_index(house, tier) + 1
 
 
 # The small things each kind keeps when it changes shape, in the order they are drawn. A rung of 0 means
@@ -1012,10 +1022,11 @@ BED_KEEPS = [(0, "pillows", "c=light"), (0, "throw", "d=accent"), (0, "book", ""
              (0, "bolster", "d=accent"), (0, "mask", ""), (0, "stars", "")]
 
 
-# Each kind's ladder: stages of one base shape, from a rung to a rung, with the add-ons that join it at
-# later rungs. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a
-# canopy), so that a bigger house shows a better piece and not only a new colour. Colours name the
-# house's palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
+# Each kind's ladder: stages of one base shape, from a step to a step, with the add-ons that join it at later
+# steps. A new stage is a new shape (a futon, a camp bed, a bed with a headboard, a padded double, a canopy), so
+# that a bigger house shows a better piece and not only a new colour. The steps are spread evenly over the
+# rungs (`step_rungs`); the pool, which only the island has, counts in rungs. Colours name the house's
+# palette: wood, cloth, accent, light, dark (the cloth's dark shade), wall (the wall's trim).
 LADDERS = {
     "bed": [
         (1, 4, [(1, "mat", "a=cloth b=light c=light"), (1, "patch", "", 1), (2, "pillows", "c=light"),
@@ -1104,10 +1115,12 @@ LADDERS = {
                   (17, "cushions", ""), (18, "remote", ""), (19, "snacks", ""), (20, "sparkle", "")]),
     ],
     "pool": [
-        (1, 20, [(1, "pool", "a=ground b=sea"), (18, "ladder", "d=chrome"), (19, "float", "c=pink"), (20, "ball", "")]),
+        (1, TOP_RUNG, [(1, "pool", "a=wood b=sea"), (49, "ladder", "d=chrome"), (50, "float", "c=pink"),
+                       (51, "ball", "")]),
     ],
 }
 LADDERS["bed2"] = LADDERS["bed"]
+RUNG_LADDERS = ("pool",)
 # Colours every house shares.
 FIXED_COLOURS = {"light": "#fffaf0", "steel": "#b8c6d4", "chrome": "#c9d3dd", "gold": "#f5c542", "grey": "#6d7b8c",
                  "glow": "#8fd3f4", "set": "#3a3f4a", "mint": "#9fd3b5", "water": "#8fd3f4", "pink": "#ff8fa8",
@@ -1128,49 +1141,193 @@ def vivid(hex_colour, k):
 
 
 PLAIN = "#d9ccb4"  # what unfinished pine and undyed cotton come to
-# The bathroom's suite by tier: worn off-white, then glazed in a tint of the house's colour, a deeper one,
-# and at the top a pale one beside the gold.
-PORCELAIN = {1: lambda cloth: "#e9e1d0", 2: lambda cloth: mix("#fffaf0", cloth, 0.3),
-             3: lambda cloth: mix("#fffaf0", cloth, 0.45), 4: lambda cloth: mix("#fffaf0", cloth, 0.18)}
 GOLD = "#f5c542"
 BRASS = "#d9a441"
+PAPER = "#fffaf0"
+
+def along(keys, level, last):
+    """The colour at `level` of `last` on a path through evenly spaced key colours."""
+    at = level * (len(keys) - 1) / last
+    i = min(int(at), len(keys) - 2)
+    return mix(keys[i], keys[i + 1], at - i)
 
 
-def palette(house, tier):
-    """The house's colours as the materials of one tier: the first tier of a house is plain pine and undyed
-    cloth, the second the house's own colours, the third polished wood and stronger dye, the fourth dark wood,
-    jewel-dark cloth and brass where the others have steel. So each tier bought shows at a glance, also on the
-    shop's small cards."""
+# The stuff a piece is made of climbs one grade at every third rung, a house's top tier (`stuff`), and each
+# grade betters one of three things in turn, a good step at a time: the cloth's dye (and the porcelain's glaze),
+# the wood's finish, and the accent with the metal, from tin to steel, chrome, brass and gold. Each runs through
+# its key colours, from the first room's to the island's top.
+CLOTH = lambda c: [mix(c, PLAIN, 0.6), c, vivid(c, 0.55), darker(vivid(c, 0.5), 0.36)]
+WOOD = lambda w: [mix(w, PLAIN, 0.55), w, darker(w, 0.54)]
+ACCENT = lambda a: [mix(a, PLAIN, 0.5), a, vivid(a, 0.5), GOLD]
+PORCELAIN = lambda c: ["#e9e1d0", PAPER, mix(PAPER, c, 0.45)]
+# (steel, chrome) from tin to gold.
+METAL = [("#a9b4bf", "#b8c6d4"), ("#b8c6d4", "#c9d3dd"), ("#c9d3dd", "#dde5ec"), (BRASS, "#e3b65a"), (BRASS, GOLD),
+         (GOLD, GOLD)]
+
+
+def stuff(n):
+    """The (dye, finish, metal) levels of rung n: of the grade, one up at every third rung, the dye takes the
+    first step of every three, the finish the second and the metal the third."""
+    g = n // 3
+    return (g + 2) // 3, (g + 1) // 3, g // 3
+
+
+TOP_STUFF = stuff(TOP_RUNG)
+
+
+def to_hls(hex_colour):
+    return colorsys.rgb_to_hls(*(int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+
+
+def from_hls(h, l, s):
+    return "#" + "".join(f"{round(v * 255):02x}" for v in colorsys.hls_to_rgb(h, l, s))
+
+
+def turned(hex_colour, degrees, least, most):
+    """The colour with its hue turned and its strength brought between `least` and `most` (a turned colour
+    only), its lightness kept."""
+    h, l, s = to_hls(hex_colour)
+    if not degrees:
+        return from_hls(h, l, max(s, least))
+    return from_hls((h + degrees / 360) % 1, l, min(max(s, least), most))
+
+
+def lifted(hex_colour, lightness):
+    """The colour at least as light as given, its hue and strength kept."""
+    h, l, s = to_hls(hex_colour)
+    return from_hls(h, max(l, lightness), s)
+
+
+# What a piece is covered and finished in at each tier of a house, so that each tier bought shows new stuff on
+# the whole piece and not only on its fittings: (turn of the cloth's hue, how the wood is finished, how much
+# the glaze takes of the cloth). A house's top tier, and the next house's first which is the same look, is in
+# the house's own cloth and its natural wood; the second tier comes in a cloth a third of the colour wheel on
+# with the wood stained dark, the third in a cloth a third of the wheel back with the wood lacquered cream. The
+# rung's stuff (`stuff`) climbs under it, and no cloth is so undyed that a new one would not show.
+MATERIALS = {0: (0, None, 0.0), 1: (120, "stained", 0.45), 2: (-120, "lacquered", 0.7)}
+DYED = 0.45  # the least strength of a cloth
+SOFT = 0.58  # the most strength of another tier's cloth, so that a turned hue is never a harsh primary
+STAINED = 0.3  # how much darker a stain makes the wood
+LACQUERED = 0.65  # how much of the cream a lacquer covers the wood with
+GLAZE_LIGHT = 0.6  # the least lightness of a glaze, so that a dark cloth gives no muddy bowl
+
+
+def palette(house, n):
+    """The house's colours as the stuff of rung n: the first room's pieces are plain pine and faded cloth with
+    tin fittings; later ones take the house's own colours, then polished wood and stronger dye, and at the top
+    dark wood, jewel-dark cloth, brass and gold. Each tier of a house covers and finishes them in its own
+    material (`MATERIALS`)."""
     t = THEMES[house]
-    wood, cloth, accent = t["wood"], t["cloth"], t["accent"]
-    steel, chrome = FIXED_COLOURS["steel"], FIXED_COLOURS["chrome"]
-    if tier == 1:
-        wood, cloth, accent = mix(wood, PLAIN, 0.55), mix(cloth, PLAIN, 0.6), mix(accent, PLAIN, 0.5)
-    elif tier == 3:
-        wood, cloth, accent = darker(wood, 0.25), vivid(cloth, 0.45), vivid(accent, 0.3)
-    elif tier == 4:
-        wood, cloth, accent = darker(wood, 0.5), darker(cloth, 0.35), GOLD
-        steel, chrome = BRASS, GOLD
-    return dict(FIXED_COLOURS, wood=wood, cloth=cloth, accent=accent, dark=darker(cloth, 0.5), wall=t["wall"][2],
-                steel=steel, chrome=chrome, porcelain=PORCELAIN[tier](cloth))
+    dye, finish, metal = stuff(n)
+    steel, chrome = METAL[metal]
+    turn, finish_kind, glaze = MATERIALS[n % 3]
+    cloth = turned(along(CLOTH(t["cloth"]), dye, TOP_STUFF[0]), turn, DYED, SOFT)
+    wood = along(WOOD(t["wood"]), finish, TOP_STUFF[1])
+    if finish_kind == "stained":
+        wood = darker(wood, STAINED)
+    elif finish_kind == "lacquered":
+        wood = mix(wood, PAPER, LACQUERED)
+    porcelain = mix(along(PORCELAIN(t["cloth"]), dye, TOP_STUFF[0]), lifted(cloth, GLAZE_LIGHT), glaze)
+    return dict(FIXED_COLOURS, wood=wood, cloth=cloth, accent=along(ACCENT(t["accent"]), metal, TOP_STUFF[2]),
+                dark=darker(cloth, 0.5), wall=t["wall"][2], steel=steel, chrome=chrome, porcelain=porcelain)
 
 
-# What each tier bought in a house adds to a kind whatever its rung, so that every tier shows on the shop's
-# small cards as well as in the room: (tier, group, colours, a group that stands in for it, layer). A piece
-# already drawn at the rung, or its stand-in, is not added again. "wall" pieces hang behind the piece, "floor"
-# ones lie under it, "cover" ones lie over its main shape and under its small things. The second tier lays
-# mats in the bathroom; the third tiles the bathroom's walls, hangs the kitchen's wall cupboards with glass
-# doors, lays a rug under the table, lays a runner over the bed and puts a plant on the desk.
-TIER_DRESS = {
-    "toilet": [(2, "rug", "", None, "cover"), (3, "tiles", "d=wall", "panel", "wall")],
-    "bath": [(2, "mat", "a=cloth", None, "cover"), (3, "tiles", "b=wall", "tiles", "wall")],
-    "kitchen": [(3, "cupboards", "a=cloth", "cupboards", "wall"), (3, "vitrine", "", None, "cover")],
-    "table": [(3, "rug", "d=accent", None, "floor")],
-    "bed": [(3, "runner", "d=dark", None, "cover")],
-    "bed2": [(3, "runner", "d=dark", None, "cover")],
-    "desk": [(3, "plant", "", None, "cover")],
+# What every piece of a kind gains from a rung on whatever its shape, so that the rooms dress up as well as
+# their pieces: (rung, group, colours, a group that stands in for it, layer). A piece already drawn with it, or
+# with its stand-in, is not given it again. "wall" pieces hang behind the piece, "floor" ones lie under it,
+# "cover" ones lie over its main shape and under its small things: mats in the bathroom, tiles on its walls,
+# wall cupboards with glass doors in the kitchen, a rug under the table, a runner over the bed, a plant on the
+# desk.
+DRESS = {
+    "toilet": [(17, "tiles", "d=wall", "panel", "wall")],
+    "bath": [(8, "mat", "a=cloth", None, "cover"), (20, "tiles", "b=wall", "tiles", "wall")],
+    "kitchen": [(22, "cupboards", "a=cloth", "cupboards", "wall"), (29, "vitrine", "", None, "cover")],
+    "table": [(20, "rug", "d=accent", None, "floor")],
+    "bed": [(23, "runner", "d=dark", None, "cover")],
+    "bed2": [(23, "runner", "d=dark", None, "cover")],
+    "desk": [(17, "plant", "", None, "cover")],
 }
 WALL_GROUPS = ("tiles", "panel")
+
+
+def row(group, x0, dx, y, size, colours, count=None, layer="top"):
+    """Trimmings in a row from x0, dx apart, each a square of the given size; colours cycle. "top" ones are
+    drawn over everything, "cover" ones over the piece's main shape and under its small things."""
+    count = count or len(colours)
+    return [(group, x0 + i * dx, y, size, colours[i % len(colours)], layer) for i in range(count)]
+
+
+def from_middle(items, middle):
+    """A row's trimmings from the middle out, so the first ones sit on the small first pieces."""
+    return sorted(items, key=lambda t: abs(t[1] + t[3] / 2 - middle))
+
+
+LIGHTS = ["a=gold", "a=pink", "a=mint", "a=glow", "a=accent"]
+STICKERS = ["a=pink", "a=gold", "a=mint", "a=accent"]
+SPINES = ["a=accent", "a=cloth", "a=mint", "a=pink"]
+SHELLS = ["a=pink", "a=light", "a=gold"]
+# What each kind gathers where its ladder adds nothing, in the kind's own units: rows of (group, x, y, size,
+# colours), each with the rung from which it has something to stand on or hang from. A string of lights over
+# the bed, patchwork on its cover and, once it has a headboard, rows of glow stars on it; bunting over the kitchen and stickers on its
+# doors; notes and stars on the wall by the desk and books on the floor; paper hearts round the table, stars on
+# its cloth and, at the party tables, bunting over it; an ivy that trails along the wall and shells in the
+# bathroom and bubbles in the tub; stars over the TV, games and little plants on the floor beside it.
+TRIMS = {
+    "bed": [(1, from_middle(row("bulb", -0.5, 15.5, -1, 15.5, LIGHTS, 9), 70)),
+            (1, from_middle(row("patch", 16, 26, 118, 24, ["a=accent", "a=pink", "a=mint", "a=light"], 4, "cover")
+                            + row("patch", 29, 26, 140, 24, ["a=pink", "a=accent", "a=mint"], 3, "cover"), 70)),
+            (18, from_middle(row("star", 3, 15, 16, 14, ["a=gold", "a=light", "a=pink"], 9), 70)),
+            (18, from_middle(row("star", 10, 15, 33, 12, ["a=light", "a=gold"], 8), 70))],
+    "kitchen": [(1, from_middle(row("flag", 0, 20, -1, 20, LIGHTS, 10), 100)),
+                (1, from_middle(row("heart", 9, 18.5, 124, 16, STICKERS, 10, "cover"), 100)),
+                (1, from_middle(row("heart", 9, 18.5, 102, 16, STICKERS[::-1], 10, "cover"), 100))],
+    "desk": [(1, from_middle(row("note", 0, 13.6, 0, 14, ["a=gold", "a=pink", "a=mint", "a=glow"], 11), 75)),
+             (1, row("book", 0, 8, 108, 20, SPINES, 10)),
+             (1, from_middle(row("star", 1, 14.5, 15, 12, ["a=gold", "a=light"], 10), 75))],
+    "table": [(1, from_middle(row("heart", 1, 13.4, 113, 15, STICKERS, 11), 75)),
+              (10, from_middle(row("star", 34, 9, 44, 10, ["a=gold", "a=pink", "a=mint"], 10, "cover"), 75)),
+              (18, from_middle(row("flag", 0, 15, -1, 15, LIGHTS, 10), 75))],
+    "toilet": [(1, from_middle(row("leaf", -1, 11, -1, 13, [""], 10), 55)),
+               (1, from_middle(row("shell", -0.5, 10, 77, 12, SHELLS, 11), 55)),
+               (1, from_middle(row("leaf", 4.5, 11, 6, 12, [""], 10), 55))],
+    "bath": [(1, from_middle(row("bubble", 30, 10.5, 32, 14, ["a=light"], 10, "cover"), 80)),
+             (1, from_middle(row("shell", 0, 16, 107, 13, SHELLS, 10), 80)),
+             (1, from_middle(row("leaf", 2, 17.5, -1, 14, [""], 9), 80))],
+    "tv": [(1, from_middle(row("star", -1, 17, -1, 15, ["a=gold", "a=light", "a=pink"], 10), 85)),
+           (1, row("book", 0, 8.5, 100, 19, SPINES, 11)),
+           (1, row("pot", 154, -9, 104, 16, ["a=accent", "a=cloth", "a=wood"], 10))],
+}
+
+
+# The rungs the ladders' steps fall on: the tier below each house's top (which the shop's cards show between the
+# tier below and the top tier's better stuff), then a house's second tier for the steps left over.
+STEP_RUNGS = [n for n in range(2, TOP_RUNG + 1) if n % 3 == 2]
+SPARE_RUNGS = [n for n in range(2, TOP_RUNG + 1) if n % 3 == 1]
+
+
+def step_rungs(kind):
+    """{step: rung} of a kind's ladder: the first step on the first rung, the others spread evenly over the
+    step rungs and as many spare ones as they need."""
+    last = LADDERS[kind][-1][1]
+    if kind in RUNG_LADDERS:
+        return {n: n for n in range(TOP_RUNG + 2)}
+    extra = max(0, last - 1 - len(STEP_RUNGS))
+    spare = [SPARE_RUNGS[round((i + 0.5) * len(SPARE_RUNGS) / extra)] for i in range(extra)]
+    slots = sorted(STEP_RUNGS + spare)
+    out = {0: 0, 1: 1, last + 1: TOP_RUNG + 1}
+    for step in range(2, last + 1):
+        out[step] = slots[round((step - 2) * (len(slots) - 1) / (last - 2))]
+    return out
+
+
+def stages(kind):
+    """A kind's ladder with its steps turned into rungs: [(first rung, last rung, [(rung, group, spec[, last])])]."""
+    at = step_rungs(kind)
+    out = []
+    for first, last, parts in LADDERS[kind]:
+        moved = [(at[p[0]], p[1], p[2], *([at[p[3] + 1] - 1] if len(p) > 3 else [])) for p in parts]
+        out.append((at[first], at[last + 1] - 1, moved))
+    return out
 
 
 def reached(parts, n):
@@ -1178,35 +1335,80 @@ def reached(parts, n):
     return [part for part in parts if part[0] <= n and (len(part) < 4 or n <= part[3])]
 
 
-def dressed(kind, tier, first, parts):
-    """A stage's parts with the tier's dress put in: wall pieces after the stage's own walls, floor pieces
-    before everything else, cover pieces after the piece's main shape (the parts of the stage's first rung)."""
+def dressed(kind, n, first, parts):
+    """A stage's parts with the dress reached at rung n put in: wall pieces after the stage's own walls, floor
+    pieces before everything else, cover pieces after the piece's main shape (the parts of the stage's first
+    rung). Also where what lies over the main shape ends."""
     groups = [group for _, group, *_ in parts]
     wall = max((i + 1 for i, group in enumerate(groups) if group in WALL_GROUPS), default=0)
     cover = wall
     while cover < len(parts) and parts[cover][0] == first:
         cover += 1
     layers = {"floor": [], "wall": [], "cover": []}
-    for at, group, spec, instead, layer in TIER_DRESS.get(kind, []):
-        if tier >= at and group not in groups and instead not in groups:
+    for at, group, spec, instead, layer in DRESS.get(kind, []):
+        if n >= at and group not in groups and instead not in groups:
             layers[layer].append((0, group, spec))
-    return layers["floor"] + parts[:wall] + layers["wall"] + parts[wall:cover] + layers["cover"] + parts[cover:]
+    under = layers["floor"] + parts[:wall] + layers["wall"] + parts[wall:cover] + layers["cover"]
+    return under + parts[cover:], len(under)
+
+
+def shaped(kind, n):
+    """[(group, spec)] of a kind's piece at rung n before its trimmings: its stage, with every add-on reached
+    so far (an add-on with a last rung, like the first mattress's stain, goes when the piece gets better) and
+    the dress of the rung; and where the small things over its main shape begin."""
+    for first, last, parts in stages(kind):
+        if first <= n <= last:
+            out, cover = dressed(kind, n, first, reached(parts, n))
+            return [(group, spec) for _, group, spec, *_ in out], cover
+    raise KeyError((kind, n))
+
+
+def rungs_of(kind):
+    return sorted({rung(house, tier) for house in PIECE_HOUSES[kind] for tier in tiers(house)})
+
+
+TRIM_CACHE = {}
+
+
+def trimmings(kind):
+    """{rung: the trimming that joins there}: on every rung where the ladder adds nothing, the next trimming of
+    the kind's longest row that has something to stand on by then (`TRIMS`), so that every tier bought brings a
+    piece a new thing as well as better stuff. The island's second bed is trimmed as the first."""
+    if kind == "bed2":
+        return trimmings("bed")
+    if kind not in TRIM_CACHE:
+        out, before, used = {}, None, rungs_of(kind)
+        rows = [(start, list(items)) for start, items in TRIMS.get(kind, [])]
+        for n in range(used[0], TOP_RUNG + 1):
+            now = [group for group, _ in shaped(kind, n)[0]]
+            if now == before:
+                ready = [items for start, items in rows if start <= n and items]
+                if ready:
+                    out[n] = max(ready, key=len).pop(0)
+                elif n in used:
+                    raise SystemExit(f"{kind}: no trimming left for rung {n}")
+            before = now
+        TRIM_CACHE[kind] = out
+    return TRIM_CACHE[kind]
 
 
 def furniture_parts(house, tier, kind):
-    """[(group, colours)] of a piece's picture: the stage of its rung, with every add-on reached so far (an
-    add-on with a last rung, like the first mattress's stain, goes when the piece gets better) and the dress
-    of its tier."""
+    """[(src, colours, box)] of a piece's picture, box in the kind's own units or None for the whole picture:
+    its shape at its rung in the stuff of the rung, then the trimmings it has gathered."""
     n = rung(house, tier)
-    colours = palette(house, tier)
-    for first, last, parts in LADDERS[kind]:
-        if first <= n <= last:
-            out = []
-            for at, group, spec, *_ in dressed(kind, tier, first, reached(parts, n)):
-                pairs = (item.split("=") for item in spec.split())
-                out.append((f"{kind.rstrip('2')}#{group}", {slot: colours[name] for slot, name in pairs}))
-            return out
-    raise KeyError((house, tier, kind))
+    colours = palette(house, n)
+
+    def paint(spec):
+        return {slot: colours[name] for slot, name in (item.split("=") for item in spec.split())}
+
+    parts, cover = shaped(kind, n)
+    out = [(f"home/furniture/{kind.rstrip('2')}#{group}", paint(spec), None) for group, spec in parts]
+    laid = []
+    for at, (group, x, y, size, spec, layer) in sorted(trimmings(kind).items()):
+        if at <= n:
+            trim = (f"home/furniture/trims#{group}", paint(spec), (x, y, size, size))
+            (laid if layer == "cover" else out).append(trim)
+    return out[:cover] + laid + out[cover:]
 
 
 def piece_size(house, tier, kind):
@@ -1217,15 +1419,24 @@ def piece_size(house, tier, kind):
     return w * s, h * s
 
 
+# The size each kind's part file is drawn at; a group of it fills the whole picture.
+PART_BOXES = {"bed": (140, 210), "bed2": (140, 210), "desk": (150, 130), "kitchen": (200, 150), "table": (150, 130),
+              "toilet": (110, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}
+
+
 def furniture_picture(house, tier, kind):
     w, h = piece_size(house, tier, kind)
-    # Part files are drawn in their own viewBox; each group fills the whole picture.
-    vb = {"bed": (140, 210), "bed2": (140, 210), "desk": (150, 130), "kitchen": (200, 150), "table": (150, 130),
-          "toilet": (110, 90), "bath": (160, 120), "tv": (170, 120), "pool": (260, 160)}[kind]
+    sx, sy = w / PART_BOXES[kind][0], h / PART_BOXES[kind][1]
     lines = [f'  <picture name="home/furn/{house}/{kind}_{tier}" size="{r(w)} {r(h)}">']
-    for group, colours in furniture_parts(house, tier, kind):
-        src = "home/furniture/" + group
-        lines.append(f'    <part {xml_attr(src=src, x="0", y="0", w=r(w), h=r(h), **colours)}/>')
+    for src, colours, box in furniture_parts(house, tier, kind):
+        if box is None:
+            place = dict(x="0", y="0", w=r(w), h=r(h))
+        else:
+            # A trimming keeps its proportions where a wide bed stretches the part file across.
+            x, y, bw, bh = box
+            k = min(sx, sy)
+            place = dict(x=r(x * sx + bw * (sx - k) / 2), y=r(y * sy), w=r(bw * k), h=r(bh * k))
+        lines.append(f'    <part {xml_attr(src=src, **place, **colours)}/>')
     lines.append("  </picture>")
     return "\n".join(lines)
 
@@ -1402,40 +1613,59 @@ CARD_MARGIN = 12
 CARD_TALLEST = 200  # no piece stands taller than this
 CARD_OVERLAP = 0.3  # how much of the narrower piece the two share, so both can be drawn large
 CARD_SINGLE_HEIGHT = 150  # a line of one piece shows it bigger, but no taller than this
-CARD_FRONT_LEFT = ("Kitchen",)  # lines whose second piece stands at the left
+CARD_FRONT_LEFT = ("Kitchen", "Bed")  # lines whose second piece stands at the left, clear of the label above
+CARD_SHADOW = 6  # how far the floor's shadow reaches past the pieces
+CARD_LABEL = (136, 48)  # the corner the shop's "LV.N" label covers, and a little more
 
 
 def card_kinds(house, line):
     return [kind for kind in LINES[line] if kind in kinds_of(house)][:2]
 
 
+def card_layout(line, kinds, sizes, most=math.inf):
+    """[(kind, x, y, w)] of a card's pieces, back to front, and the shadow's left and right: the pieces as large as
+    the card lets them be, and no larger than `most` times their size."""
+    if len(kinds) == 1:
+        (w, h), = sizes
+        scale = min((CARD[0] - 2 * CARD_MARGIN) / w, CARD_SINGLE_HEIGHT / h, most)
+        x = (CARD[0] - w * scale) / 2
+        return [(kinds[0], x, CARD_FLOOR[1] - h * scale, w * scale)], (x - CARD_SHADOW, x + w * scale + CARD_SHADOW)
+    # The lower piece stands in front, over the near edge of the taller one behind it; the kitchen's table
+    # stands before the fridge end, where the counter changes least from tier to tier.
+    if line in CARD_FRONT_LEFT:
+        kinds, sizes = kinds[::-1], sizes[::-1]
+    (w1, h1), (w2, h2) = sizes
+    front = 0 if h1 < h2 else 1
+    overlap = CARD_OVERLAP * min(w1, w2)
+    span = w1 + w2 - overlap
+    scale = min((CARD[0] - 2 * CARD_MARGIN) / span, CARD_TALLEST / max(h1, h2), most)
+    x = (CARD[0] - span * scale) / 2
+    floors = [CARD_FLOOR[1] if i == front else CARD_FLOOR[0] for i in (0, 1)]
+    if front == 0 and floors[1] - h2 * scale < CARD_LABEL[1]:
+        # The tall piece at the back stands right of the label's corner, the low one in front below it.
+        scale = min(scale, (CARD[0] - CARD_MARGIN - CARD_LABEL[0]) / w2)
+        x = max((CARD[0] - span * scale) / 2, CARD_LABEL[0] - (w1 - overlap) * scale)
+    placed = [(kinds[0], x, floors[0] - h1 * scale, w1 * scale),
+              (kinds[1], x + (w1 - overlap) * scale, floors[1] - h2 * scale, w2 * scale)]
+    return [placed[1 - front], placed[front]], (x - CARD_SHADOW, x + span * scale + CARD_SHADOW)
+
+
 def card_picture(sheet, index, line, house, tier):
     kinds = card_kinds(house, line)
     # The house's base sizes, not the tier's, so that every tier of a line stands in the same place on its card.
     sizes = [piece_size(house, 1, kind) for kind in kinds]
+    placed, shadow = card_layout(line, kinds, sizes)
+    # A piece that reaches up into the corner of the card's level label is drawn smaller to stand under it (a
+    # smaller card only moves the pieces away from the corner).
+    most = math.inf
+    for kind, x, y, w in placed:
+        bw, bh = sizes[kinds.index(kind)]
+        if x < CARD_LABEL[0] and y < CARD_LABEL[1]:
+            most = min(most, (y + w * bh / bw - CARD_LABEL[1]) / bh)
+    if most < math.inf:
+        placed, shadow = card_layout(line, kinds, sizes, most)
     parts = []
-    if len(kinds) == 1:
-        (w, h), = sizes
-        scale = min((CARD[0] - 2 * CARD_MARGIN) / w, CARD_SINGLE_HEIGHT / h)
-        placed = [(kinds[0], (CARD[0] - w * scale) / 2, CARD_FLOOR[1] - h * scale, w * scale)]
-        shadow = (CARD[0] - w * scale) / 2 - 6
-    else:
-        # The lower piece stands in front, over the near edge of the taller one behind it; the kitchen's table
-        # stands before the fridge end, where the counter changes least from tier to tier.
-        if line in CARD_FRONT_LEFT:
-            kinds, sizes = kinds[::-1], sizes[::-1]
-        (w1, h1), (w2, h2) = sizes
-        front = 0 if h1 < h2 else 1
-        overlap = CARD_OVERLAP * min(w1, w2)
-        span = w1 + w2 - overlap
-        scale = min((CARD[0] - 2 * CARD_MARGIN) / span, CARD_TALLEST / max(h1, h2))
-        x = (CARD[0] - span * scale) / 2
-        floors = [CARD_FLOOR[1] if i == front else CARD_FLOOR[0] for i in (0, 1)]
-        placed = [(kinds[0], x, floors[0] - h1 * scale, w1 * scale),
-                  (kinds[1], x + (w1 - overlap) * scale, floors[1] - h2 * scale, w2 * scale)]
-        placed = [placed[1 - front], placed[front]]
-        shadow = x - 6
-    parts.append(f'<part src="props/shadow" x="{r(shadow)}" y="196" w="{r(CARD[0] - 2 * shadow)}" h="22" optional="yes"/>')
+    parts.append(f'<part src="props/shadow" x="{r(shadow[0])}" y="196" w="{r(shadow[1] - shadow[0])}" h="22" optional="yes"/>')
     for kind, x, y, w in placed:
         parts.append(f'<include pic="home/furn/{house}/{kind}_{tier}" x="{r(x)}" y="{r(y)}" w="{r(w)}"/>')
     return f'  <picture name="{sheet}/{index:02d}" size="{CARD[0]} {CARD[1]}">{"".join(parts)}</picture>'
