@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/assets.h"
 #include "platform/picture/library.h"
 #include "support/pixels.h"
 
@@ -38,8 +42,8 @@ constexpr Expected kPictures[] = {
     {"charsel/train/1", 1080, 520},
     {"charsel/train/2", 1080, 520},
     {"charsel/train/3", 1080, 520},
-    {"charsel/train_man", 360, 300},
-    {"charsel/train_woman", 360, 300},
+    {"charsel/train_man", 100, 100},
+    {"charsel/train_woman", 100, 100},
     {"charsel/suitcase", 220, 220},
     {"home/hud_top", 1080, 400},
     {"home/menu_row", 1080, 148},
@@ -179,6 +183,67 @@ TEST_F(ShellPictures, BandsKeptForTextHaveNoInk) {
     ASSERT_TRUE(logo);
     const auto at = [&](float units) { return static_cast<int>(units * logo->h / 360.f); };
     EXPECT_EQ(InkRows(logo.get(), at(110), at(110), at(770), at(264)), 0);
+}
+
+// Where a passenger's window lies on the train's frames: the object's box in a scene, turned from the
+// train's centre-based layout (y up) to the picture's top-left one.
+struct Pane {
+    int x, y, w, h;
+};
+
+std::optional<Pane> PaneIn(const std::string& scene, const std::string& object) {
+    const auto text = pf::assets::ReadText("scenes/" + scene);
+    if (!text) return std::nullopt;
+    const std::regex pattern("name=\"" + object +
+                             "\" pos=\"(-?[0-9]+),(-?[0-9]+)\" size=\"([0-9]+),([0-9]+)\"");
+    std::smatch found;
+    if (!std::regex_search(*text, found, pattern)) return std::nullopt;
+    const int w = std::stoi(found[3]), h = std::stoi(found[4]);
+    constexpr int kTrainW = 1080, kTrainH = 520;
+    return Pane{kTrainW / 2 + std::stoi(found[1]) - w / 2, kTrainH / 2 - std::stoi(found[2]) - h / 2, w, h};
+}
+
+TEST_F(ShellPictures, PassengersSitInTheCoachsOwnWindowInEveryFrame) {
+    // The window with someone in it is laid over the train: around the glass it must be the very coach
+    // beneath (its side, frame and outline, in its colours), in each frame of the wheels' turn, or it shows
+    // as a patch that sticks out or jumps against the coach.
+    constexpr int kGlass = 14, kMargin = 3, kNear = 48;
+    constexpr double kMostPixels = 0.97;
+    const struct {
+        const char *scene, *object, *picture;
+    } passengers[] = {
+        {"char_select.xml", "train_man", "charsel/train_man"},
+        {"char_select.xml", "train_woman", "charsel/train_woman"},
+        {"rebirth.xml", "passenger_man", "charsel/train_man"},
+        {"rebirth.xml", "passenger_woman", "charsel/train_woman"},
+    };
+    for (const auto& passenger : passengers) {
+        SCOPED_TRACE(std::string(passenger.scene) + " " + passenger.object);
+        const auto pane = PaneIn(passenger.scene, passenger.object);
+        ASSERT_TRUE(pane);
+        Surface window = Draw(passenger.picture, 1);
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->w, pane->w);
+        ASSERT_EQ(window->h, pane->h);
+        for (int frame = 0; frame < kTrainFrames; ++frame) {
+            Surface train = Draw("charsel/train/" + std::to_string(frame), 1);
+            ASSERT_TRUE(train);
+            const auto onGlass = [&](int at, int side) {
+                return at >= kGlass - kMargin && at < side - kGlass + kMargin;
+            };
+            int compared = 0, alike = 0;
+            for (int y = 0; y < pane->h; ++y)
+                for (int x = 0; x < pane->w; ++x) {
+                    if (onGlass(x, pane->w) && onGlass(y, pane->h)) continue;
+                    const SDL_Color p = ColourAt(window.get(), x, y);
+                    const SDL_Color q = ColourAt(train.get(), pane->x + x, pane->y + y);
+                    ++compared;
+                    alike += std::abs(p.r - q.r) < kNear && std::abs(p.g - q.g) < kNear &&
+                             std::abs(p.b - q.b) < kNear && p.a > 250;
+                }
+            EXPECT_GE(alike, compared * kMostPixels) << "frame " << frame;
+        }
+    }
 }
 
 }  // namespace
