@@ -1,8 +1,9 @@
 // Contact sheets of the game's pictures: every picture under a name prefix, drawn in a labelled grid, so a
 // whole family (all outfits, all buttons) can be looked over side by side.
 //
-//   sheet PREFIX OUT.png [columns] [cellpx]
+//   sheet PREFIX OUT.png [columns] [cellpx] [SUFFIX]
 //
+// With a SUFFIX only the names that end in it are drawn ("/man": one sex's versions of a family).
 // A picture with nine-slice margins is drawn twice in its cell: at its own shape, and stretched wide.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -116,7 +117,7 @@ void DrawCell(SDL_Surface* sheet, pf::picture::Library& library, const std::stri
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: sheet PREFIX OUT.png [columns] [cellpx]\n");
+        std::fprintf(stderr, "usage: sheet PREFIX OUT.png [columns] [cellpx] [SUFFIX]\n");
         return 2;
     }
     const std::string prefix = argv[1];
@@ -132,9 +133,12 @@ int main(int argc, char** argv) {
         ++faults;
         std::fprintf(stderr, "fault: %s\n", message.c_str());
     });
-    const std::vector<std::string> names = library.Family(prefix);
+    const std::string suffix = argc > 5 ? argv[5] : "";
+    std::vector<std::string> names = library.Family(prefix);
+    std::erase_if(names, [&suffix](const std::string& name) { return !name.ends_with(suffix); });
     if (names.empty()) {
-        std::fprintf(stderr, "sheet: no picture starts with '%s'\n", prefix.c_str());
+        std::fprintf(stderr, "sheet: no picture starts with '%s' and ends with '%s'\n", prefix.c_str(),
+                     suffix.c_str());
         return 1;
     }
     // Labels drop the folders the prefix already names.
@@ -146,7 +150,9 @@ int main(int argc, char** argv) {
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     Fill(sheet, {0, 0, width, height}, kBackdrop);
     const std::string title =
-        (prefix.empty() ? std::string("all pictures") : prefix) + "  (" + std::to_string(names.size()) + ")";
+        (prefix.empty() && suffix.empty() ? std::string("all pictures")
+                                          : prefix + (suffix.empty() ? "" : "…" + suffix)) +
+        "  (" + std::to_string(names.size()) + ")";
     Label(sheet, title, {kGap, 12, width - 2 * kGap, titleHeight}, 28);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int col = static_cast<int>(i % columns), row = static_cast<int>(i / columns);

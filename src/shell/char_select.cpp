@@ -64,8 +64,11 @@ void s1_1::Start() {
 
 void s1_1::Frame(pf::Object* talk, bool chosen) {
     if (!talk) return;
-    if (pf::Object* frame = talk->parent())
+    if (pf::Object* frame = talk->parent()) {
         if (auto* img = frame->Get<pf::Image>()) img->SetColor(chosen ? kChosenFrame : kOpenFrame);
+        // The chosen card says its line instead of the quiet "...": both bubbles at once show two tails.
+        Show(frame->FindChild("thinking"), !chosen);
+    }
     talk->SetActive(chosen);
 }
 

@@ -652,3 +652,23 @@ TEST_F(ShellTest, TheToursHandPointsAtWhatEachStepAsksToTap) {
 }
 
 }  // namespace
+
+TEST_F(ShellTest, TheChosenCardSaysItsLineInPlaceOfItsQuietBubble) {
+    ASSERT_TRUE(app->world().LoadSceneNow("char_select"));
+    app->Step(1 / 60.0f);
+    // One bubble a card: the line and the "..." shown together would draw two tails.
+    auto says = [&](const std::string& who, bool line) {
+        pf::Object* card = app->world().Find("frame_" + who);
+        ASSERT_NE(card, nullptr) << who;
+        EXPECT_EQ(card->FindChild("thinking")->activeSelf(), !line) << who;
+        EXPECT_EQ(card->FindChild(who + "_talk")->activeSelf(), line) << who;
+    };
+    says("man", false);
+    says("woman", false);
+    for (const std::string pick : {"woman", "man", "woman"}) {
+        app->world().Find("frame_" + pick)->FindChild("choose")->Get<pf::Button>()->Click();
+        app->Step(1 / 60.0f);
+        says("man", pick == "man");
+        says("woman", pick == "woman");
+    }
+}
