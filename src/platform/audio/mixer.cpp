@@ -15,11 +15,10 @@
 
 namespace pf::audio {
 
-// The decoded sound behind a clip, with the resampled copies made for the pitches it was played at. A tune
-// keeps the file it decodes from, since its samples are let go while another tune plays.
+// The decoded sound behind a clip, with the resampled copies made for the pitches it was played at.
 struct ClipData {
     Mix_Chunk* chunk = nullptr;
-    std::filesystem::path file;
+    Mix_Music* music = nullptr;
     std::map<int, Mix_Chunk*> pitched;  // by pitch in kPitchSteps
 };
 
@@ -32,15 +31,12 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 16;
 constexpr int kMusicChannel = -2;  // the channel number of a voice on the music stream
-// The tunes play whole from memory on a channel of their own past the effects': decoding a tune as it plays
-// would cost the idle title and home a good share of their time, every second, for the same few bars.
-constexpr int kTuneChannel = kVoices;
-constexpr int kEffectGroup = 1;    // the effect channels, among which the oldest sound gives way
 constexpr int kPitchSteps = 1000;  // pitches are told apart to a thousandth
 constexpr double kBytesPerSecond = static_cast<double>(kRate) * kOutputChannels * sizeof(std::int16_t);
 // How far the device may run ahead of the clock: two buffers.
 constexpr int kDeviceLagMs = 2 * kBufferFrames * 1000 / kRate;
-// A plain recording first: it plays without decoding.
+// A plain recording first: it streams without decoding (the music is built so, since a tune plays for as long
+// as a screen is idle, and decoding a compressed one costs a share of a core).
 constexpr const char* kExtensions[] = {".wav", ".ogg"};
 
 std::atomic<bool> device_taken{false};
@@ -80,8 +76,7 @@ bool OpenDevice(const std::string& driver) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kVoices + 1);
-    Mix_GroupChannels(0, kVoices - 1, kEffectGroup);
+    Mix_AllocateChannels(kVoices);
     return true;
 }
 
@@ -89,16 +84,6 @@ void CloseDevice() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-// How long a tune lasts, read from its file's headers without decoding it; 0 when that cannot be told, and
-// nullopt when the file is no tune that SDL_mixer can play.
-std::optional<double> TuneSeconds(const std::filesystem::path& file) {
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
-    if (!music) return std::nullopt;
-    const double seconds = std::max(0.0, Mix_MusicDuration(music));
-    Mix_FreeMusic(music);
-    return seconds;
 }
 
 // A chunk that owns a copy of `samples`, or nullptr when there is nothing to hold.
@@ -152,6 +137,7 @@ Clip::Clip(std::string name, bool music)
 Clip::~Clip() {
     for (auto& [key, chunk] : data_->pitched) Mix_FreeChunk(chunk);
     if (data_->chunk) Mix_FreeChunk(data_->chunk);
+    if (data_->music) Mix_FreeMusic(data_->music);
 }
 
 Mixer::Mixer(const Options& options) {
@@ -207,43 +193,17 @@ std::unique_ptr<Clip> Mixer::Decode(std::string name, bool music) {
     if (!open_) return clip;  // nothing to decode for, but the name is good
     ClipData& data = *clip->data_;
     if (music) {
-        // Only the headers now: the samples are decoded when the tune first plays.
-        const auto seconds = TuneSeconds(*path);
-        if (seconds) {
-            clip->seconds_ = *seconds;
-            data.file = *path;
-            return clip;
-        }
+        data.music = Mix_LoadMUS(path->c_str());
+        if (data.music) clip->seconds_ = std::max(0.0, Mix_MusicDuration(data.music));
     } else {
         data.chunk = Mix_LoadWAV(path->c_str());
-        if (data.chunk) {
-            clip->seconds_ = ChunkSeconds(*data.chunk);
-            return clip;
-        }
+        if (data.chunk) clip->seconds_ = ChunkSeconds(*data.chunk);
     }
-    ReportFault("cannot decode \"" + clip->name_ + "\": " + Mix_GetError());
-    return nullptr;
-}
-
-bool Mixer::DecodeTune(const Clip& clip) {
-    // One tune is held decoded at a time (a few megabytes each): the stream is halted before the others let
-    // theirs go, so no sample is freed while it is being mixed.
-    ClipData& data = *clip.data_;
-    if (data.chunk) return true;
-    Mix_HaltChannel(kTuneChannel);
-    for (auto& [name, tune] : tunes_)
-        if (tune && tune->data_->chunk) {
-            Mix_FreeChunk(tune->data_->chunk);
-            tune->data_->chunk = nullptr;
-        }
-    data.chunk = Mix_LoadWAV(data.file.c_str());
-    if (!data.chunk) ReportFault("cannot decode \"" + clip.name_ + "\": " + Mix_GetError());
-    return data.chunk != nullptr;
-}
-
-int Mixer::DecodedTunes() const {
-    return static_cast<int>(std::count_if(tunes_.begin(), tunes_.end(),
-                                          [](const auto& t) { return t.second && t.second->data_->chunk; }));
+    if (!data.music && !data.chunk) {
+        ReportFault("cannot decode \"" + clip->name_ + "\": " + Mix_GetError());
+        return nullptr;
+    }
+    return clip;
 }
 
 void Mixer::SetVolume(float volume) {
@@ -262,7 +222,8 @@ double Mixer::PlayedSeconds(const Clip* clip, float pitch) {
 
 void Mixer::StopAll() {
     if (!open_) return;
-    Mix_HaltChannel(-1);  // the tune's channel too
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& channel : channels_) channel.ticket = 0;
     stream_.ticket = 0;
 }
@@ -271,7 +232,7 @@ int Mixer::FreeChannel() {
     for (int channel = 0; channel < kVoices; ++channel)
         if (!Mix_Playing(channel)) return channel;
     // Every channel is busy: the sound that has played longest gives way.
-    const int oldest = std::max(Mix_GroupOldest(kEffectGroup), 0);
+    const int oldest = std::max(Mix_GroupOldest(-1), 0);
     Mix_HaltChannel(oldest);
     return oldest;
 }
@@ -288,7 +249,7 @@ Mixer::Channel* Mixer::Owner(Voice voice) {
 
 void Mixer::Apply(int channel) {
     if (channel == kMusicChannel)
-        Mix_Volume(kTuneChannel, MixLevel(stream_.gain * volume_));
+        Mix_VolumeMusic(MixLevel(stream_.gain * volume_));
     else
         Mix_Volume(channel, MixLevel(channels_[channel].gain * volume_));
 }
@@ -299,11 +260,11 @@ Mixer::Voice Mixer::Start(const Clip& clip, float pitch, bool loop, float gain) 
     int channel = kMusicChannel;
     double seconds = clip.seconds_;
     if (clip.music_) {
-        if (!DecodeTune(clip)) return {};
-        Mix_HaltChannel(kTuneChannel);
+        if (!clip.data_->music) return {};
+        Mix_HaltMusic();
         stream_ = Channel{.gain = gain};
         Apply(kMusicChannel);  // before playing, so that no moment sounds at the old level
-        if (Mix_PlayChannel(kTuneChannel, clip.data_->chunk, loops) < 0) {
+        if (Mix_PlayMusic(clip.data_->music, loops) != 0) {
             ReportFault("cannot play \"" + clip.name_ + "\": " + Mix_GetError());
             return {};
         }
@@ -329,13 +290,16 @@ Mixer::Voice Mixer::Start(const Clip& clip, float pitch, bool loop, float gain) 
 
 bool Mixer::Playing(Voice voice) {
     if (!Owner(voice)) return false;
-    return Mix_Playing(voice.channel == kMusicChannel ? kTuneChannel : voice.channel) != 0;
+    return voice.channel == kMusicChannel ? Mix_PlayingMusic() != 0 : Mix_Playing(voice.channel) != 0;
 }
 
 void Mixer::Halt(Voice voice) {
     Channel* slot = Owner(voice);
     if (!slot) return;
-    Mix_HaltChannel(voice.channel == kMusicChannel ? kTuneChannel : voice.channel);
+    if (voice.channel == kMusicChannel)
+        Mix_HaltMusic();
+    else
+        Mix_HaltChannel(voice.channel);
     slot->ticket = 0;
 }
 

@@ -26,7 +26,8 @@ float SafePitch(float pitch);
 
 struct ClipData;
 
-// A sound loaded by its logical name: an effect held whole in memory, or a tune decoded whole when it plays.
+// A sound loaded by its logical name: an effect held whole in memory, or a tune streamed from its file (plain
+// PCM, so that streaming it costs no decoding).
 class Clip {
   public:
     ~Clip();
@@ -69,11 +70,8 @@ class Mixer {
     // The effect at a logical name ("sound/click" finds sound/click.ogg), loaded once: the same name gives
     // the same clip. A name with no file, or a file that does not decode, is reported once and gives nullptr.
     const Clip* Load(std::string_view name);
-    // The same for a tune, which plays on the one music stream. Only its length is read here; its samples
-    // are decoded when it first plays and let go when another tune does, so at most one tune is held.
+    // The same for a tune that is streamed rather than held in memory.
     const Clip* LoadMusic(std::string_view name);
-    // How many tunes hold decoded samples: 0 or 1.
-    int DecodedTunes() const;
 
     // The volume of everything, 0 to 1 (0 silences the game). A value that is not a number changes nothing.
     void SetVolume(float volume);
@@ -105,8 +103,6 @@ class Mixer {
 
     const Clip* Fetch(std::string_view name, bool music);
     std::unique_ptr<Clip> Decode(std::string name, bool music);
-    // Decodes a tune's samples, letting the other tunes' go; false when they cannot be had.
-    bool DecodeTune(const Clip& clip);
     int FreeChannel();
     Channel* Owner(Voice voice);
     void Apply(int channel);
