@@ -264,6 +264,41 @@ TEST_F(RenderTest, AFadedPictureBlendsAtItsAlphaFromOneCopyAStep) {
     EXPECT_EQ(app.renderer().cacheBytes(), kept) << "a fade between two steps makes no more copies";
 }
 
+// A picture turned by a quarter is turned, not mirrored: its one red corner, top left when upright, goes
+// down when turned anticlockwise and right when turned clockwise.
+TEST_F(RenderTest, AQuarterTurnTurnsAPictureInsteadOfMirroringIt) {
+    const char* kCorner =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">
+<rect width="30" height="30" fill="#ff0000"/></svg>)";
+    auto corner = Svg("test/corner", kCorner, {60, 60});
+    pf::Object* marker = Picture("marker", corner.get(), {300, -300}, {200, 200});
+    // Quarter centres at 540 x 960: the picture's centre is at (420, 630), each quarter 50 pixels across.
+    struct Spot {
+        const char* name;
+        int x, y;
+    };
+    const Spot spots[] = {{"top left", 395, 605},
+                          {"top right", 445, 605},
+                          {"bottom left", 395, 655},
+                          {"bottom right", 445, 655}};
+    auto redAt = [&](const Spot& spot) {
+        const SDL_Surface* s = app.offscreen();
+        const Uint32 p = static_cast<const Uint32*>(s->pixels)[spot.y * (s->pitch / 4) + spot.x];
+        return (p >> 16 & 255) > 200 && (p >> 8 & 255) < 60;
+    };
+    const struct {
+        float degrees;
+        const char* red;
+    } cases[] = {{0, "top left"}, {90, "bottom left"}, {-90, "top right"}, {180, "bottom right"}};
+    for (const auto& c : cases) {
+        marker->SetRotation(c.degrees);
+        app.Render(true);
+        for (const Spot& spot : spots)
+            EXPECT_EQ(redAt(spot), std::string(spot.name) == c.red)
+                << "turned " << c.degrees << ", the " << spot.name << " quarter";
+    }
+}
+
 // The opaque middle of a raster, round its centre: every pixel in it is opaque, and it is most of the
 // picture where the picture allows.
 TEST_F(RenderTest, RastersAreKeptForTheLastFewVisitsOnly) {

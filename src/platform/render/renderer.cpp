@@ -23,6 +23,8 @@ constexpr int kSettleFrames = 2;
 // Beyond this many changed rectangles, or this share of the screen, the whole screen is painted at once.
 constexpr size_t kMostDamageRects = 24;
 constexpr double kMostDamageShare = 0.6;
+// A picture's bottom edge this close to upright (in canvas units) is a picture turned by a quarter.
+constexpr float kQuarterTurnSlack = 1e-3f;
 // Two changed rectangles are painted as one when that adds no more than this many pixels.
 constexpr long kMergeSlack = 2048;
 // A clipped view with at least this many changed rectangles may be painted as their bounding box.
@@ -693,10 +695,19 @@ void Renderer::Quad(const Entry& e, SDL_FRect src, const Vec2 corners[4], Color 
     // down).
     const SDL_Color c = ToSdl(color);
     const float u0 = src.x / e.w, u1 = (src.x + src.w) / e.w, v0 = src.y / e.h, v1 = (src.y + src.h) / e.h;
-    const SDL_Vertex v[4] = {{ToPixels(corners[0]), c, {u0, v1}},
+    const SDL_Vertex v[5] = {{ToPixels(corners[0]), c, {u0, v1}},
                              {ToPixels(corners[1]), c, {u1, v1}},
                              {ToPixels(corners[2]), c, {u1, v0}},
-                             {ToPixels(corners[3]), c, {u0, v0}}};
+                             {ToPixels(corners[3]), c, {u0, v0}},
+                             {ToPixels((corners[0] + corners[2]) * 0.5f), c, {(u0 + u1) / 2, (v0 + v1) / 2}}};
+    // A picture turned by a quarter is still an upright rectangle on screen, and the software renderer copies
+    // such a pair of triangles as a plain (mirrored) blit, losing the turn. A fan round the centre is drawn
+    // as triangles, so it turns.
+    if (std::fabs(corners[1].x - corners[0].x) < kQuarterTurnSlack) {
+        const int fan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        Geometry(e, v, 5, fan, 12, color.a < 1);
+        return;
+    }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     Geometry(e, v, 4, indices, 6, color.a < 1);
 }
