@@ -24,6 +24,11 @@ namespace {
 App* gApp = nullptr;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// While nobody touches the game, what moves by itself (the walkers, a fade, a pulse) is drawn at most 30
+// times a second, which shows such slow movements smoothly at half the cost of an idle screen. A touch, and
+// the moment after it (a list still gliding, a button springing back), is drawn at 60.
+constexpr double kIdleFrameSeconds = 1.0 / 30.0;
+constexpr double kLivelyAfterInput = 1.0;
 // The longest the window sleeps between frames, however quiet the world: the frame hooks that do not say when
 // they next show a change (Component::QuietFor) are never further behind than this. It is no longer than the
 // longest step the world takes at once (a tenth of a second), with room for a late wake, so no time is
@@ -214,6 +219,21 @@ void App::PumpEvents(bool& quit) {
     auto canvas = [&](int x, int y) { return renderer_->ScreenToCanvasTopLeft(x * dpi, y * dpi); };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEWHEEL:
+            case SDL_KEYDOWN:
+            case SDL_TEXTINPUT:
+            case SDL_TEXTEDITING:
+                lastInput_ = SDL_GetPerformanceCounter();
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.state & SDL_BUTTON_LMASK) lastInput_ = SDL_GetPerformanceCounter();
+                break;
+            default:
+                break;
+        }
+        switch (e.type) {
             case SDL_QUIT:
                 quit = true;
                 break;
@@ -266,18 +286,33 @@ void App::PumpEvents(bool& quit) {
     }
 }
 
+bool App::Lively() const {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    return Input::pointerHeld() ||
+           (lastInput_ != 0 &&
+            static_cast<double>(SDL_GetPerformanceCounter() - lastInput_) / freq < kLivelyAfterInput);
+}
+
 void App::SleepUntilNextFrame(uint64_t frameStart, bool drew) {
-    // The rest of the 1/60 s at least. After a frame that changed nothing on screen, until whatever comes
-    // first: the world's next due call, routine or animation step, the longest sleep, or an event (a tap
-    // wakes the loop at once). The next frame then steps the world by all the time that passed, so logic and
-    // animations keep their pace; what moves on every frame (a walker, a drag) keeps the loop at 60 a second.
+    // The rest of the frame at least: 1/60 s while the player touches the game, 1/30 s while not. After a
+    // frame that changed nothing on screen, until whatever comes first: the world's next due call, routine or
+    // animation step, the longest sleep, or an event (a tap wakes the loop at once). The next frame then
+    // steps the world by all the time that passed, so logic and animations keep their pace; what moves on
+    // every frame (a walker, a drag) keeps the loop at the frame rate.
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double used = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
-    if (used < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - used) * 1000));
-    if (drew || renderer_->settling()) return;
-    const double quiet = std::min(world_->QuietFor(), kLongestSleep) - std::max(used, kFrameSeconds);
-    // Rounded up: waking a little early would only run a frame that still shows nothing.
-    if (quiet > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(quiet * 1000)));
+    const bool lively = Lively();
+    const double frame = lively ? kFrameSeconds : kIdleFrameSeconds;
+    double rest = frame - used;
+    if (!drew && !renderer_->settling())
+        rest = std::max(rest, std::min(world_->QuietFor(), kLongestSleep) - used);
+    if (rest <= 0) return;
+    // While touched, the short rest of a frame is slept whole, so a stream of pointer moves cannot hurry the
+    // loop past 60 a second; otherwise any event ends the sleep. Rounded up: waking a little early would only
+    // run a frame that still shows nothing.
+    const double awake = lively ? std::clamp(kFrameSeconds - used, 0.0, rest) : 0.0;
+    if (awake > 0) SDL_Delay(static_cast<Uint32>(awake * 1000));
+    if (rest - awake > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((rest - awake) * 1000)));
 }
 
 int App::Run() {

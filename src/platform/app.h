@@ -55,6 +55,8 @@ class App {
     void PumpEvents(bool& quit);
     void CommitSave();
     void SleepUntilNextFrame(uint64_t frameStart, bool drew);
+    // Whether the player is touching the game: a pointer held, or any input in the last moment.
+    bool Lively() const;
 
     bool headless_;
     bool booted_ = false;
@@ -63,6 +65,7 @@ class App {
     float sinceCopy_ = 0;
     std::string steppedScene_;
     size_t trimmedAt_ = 0;
+    uint64_t lastInput_ = 0;  // performance counter at the last pointer, wheel or key event
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<World> world_;
     SDL_Window* window_ = nullptr;

@@ -36,7 +36,7 @@ double Peak(const std::string& file) {
 
 std::string Stem(const std::string& file) { return file.substr(0, file.rfind('.')); }
 
-TEST_F(DummyMixerTest, EveryWrittenTuneBecameAnAudibleOggOfASensibleLength) {
+TEST_F(DummyMixerTest, EveryWrittenTuneBecameAnAudibleFileOfASensibleLength) {
     const auto tunes = assets::List("", ".abc");
     std::set<std::string> written;
     for (const auto& tune : tunes) written.insert(Stem(tune));
@@ -45,7 +45,8 @@ TEST_F(DummyMixerTest, EveryWrittenTuneBecameAnAudibleOggOfASensibleLength) {
     for (const auto& stem : written) {
         SCOPED_TRACE(stem);
         const bool music = stem.starts_with("music/");
-        const auto file = assets::Find(stem + ".ogg");
+        // The music is plain PCM, so that it plays without decoding; the effects are Ogg.
+        const auto file = assets::Find(stem + (music ? ".wav" : ".ogg"));
         ASSERT_TRUE(file) << "not rendered";
         const Clip* clip = music ? mixer.LoadMusic(stem) : mixer.Load(stem);
         ASSERT_NE(clip, nullptr);

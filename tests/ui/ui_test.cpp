@@ -174,6 +174,23 @@ TEST_F(UiTest, AnAnimationSaysWhenItNextShowsAChange) {
     EXPECT_NEAR(world().QuietFor(), 0.3, 1e-3) << "a delayed call falls due";
 }
 
+// A quick fade (the title's caption: 0 to 1 in 0.8 s) wakes the window 20 times a second, not at each of its
+// 32 alpha steps, and still arrives on time.
+TEST_F(UiTest, AQuickFadeWakesTheWindowAtMostTwentyTimesASecond) {
+    Load(
+        R"x(<object name="caption" size="100,100"><Image sprite="ui/cover"/><Animator controller="title_caption"/></object>)x");
+    auto* caption = world().Find("caption");
+    int wakes = 0;
+    for (float at = 0; at < 0.8f; ++wakes) {
+        const float quiet = caption->Get<pf::Animator>()->QuietFor();
+        ASSERT_GE(quiet, 1.0f / 20 - 1e-4f) << "at " << at;
+        driver->app().Step(quiet);
+        at += quiet;
+    }
+    EXPECT_LE(wakes, 17);
+    EXPECT_FLOAT_EQ(caption->Get<pf::Image>()->alpha(), 1);
+}
+
 TEST_F(UiTest, ImagesClampTheirFillAndLabelsShowWithoutMarkup) {
     Load(R"x(<object name="bar" size="400,40"><Image sprite="ui/cover" type="filled" fill="1.5"/></object>
         <object name="say" size="600,100"><Label text="房租&lt;color=#ff0000&gt;到期&lt;/color&gt;了"/></object>)x");

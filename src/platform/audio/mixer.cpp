@@ -35,7 +35,9 @@ constexpr int kPitchSteps = 1000;  // pitches are told apart to a thousandth
 constexpr double kBytesPerSecond = static_cast<double>(kRate) * kOutputChannels * sizeof(std::int16_t);
 // How far the device may run ahead of the clock: two buffers.
 constexpr int kDeviceLagMs = 2 * kBufferFrames * 1000 / kRate;
-constexpr const char* kExtensions[] = {".ogg", ".wav"};
+// A plain recording first: it streams without decoding (the music is built so, since a tune plays for as long
+// as a screen is idle, and decoding a compressed one costs a share of a core).
+constexpr const char* kExtensions[] = {".wav", ".ogg"};
 
 std::atomic<bool> device_taken{false};
 

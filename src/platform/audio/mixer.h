@@ -26,7 +26,8 @@ float SafePitch(float pitch);
 
 struct ClipData;
 
-// A sound loaded by its logical name: an effect held whole in memory, or a tune streamed from its file.
+// A sound loaded by its logical name: an effect held whole in memory, or a tune streamed from its file (plain
+// PCM, so that streaming it costs no decoding).
 class Clip {
   public:
     ~Clip();

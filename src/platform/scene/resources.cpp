@@ -160,7 +160,7 @@ const TextAsset* Resources::GetText(const std::string& name) {
 const AudioClip* Resources::FindClip(const std::string& name) {
     static Cache<AudioClip> cache;
     return Lookup(cache, name, [](const std::string& n) -> std::unique_ptr<AudioClip> {
-        for (const char* ext : {".ogg", ".wav"})
+        for (const char* ext : {".wav", ".ogg"})
             if (auto file = assets::Find(n + ext)) return std::make_unique<AudioClip>(n, file->string());
         return nullptr;
     });

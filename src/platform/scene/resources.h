@@ -4,7 +4,7 @@
 //   sheets      an ordered list of sprites: every picture under the path, in the order declared
 //   templates   assets/templates/<path>.xml, copied by World::Instantiate; may be changed before copying
 //   texts       assets/text/<path>.txt (or .json, .csv)
-//   clips       sound and music, assets/<path>.ogg as the build makes them from .abc
+//   clips       sound and music, assets/<path>.wav or .ogg as the build makes them from .abc
 //   animations  assets/anim/<path>.xml
 #pragma once
 

@@ -106,6 +106,10 @@ float ChannelQuiet(const std::vector<AnimKey>& keys, float t, float AnimKey::*ch
 // The smallest change of each channel that shows: an alpha step, about a pixel of movement or of size, a
 // tenth of a degree, a pixel of a bar's fill.
 constexpr float kPlaceStep = 1, kScaleStep = 0.002f, kTurnStep = 0.1f, kFillStep = 0.002f;
+// A fade asks to be shown again no sooner than this: at 20 steps a second a fade already reads as smooth, and
+// a quick one (a caption's 0.8 s) would otherwise ask for a repaint at every alpha step, 40 a second. A frame
+// drawn sooner for anything else shows the fade's latest step all the same.
+constexpr float kFadeStepSeconds = 1.0f / 20;
 
 }  // namespace
 
@@ -218,8 +222,11 @@ float Animator::QuietFor() const {
         {&AnimKey::x, kPlaceStep},          {&AnimKey::y, kPlaceStep},      {&AnimKey::rot, kTurnStep},
         {&AnimKey::fill, kFillStep}};
     if (!s->keys.empty())
-        for (auto [channel, step] : channels)
-            quiet = std::min(quiet, ChannelQuiet(s->keys, t_, channel, step));
+        for (auto [channel, step] : channels) {
+            float next = ChannelQuiet(s->keys, t_, channel, step);
+            if (channel == &AnimKey::alpha) next = std::max(next, kFadeStepSeconds * speed);
+            quiet = std::min(quiet, next);
+        }
     return quiet / speed;
 }
 
