@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/loader.h"
 #include "platform/scene/resources.h"
 #include "platform/store/pref_store.h"
 #include "platform/ui/input.h"
@@ -291,6 +292,12 @@ bool App::Lively() const {
     return Input::pointerHeld() ||
            (lastInput_ != 0 &&
             static_cast<double>(SDL_GetPerformanceCounter() - lastInput_) / freq < kLivelyAfterInput);
+}
+
+void App::PrepareScene(const std::string& name) {
+    LoadedScene copy;
+    if (!LoadSceneFile(name, copy)) return;
+    for (auto& root : copy.roots) renderer_->Prepare(*root);
 }
 
 void App::SleepUntilNextFrame(uint64_t frameStart, bool drew) {

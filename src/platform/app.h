@@ -41,6 +41,9 @@ class App {
     // Draws if something changed; true when it drew (benchmarks).
     bool Render(bool force = false);
     Renderer& renderer() { return *renderer_; }
+    // Makes the pictures and texts of a scene that comes next while the one showing is still: a copy of its
+    // tree is built apart from the world, drawn into nothing and dropped, so none of its components wakes.
+    void PrepareScene(const std::string& name);
     // Headless: the surface frames are drawn into (tests compare its pixels).
     SDL_Surface* offscreen() const { return target_; }
     // Runs every hook of leaving (disable, destroy) as when the program quits.

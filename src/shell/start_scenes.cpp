@@ -2,6 +2,7 @@
 
 #include "online/host_bridge.h"
 #include "online/network_control.h"
+#include "platform/app.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -16,9 +17,10 @@
 #include "shops/s3_7.h"
 
 namespace {
-constexpr float kLogoSpeed = 3;     // scale units a second
-constexpr float kLogoHold = 1;      // seconds at full size
-constexpr float kLastLogoHold = 1;  // the third logo, shown still
+constexpr float kBeforeLogos = 0.5f;  // seconds of the bare screen before the first logo
+constexpr float kLogoSpeed = 3;       // scale units a second
+constexpr float kLogoHold = 1;        // seconds at full size
+constexpr float kLastLogoHold = 1;    // the third logo, shown still
 constexpr float kModeButtonsAfter = 1;
 constexpr float kLeaveAfter = 2;
 // Loading-view pictures 2 to 6 are these frames of the talk-bubble sheet.
@@ -34,8 +36,12 @@ void StartInitScene::Start() {
 }
 
 pf::Routine StartInitScene::DelayShow() {
-    co_await pf::Wait(0.5f);
+    co_await pf::Wait(kBeforeLogos);
     StartRoutine(ShowLogo());
+    // While the first logo stands still, the title's pictures are made ahead, so that the title comes without
+    // a stall and costs nothing more once it shows.
+    co_await pf::Wait(1 / kLogoSpeed + kLogoHold / 2);
+    if (pf::App* app = pf::App::Current()) app->PrepareScene("Start");
 }
 
 pf::Routine StartInitScene::ShowLogo() {

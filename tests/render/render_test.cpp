@@ -264,6 +264,34 @@ TEST_F(RenderTest, AFadedPictureBlendsAtItsAlphaFromOneCopyAStep) {
     EXPECT_EQ(app.renderer().cacheBytes(), kept) << "a fade between two steps makes no more copies";
 }
 
+// A tree prepared before it shows has its rasters made then: it later shows without making any, and the
+// preparing itself leaves the frame on screen as it was.
+TEST_F(RenderTest, APreparedTreeShowsWithoutRasterising) {
+    app.Render(true);
+    const auto before = Pixels();
+    auto make = [&] {
+        auto root = std::make_unique<pf::Object>("coming");
+        root->SetSizeDelta({1080, 1920});
+        auto big = std::make_unique<pf::Object>("big");
+        big->SetSizeDelta({700, 500});
+        big->Add<pf::Image>()->SetSprite(wall.get());
+        root->AddChild(std::move(big));
+        auto say = std::make_unique<pf::Object>("say");
+        say->SetSizeDelta({500, 100});
+        say->Add<pf::Label>()->SetText("下个月的房租");
+        root->AddChild(std::move(say));
+        return root;
+    };
+    auto ahead = make();
+    app.renderer().Prepare(*ahead);
+    EXPECT_FALSE(app.Render()) << "preparing changes nothing on screen";
+    EXPECT_EQ(Pixels(), before);
+    const size_t made = app.renderer().rasterisedBytes();
+    canvas->AddChild(make());
+    app.Render();
+    EXPECT_EQ(app.renderer().rasterisedBytes(), made) << "the shown copy finds its rasters made";
+}
+
 // A picture turned by a quarter is turned, not mirrored: its one red corner, top left when upright, goes
 // down when turned anticlockwise and right when turned clockwise.
 TEST_F(RenderTest, AQuarterTurnTurnsAPictureInsteadOfMirroringIt) {

@@ -258,6 +258,19 @@ bool Renderer::Draw(World& world, bool force) {
     return !damage_.empty();
 }
 
+void Renderer::Prepare(Object& root) {
+    EnsureCanvas();
+    // The tree draws into a frame of its own, which is then dropped: only the rasters it made are kept.
+    Frame shown = std::move(next_);
+    next_ = Frame{};
+    const bool settling = settling_;
+    clips_.assign(1, {origin_.x, origin_.y, viewport_.w, viewport_.h});
+    Walk(root);
+    clips_.clear();
+    next_ = std::move(shown);
+    settling_ = settling;
+}
+
 void Renderer::Present() {
     if (window_) {
         // The software renderer drew straight into the window's surface: send only what changed.

@@ -48,6 +48,10 @@ class Renderer : public Painter {
     void PushClip(Rect r) override;
     void PopClip() override;
 
+    // Rasterises what a tree that is not shown yet would draw, so that it shows at once when it comes (the
+    // title's pictures while the logos play). Nothing is painted and nothing of the frame changes.
+    void Prepare(Object& root);
+
     void DropCache();
     // A new scene shows: rasters that none of the last kKeptVisits scenes drew are let go.
     void BeginVisit();
