@@ -25,10 +25,11 @@ namespace {
 App* gApp = nullptr;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// While nobody touches the game, what moves by itself (the walkers, a fade, a pulse) is drawn at most 30
-// times a second, which shows such slow movements smoothly at half the cost of an idle screen. A touch, and
+// While nobody touches the game, what moves by itself (the walkers, a fade, a pulse) is drawn at most 24
+// times a second, as films are, which shows such slow movements smoothly at well under half the cost of an
+// idle screen at 60. A touch, and
 // the moment after it (a list still gliding, a button springing back), is drawn at 60.
-constexpr double kIdleFrameSeconds = 1.0 / 30.0;
+constexpr double kIdleFrameSeconds = 1.0 / 24.0;
 constexpr double kLivelyAfterInput = 1.0;
 // The longest the window sleeps between frames, however quiet the world: the frame hooks that do not say when
 // they next show a change (Component::QuietFor) are never further behind than this. It is no longer than the
@@ -301,7 +302,7 @@ void App::PrepareScene(const std::string& name) {
 }
 
 void App::SleepUntilNextFrame(uint64_t frameStart, bool drew) {
-    // The rest of the frame at least: 1/60 s while the player touches the game, 1/30 s while not. After a
+    // The rest of the frame at least: 1/60 s while the player touches the game, 1/24 s while not. After a
     // frame that changed nothing on screen, until whatever comes first: the world's next due call, routine or
     // animation step, the longest sleep, or an event (a tap wakes the loop at once). The next frame then
     // steps the world by all the time that passed, so logic and animations keep their pace; what moves on
