@@ -273,6 +273,9 @@ void NetWorkControl::Send() {
             RunFailure(request.failack, Failure::kUnreachable);
             continue;
         }
+        // A request queued while a new login was on its way goes with that login's cookie, so it is signed
+        // again with the key the cookie selects.
+        if (GetKey(request.isKey) != request.key) request = Resigned(std::move(request));
         std::string address = request.url + request.value;
         pf::net::Headers headers(header.begin(), header.end());
         if (auto cookie = header.find(kCookie); cookie != header.end()) request.sentCookie = cookie->second;
@@ -337,10 +340,17 @@ void NetWorkControl::ReloginAnswered(bool ok) {
     }
 }
 
-void NetWorkControl::SendAgain(HttpObject request) {
-    // Signed anew: the new login brings the key, and a new "Time" a new signature.
+NetWorkControl::HttpObject NetWorkControl::Resigned(HttpObject request) {
+    const bool retried = request.retried;
     HttpObject again = MakeRequest(std::move(request.params), request.type, std::move(request.callback),
                                    std::move(request.failack), request.isKey);
+    again.retried = retried;
+    return again;
+}
+
+void NetWorkControl::SendAgain(HttpObject request) {
+    // Signed anew: the new login brings the key, and a new "Time" a new signature.
+    HttpObject again = Resigned(std::move(request));
     again.retried = true;
     HttpRequestList.push_back(std::move(again));
 }

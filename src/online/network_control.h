@@ -279,6 +279,8 @@ class NetWorkControl : public pf::Component {
     static bool AfterNewLogin(const HttpObject& request);
     static void ReloginAnswered(bool ok);
     static void SendAgain(HttpObject request);
+    // The same request under the key and "Time" of this moment.
+    static HttpObject Resigned(HttpObject request);
     static HttpObject MakeRequest(HttpParams params, HttpType type, TextCallback cb, TextCallback fb,
                                   bool isKey);
 

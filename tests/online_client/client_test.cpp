@@ -430,6 +430,21 @@ TEST_F(ClientTest, ARequestRefusedForItsLoginIsSentOnceMoreAfterANewLogin) {
     EXPECT_EQ(server.Requests().size(), 6u);
 }
 
+// A request made while a new login is on its way is signed without a cookie; when the login's cookie comes
+// first, the request goes with it and is signed with the key that cookie selects.
+TEST_F(ClientTest, ARequestQueuedDuringANewLoginIsSignedForTheCookieItGoesWith) {
+    N::GamePlayer = Player();
+    server.AnswerData("[1]", kPlayerKey);
+    N::AddHttpRequest({{"type", "1"}}, Type::randomTool, nullptr, nullptr, true);
+    N::header = {{"Cookie", "sid=fresh"}};
+    Frame(kStep);
+    ASSERT_TRUE(N::WaitAnswered(2000));
+    const auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].cookie, "sid=fresh");
+    EXPECT_TRUE(FakeServer::SignedWith(seen[0], kPlayerKey));
+}
+
 TEST_F(ClientTest, ANewPlayerIsRegisteredSavedAndLoggedIn) {
     const std::string device = pf::device::DeviceId();
     server.Answer_([device](const pf::net::ServerRequest& r) {
