@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "activities/activity_rules.h"
-#include "activities/s2_4.h"
+#include "activities/activity_scene.h"
 #include "activities/stat_access.h"
 #include "cashshop/quests.h"
+#include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
 #include "life/text_cont.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -202,17 +202,16 @@ void PtjManager::Start() {
 void PtjManager::FixedUpdate() {
     Change();
     if (auto* img = MoneyWindow.get())
-        img->SetColor(static_cast<int64_t>(scene_controll::money) < FeeCont::MonthHouse ? kRed : kWhite);
+        img->SetColor(static_cast<int64_t>(WalletStatics::money) < FeeCont::MonthHouse ? kRed : kWhite);
 }
 
 void PtjManager::Change() {
-    if (static_cast<int64_t>(scene_controll::money) <= 0) scene_controll::money = 0;
-    SetLabel(money_window_T,
-             StringExtensions::Format("{0:n0}G", static_cast<int64_t>(scene_controll::money)));
+    if (static_cast<int64_t>(WalletStatics::money) <= 0) WalletStatics::money = 0;
+    SetLabel(money_window_T, StringExtensions::Format("{0:n0}G", static_cast<int64_t>(WalletStatics::money)));
 }
 
 bool PtjManager::CheckMoney(int64_t price) {
-    const int64_t money = scene_controll::money;
+    const int64_t money = WalletStatics::money;
     if (price >= money) {
         OpenNoMoneyNotice();
         return false;
@@ -259,7 +258,7 @@ void Alert::SetText() {
     const int mode = scene_controll_2::Ptj_N;
     if (mode == 1 || mode == 4) return SetLabel(Alerttext, kStatsText);
     if (mode != 2) return;
-    if (static_cast<int64_t>(scene_controll::money) < kLivingMoney) return SetLabel(Alerttext, kLivingText);
+    if (static_cast<int64_t>(WalletStatics::money) < kLivingMoney) return SetLabel(Alerttext, kLivingText);
     if (!scene_controll_2::StatsOk()) SetLabel(Alerttext, kStatsText);
 }
 

@@ -1,6 +1,7 @@
 #include "cashshop/activity.h"
 
 #include "cashshop/cash_common.h"
+#include "home/home_menu.h"
 #include "life/fee_cont.h"
 #include "life/time_buff.h"
 #include "online/host_bridge.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
 

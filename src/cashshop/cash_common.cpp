@@ -11,7 +11,7 @@
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 namespace cashshop {
 namespace {

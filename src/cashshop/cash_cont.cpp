@@ -1,13 +1,14 @@
 #include "cashshop/cash_cont.h"
 
-#include "activities/s2_4.h"
+#include "activities/activity_scene.h"
 #include "cashshop/cash_common.h"
 #include "home/char_state.h"
+#include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "life/fee_cont.h"
 #include "life/time_buff.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
+#include "looks/outfit_layer.h"
 #include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/faults.h"
@@ -16,10 +17,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 std::string CashCont::Scene_String = "newone";
 int CashCont::Item_N = 0;
@@ -98,8 +98,8 @@ void CashCont::Start() {
 
 void CashCont::FixedUpdate() {
     if (pf::Image* bar = money_bar.get())
-        bar->SetColor(static_cast<int64_t>(scene_controll::money) < FeeCont::MonthHouse ? kShortOfRent
-                                                                                        : kEnoughForRent);
+        bar->SetColor(static_cast<int64_t>(WalletStatics::money) < FeeCont::MonthHouse ? kShortOfRent
+                                                                                       : kEnoughForRent);
 }
 
 void CashCont::Destroyed() {
@@ -136,11 +136,11 @@ void CashCont::SetBtn(int index) {
 }
 
 void CashCont::Momeysetting() {
-    if (static_cast<int64_t>(scene_controll::money) <= 0) scene_controll::money = 0;
+    if (static_cast<int64_t>(WalletStatics::money) <= 0) WalletStatics::money = 0;
     if (pf::Label* l = money_window.get())
-        l->SetText(StringExtensions::Format("{0:n0}G", static_cast<int64_t>(scene_controll::money)));
+        l->SetText(StringExtensions::Format("{0:n0}G", static_cast<int64_t>(WalletStatics::money)));
     if (pf::Label* l = gem_text.get())
-        l->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(scene_controll::gem)));
+        l->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(WalletStatics::gem)));
     ChangeSexbool = false;
 }
 
@@ -149,7 +149,7 @@ bool CashCont::PayGems(int price) {
         Notice();
         return false;
     }
-    Wallet::SaveGems(scene_controll::gem - price);
+    Wallet::SaveGems(WalletStatics::gem - price);
     return true;
 }
 

@@ -13,7 +13,7 @@
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 namespace {
 constexpr int kNoOffer = 11;

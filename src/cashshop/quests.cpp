@@ -2,12 +2,13 @@
 
 #include <iterator>
 
-#include "activities/s2_4.h"
+#include "activities/activity_scene.h"
 #include "cashshop/cash_common.h"
 #include "companions/pet.h"
 #include "companions/pet_income.h"
 #include "endings/graduate_cont.h"
 #include "endings/sudden_death_cont.h"
+#include "home/home_hub.h"
 #include "life/bar_cont.h"
 #include "life/time_buff.h"
 #include "platform/faults.h"
@@ -15,13 +16,12 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/quest_defaults.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 int QuestControll::Goal_Clothes = 0, QuestControll::Goal_Hair = 0, QuestControll::Goal_Pet = 0,
     QuestControll::Goal_Car = 0, QuestControll::Goal_Friend = 0, QuestControll::Goal_Spec = 0,

@@ -8,7 +8,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 namespace {
 constexpr float kLegSeconds = 40;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "home/home_hub.h"
 #include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/device.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"

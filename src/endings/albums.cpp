@@ -8,6 +8,7 @@
 #include "endings/graduate_cont.h"
 #include "endings/player_picture.h"
 #include "endings/sudden_death_cont.h"
+#include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "life/fee_cont.h"
 #include "online/host_bridge.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_key.h"
@@ -168,11 +168,10 @@ void EndingBtnCont::Setcircle() {
 }
 
 void EndingBtnCont::Momeysetting() {
-    if (static_cast<int64_t>(scene_controll::money) <= 0) scene_controll::money = 0;
+    if (static_cast<int64_t>(WalletStatics::money) <= 0) WalletStatics::money = 0;
     if (Money)
-        Money->SetText(StringExtensions::Format("{0:n0}G", static_cast<int64_t>(scene_controll::money)));
-    if (gem_text)
-        gem_text->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(scene_controll::gem)));
+        Money->SetText(StringExtensions::Format("{0:n0}G", static_cast<int64_t>(WalletStatics::money)));
+    if (gem_text) gem_text->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(WalletStatics::gem)));
 }
 
 void EndingBtnCont::ShowPages(bool main, bool gradu, bool death) {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "home/home_hub.h"
+#include "home/home_menu.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
-#include "shell/home_hub.h"
-#include "shell/home_menu.h"
 
 namespace {
 

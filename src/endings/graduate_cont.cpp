@@ -5,10 +5,12 @@
 
 #include <string>
 
-#include "activities/s2_4.h"
+#include "activities/activity_scene.h"
 #include "endings/sudden_death_cont.h"
 #include "home/char_state.h"
 #include "home/furn_cont.h"
+#include "home/home_hub.h"
+#include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "life/calendar_rules.h"
 #include "life/report_cont.h"
@@ -19,12 +21,10 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_hub.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 int GraduateCont::Gradu_N = 0;
 int GraduateCont::Class_N = 1;
@@ -96,7 +96,7 @@ LifeSummary GraduateCont::ReadLife() {
     life.studyAlba = S2_4::studyAlba;
     life.classN = Class_N;
     life.house = RoomCont::Room_N;
-    life.money = scene_controll::money;
+    life.money = WalletStatics::money;
     life.sex = Char::Sex;
     for (int k = 0; k < kEndingCount; ++k) life.seen[static_cast<size_t>(k)] = s2_3::Gradu_NF[k];
     return life;

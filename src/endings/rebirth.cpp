@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "activities/s2_4.h"
+#include "activities/activity_scene.h"
 #include "companions/pet_income.h"
 #include "endings/graduate_cont.h"
 #include "endings/sudden_death_cont.h"

@@ -7,6 +7,8 @@
 #include "companions/pet.h"
 #include "endings/rebirth.h"
 #include "home/furn_cont.h"
+#include "home/home_hub.h"
+#include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
@@ -22,13 +24,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
-#include "shell/home_hub.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 int SuddenDeathCont::SuddenDeath_N = 0;
 int SuddenDeathCont::ReasonDeath_N = 0;

@@ -4,7 +4,9 @@
 
 #include "companions/pet.h"
 #include "endings/sudden_death_cont.h"
+#include "home/cars.h"
 #include "home/furn_cont.h"
+#include "home/home_hub.h"
 #include "home/home_links.h"
 #include "home/room_cont.h"
 #include "life/cut_money_event.h"
@@ -21,11 +23,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
-#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
-#include "shops/car_cont.h"
 
 bool FurnBtn::Charwork = false;
 float FurnBtn::st_decrease = 1, FurnBtn::realestateplus = 0, FurnBtn::Buff_minustime = 0;

@@ -10,7 +10,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "shell/local_data_manager.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 int FurnCont::Bed_N = 0, FurnCont::Kitchen_N = 0, FurnCont::Toilet_N = 0;
 

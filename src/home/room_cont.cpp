@@ -12,7 +12,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 int RoomCont::Room_N = 1;
 

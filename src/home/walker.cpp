@@ -9,7 +9,7 @@
 #include "home/char_ctrl.h"
 #include "home/house_tables.h"
 #include "home/room_cont.h"
-#include "looks/clothes.h"
+#include "looks/outfit_layer.h"
 #include "platform/device.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/registry.h"

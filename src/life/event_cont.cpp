@@ -1,5 +1,6 @@
 #include "life/event_cont.h"
 
+#include "home/home_hub.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
-#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"

@@ -1,6 +1,7 @@
 #include "life/go_abroad_cont.h"
 
 #include "companions/lover.h"
+#include "home/home_hub.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
 #include "life/life_ui.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
-#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"

@@ -21,7 +21,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 ReportCont* ReportCont::Instance = nullptr;
 int ReportCont::Grade_N = 0, ReportCont::Janghak_money_ = 0, ReportCont::EveryPoint = 0;

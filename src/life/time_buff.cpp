@@ -2,6 +2,7 @@
 
 #include "companions/pet.h"
 #include "companions/pet_income.h"
+#include "home/cars.h"
 #include "home/char_state.h"
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
@@ -12,8 +13,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/car_cont.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 int TimeBuff::Buffer_N = 0, TimeBuff::Buffer_all_N = 0, TimeBuff::Buff_weekCount = 0,
     TimeBuff::BUff_Purchase = 0, TimeBuff::Q_BuffN = 0, TimeBuff::FreeBuff_Alba = 0,

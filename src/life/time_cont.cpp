@@ -1,6 +1,7 @@
 #include "life/time_cont.h"
 
 #include "endings/graduate_cont.h"
+#include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
 #include "life/go_abroad_cont.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 

@@ -1,9 +1,9 @@
 #include "looks/lover_look.h"
 
 #include "home/char_state.h"
-#include "looks/clothes.h"
 #include "looks/figure_art.h"
 #include "looks/look_rules.h"
+#include "looks/outfit_layer.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"

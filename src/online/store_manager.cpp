@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cashshop/activity.h"
+#include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "online/host_bridge.h"
 #include "online/item_keys.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"

@@ -14,7 +14,7 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 namespace {
 constexpr float kBeforeLogos = 0.5f;  // seconds of the bare screen before the first logo
@@ -171,7 +171,7 @@ void StartScene::ToStartScene(int mode) {
 
 void StartScene::real_start() {
     Wallet::LoadMoney();
-    scene_controll::gem = LocalDataManager::GetInt("gem2");
+    WalletStatics::gem = LocalDataManager::GetInt("gem2");
     if (black_panel) black_panel->SetActive(true);
     if (auto* s = object().Get<pf::AudioSource>(); s && click) s->PlayOneShot(click);
     if (TutorialCont::Tutorial_Int == 0) WriteFirstRunValues();
@@ -189,7 +189,7 @@ void StartScene::WriteFirstRunValues() {
     s3_7::Lv1_bed = L::GetInt("Lv1_bed");
     s3_7::Lv1_toilet = L::GetInt("Lv1_toilet");
     L::SetString("final_money2", "30000");
-    scene_controll::money_Text = "30000";
+    WalletStatics::money_Text = "30000";
     L::Save();
     L::SetFloat("st", 100);
     for (const char* key : {"hp", "mp", "int", "happy"}) L::SetFloat(key, 50);

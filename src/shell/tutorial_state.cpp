@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "home/home_hub.h"
 #include "online/records.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"

@@ -1,4 +1,5 @@
 #include "shops/car_rent.h"
+#include "town/town_scene.h"
 
 #include "life/bar_cont.h"
 #include "platform/device.h"
@@ -7,8 +8,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
 #include "shell/wallet.h"
+#include "shops/car_dealer.h"
 #include "shops/car_rules.h"
-#include "shops/s3_4.h"
 
 namespace {
 

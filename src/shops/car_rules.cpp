@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "home/cars.h"
 #include "life/bar_cont.h"
 #include "platform/device.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/car_cont.h"
 
 using L = LocalDataManager;
 

@@ -3,7 +3,7 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/label.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 namespace {
 constexpr const char* kBuy = "购买";

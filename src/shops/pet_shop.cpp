@@ -4,7 +4,6 @@
 #include "companions/pet.h"
 #include "endings/sudden_death_cont.h"
 #include "life/fee_cont.h"
-#include "looks/s1_4.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
@@ -13,9 +12,11 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/catalogue.h"
+#include "shops/checkout.h"
 #include "shops/previews.h"
-#include "shops/s3_7.h"
 #include "shops/wardrobe.h"
+#include "town/dressing_room.h"
+#include "town/town_scene.h"
 
 using L = LocalDataManager;
 

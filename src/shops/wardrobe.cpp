@@ -9,7 +9,8 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
+#include "town/town_scene.h"
 
 namespace wardrobe {
 
@@ -57,14 +58,14 @@ void Judge(scene_controll& shop, pf::Label* priceLabel, pf::Component& screen, c
     shop.Notice(checkout::Confirm, true);
     if (priceLabel) priceLabel->SetText(StringExtensions::Format("{0:n0}", s3_7::price));
     shop.ShowPriceIcon(kMoneyIcon);
-    if (checkout::Short(static_cast<int64_t>(scene_controll::money), s3_7::price))
+    if (checkout::Short(static_cast<int64_t>(WalletStatics::money), s3_7::price))
         Refuse(shop, checkout::NoMoney, screen, close);
     if (s3_7::price != 0) return;
     if (s3_7::price_gem < 1) return Refuse(shop, checkout::NothingToPay, screen, close);
     shop.Notice(checkout::Confirm, true);
     if (auto* l = shop.price_gem_text.get()) l->SetText(StringExtensions::Format("{0:n0}", s3_7::price_gem));
     shop.ShowPriceIcon(kGemIcon);
-    if (checkout::Short(static_cast<int>(scene_controll::gem), s3_7::price_gem))
+    if (checkout::Short(static_cast<int>(WalletStatics::gem), s3_7::price_gem))
         Refuse(shop, checkout::NoGems, screen, close);
 }
 

@@ -7,16 +7,18 @@
 
 #include "activities/activity_panels.h"
 #include "activities/activity_rules.h"
+#include "activities/activity_scene.h"
 #include "activities/club_dance.h"
-#include "activities/s2_4.h"
 #include "cashshop/quests.h"
 #include "home/char_state.h"
+#include "home/home_hub.h"
+#include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
 #include "life/time_buff.h"
-#include "looks/clothes.h"
 #include "looks/look_rules.h"
 #include "looks/lover_look.h"
+#include "looks/outfit_layer.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
@@ -24,8 +26,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/char_select.h"
-#include "shell/home_hub.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
@@ -433,7 +433,7 @@ TEST_F(ActivitySceneTest, TheAlertSaysWhyAClassOrAJobMayNotStart) {
     ASSERT_TRUE(app->world().LoadSceneNow("newone"));
     Run(0.1f);
     auto alert = [&](int mode, int64_t money) {
-        scene_controll::money = money;
+        WalletStatics::money = money;
         scene_controll_2::Ptj_N = mode;
         app->world().Find("vek")->Get<scene_controll_2>()->ShowAlert();
         Run(0.1f);

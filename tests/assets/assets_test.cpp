@@ -18,7 +18,6 @@
 #include "endings/death_table.h"
 #include "endings/ending_table.h"
 #include "home/house_tables.h"
-#include "looks/s1_4.h"
 #include "platform/assets.h"
 #include "platform/faults.h"
 #include "platform/scene/loader.h"
@@ -28,7 +27,8 @@
 #include "shops/previews.h"
 #include "support/game_test.h"
 #include "support/scene_files.h"
-#include "town/s3_2.h"
+#include "town/dressing_room.h"
+#include "town/house_agent.h"
 
 namespace {
 

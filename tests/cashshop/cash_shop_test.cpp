@@ -2,9 +2,9 @@
 #include "cash_fixture.h"
 #include "cashshop/cash_cont.h"
 #include "home/char_state.h"
+#include "home/home_menu.h"
 #include "platform/ui/button.h"
-#include "shell/home_menu.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "life/bar_cont.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 namespace {
 

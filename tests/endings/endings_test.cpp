@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "activities/s2_4.h"
+#include "activities/activity_scene.h"
 #include "endings/albums.h"
 #include "endings/death_table.h"
 #include "endings/ending_table.h"
@@ -13,13 +13,13 @@
 #include "endings/photo_album.h"
 #include "endings/rebirth.h"
 #include "endings/sudden_death_cont.h"
+#include "home/home_hub.h"
 #include "life/bar_cont.h"
 #include "life/report_cont.h"
 #include "online/host_bridge.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
-#include "shell/home_hub.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"

@@ -5,13 +5,13 @@
 #include <set>
 
 #include "home/acting_char.h"
+#include "home/cars.h"
 #include "home/furnanim.h"
 #include "home/home_links.h"
 #include "home_fixture.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "shops/car_cont.h"
 
 namespace {
 

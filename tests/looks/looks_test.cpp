@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "home/char_state.h"
-#include "looks/clothes.h"
+#include "home/home_menu.h"
 #include "looks/head.h"
 #include "looks/look_rules.h"
 #include "looks/lover_look.h"
+#include "looks/outfit_layer.h"
 #include "looks/portrait.h"
-#include "looks/s1_4.h"
 #include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/app.h"
@@ -29,9 +29,9 @@
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shops/previews.h"
+#include "town/dressing_room.h"
 
 namespace {
 

@@ -37,9 +37,9 @@ TEST_F(StoreTest, MoneyGemsAndLooksOfOneBundleAllReachTheWalletAndTheSave) {
                     {"category":2,"toolId":3014},{"category":7,"amount":99},{"category":55,"amount":99})"));
     // The second hairstyle is owned already and pays 200; the second pet pays nothing.
     EXPECT_EQ(L::GetString("final_money2"), "6000200");
-    EXPECT_EQ(static_cast<int64_t>(scene_controll::money), 6'000'200);
+    EXPECT_EQ(static_cast<int64_t>(WalletStatics::money), 6'000'200);
     EXPECT_EQ(L::GetInt("gem2"), 40);
-    EXPECT_EQ(static_cast<int>(scene_controll::gem), 40);
+    EXPECT_EQ(static_cast<int>(WalletStatics::gem), 40);
     EXPECT_EQ(L::GetInt("cash_hair_Man_N9"), 1);
     EXPECT_EQ(L::GetInt("cont_m_clothse[49]"), 1);
     EXPECT_EQ(L::GetInt("pet_14"), 1);

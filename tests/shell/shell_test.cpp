@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "cashshop/cash_cont.h"
+#include "home/home_hub.h"
+#include "home/home_menu.h"
 #include "online/records.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -23,8 +25,6 @@
 #include "settings.h"
 #include "shell/char_select.h"
 #include "shell/cipher.h"
-#include "shell/home_hub.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/safe_numbers.h"
 #include "shell/start_scenes.h"
@@ -32,6 +32,7 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
+#include "town/town_scene.h"
 
 namespace {
 

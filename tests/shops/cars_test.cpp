@@ -4,20 +4,20 @@
 
 #include <filesystem>
 
+#include "home/cars.h"
+#include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
-#include "shops/car_cont.h"
+#include "shops/car_dealer.h"
 #include "shops/car_rules.h"
-#include "shops/s3_4.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 namespace {
 

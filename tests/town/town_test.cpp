@@ -7,27 +7,28 @@
 
 #include "home/char_state.h"
 #include "home/furn_cont.h"
+#include "home/home_hub.h"
+#include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "life/fee_cont.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
-#include "looks/s1_4.h"
+#include "looks/outfit_layer.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_hub.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "shops/checkout.h"
 #include "shops/previews.h"
-#include "shops/s3_7.h"
 #include "support/game_test.h"
+#include "town/dressing_room.h"
 #include "town/furniture_catalogue.h"
-#include "town/s3_2.h"
-#include "town/s3_3.h"
+#include "town/furniture_shop.h"
+#include "town/house_agent.h"
+#include "town/town_scene.h"
 
 namespace {
 
@@ -382,7 +383,7 @@ TEST_F(TourTest, StepTwelveShowsTheHairStepAndTheLastStepEndsTheTourWithOnePrese
     EXPECT_EQ(Talk(), "现在我们来看\n“发型”");
 
     L::SetInt("gem2", 50);
-    scene_controll::gem = 7;
+    WalletStatics::gem = 7;
     Tuto_1::Tutorial_Scene = 23;
     Panel().NEXT();
     EXPECT_EQ(Tuto_1::Tutorial_Scene, 23);

@@ -1,4 +1,4 @@
-#include "looks/clothes.h"
+#include "looks/outfit_layer.h"
 
 #include <algorithm>
 

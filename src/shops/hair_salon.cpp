@@ -1,10 +1,9 @@
-#include "shops/s3_6.h"
+#include "shops/hair_salon.h"
 
 #include "cashshop/cash_cont.h"
 #include "home/char_state.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
-#include "looks/s1_4.h"
+#include "looks/outfit_layer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
@@ -14,9 +13,11 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/catalogue.h"
+#include "shops/checkout.h"
 #include "shops/previews.h"
-#include "shops/s3_7.h"
 #include "shops/wardrobe.h"
+#include "town/dressing_room.h"
+#include "town/town_scene.h"
 
 using L = LocalDataManager;
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "companions/pet_income.h"
-#include "looks/s1_4.h"
 #include "online/host_bridge.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
+#include "town/dressing_room.h"
+#include "town/town_scene.h"
 
 namespace {
 

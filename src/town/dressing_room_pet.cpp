@@ -1,4 +1,4 @@
-#include "looks/s1_4_pet.h"
+#include "town/dressing_room_pet.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "looks/s1_4.h"
+#include "town/dressing_room.h"
 
 #include "cashshop/cash_cont.h"
 #include "companions/pet.h"
 #include "companions/pet_income.h"
 #include "home/char_state.h"
 #include "life/fee_cont.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
+#include "looks/outfit_layer.h"
 #include "online/host_bridge.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -20,8 +20,9 @@
 #include "shell/rarity.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "shops/checkout.h"
 #include "shops/previews.h"
-#include "shops/s3_7.h"
+#include "town/town_scene.h"
 
 using L = LocalDataManager;
 

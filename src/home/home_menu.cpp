@@ -1,4 +1,4 @@
-#include "shell/home_menu.h"
+#include "home/home_menu.h"
 
 #include "cashshop/activity.h"
 #include "life/fee_cont.h"
@@ -58,7 +58,7 @@ void scene_controll_2::Start() {
     Wallet::LoadGems();
     // During the tour the home shows at most 100,000; the save keeps the whole amount.
     if (TutorialCont::Tutorial_Int == 0 && money > kTutorialMoneyShown)
-        scene_controll::money = kTutorialMoneyShown;
+        WalletStatics::money = kTutorialMoneyShown;
     Change();
     // The online reward pays while home is shown; its wallet line follows at once.
     if (StoreManager* store = StoreManager::Instance.get())
@@ -66,11 +66,11 @@ void scene_controll_2::Start() {
 }
 
 void scene_controll_2::Change() {
-    if (static_cast<int64_t>(scene_controll::money) <= 0) scene_controll::money = 0;
-    const int64_t money = scene_controll::money;
+    if (static_cast<int64_t>(WalletStatics::money) <= 0) WalletStatics::money = 0;
+    const int64_t money = WalletStatics::money;
     if (auto* l = money_window.get()) l->SetText(StringExtensions::Format("{0:n0}G", money));
     if (auto* l = gem_text.get())
-        l->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(scene_controll::gem)));
+        l->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(WalletStatics::gem)));
     if (auto* bar = MoneyBar.get()) bar->SetColor(money < MonthTotal() ? kShort : kEnough);
 }
 
@@ -126,8 +126,8 @@ void scene_controll_2::studyScreen() {
 
 void scene_controll_2::btn_album() {
     load_num = 5;
-    scene_controll::money_Text = std::to_string(static_cast<int64_t>(scene_controll::money));
-    LocalDataManager::SetString("final_money2", scene_controll::money_Text);
+    WalletStatics::money_Text = std::to_string(static_cast<int64_t>(WalletStatics::money));
+    LocalDataManager::SetString("final_money2", WalletStatics::money_Text);
     Leave("ending");
 }
 

@@ -2,10 +2,11 @@
 #include <algorithm>
 
 #include "activities/activity_panels.h"
-#include "activities/s2_4.h"
-#include "activities/s2_4_shared.h"
+#include "activities/activity_scene.h"
+#include "activities/activity_scene_shared.h"
 #include "activities/stat_access.h"
 #include "home/char_state.h"
+#include "home/home_hub.h"
 #include "home/room_cont.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
@@ -17,11 +18,10 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_hub.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 using namespace activity;
 
@@ -87,7 +87,7 @@ void S2_4::Alba_Woman_minus_point() {
 }
 
 void S2_4::StoreRunPanelMoney() {
-    Wallet::SaveMoney(scene_controll::money);
+    Wallet::SaveMoney(WalletStatics::money);
     LocalDataManager::Save();
 }
 
@@ -205,7 +205,7 @@ void S2_4::alba_time() {
         const bool vacation = vacation_mode && vacation_mode->activeSelf();
         const int64_t p = vacation ? 2 * AlbaPayMoney : AlbaPayMoney;
         _fm += p;
-        scene_controll::money = static_cast<int64_t>(scene_controll::money) + p;
+        WalletStatics::money = static_cast<int64_t>(WalletStatics::money) + p;
         lastPay = static_cast<int>(p);
         Alba_Woman_minus_point();
         if (_date == kPayDays) SetShown(_coin_ani, true);
@@ -277,7 +277,7 @@ void S2_4::Paybufftest() {
     SetInteractable(world().Find("paybuff_inapp"), false);
     SetText(Albabufftext, "申请支付+ 50%");
     Wallet::PayGems(kPayBuffGems);
-    SetText(cash, StringExtensions::Format("{0:n0}", static_cast<int>(scene_controll::gem)));
+    SetText(cash, StringExtensions::Format("{0:n0}", static_cast<int>(WalletStatics::gem)));
     if (pf::Object* confirm = world().Find("Confirm_Screen_obj(Clone)")) world().Destroy(confirm);
     SetAlbaPayMoney();
 }
@@ -414,7 +414,7 @@ void S2_4::study_time() {
     Invoke(subject.handler, pace.stepDelay);
     if (_date < studyExpend) ApplyClassProps(_studyIndex, grade);
     _fm -= kStudyStepFee;
-    scene_controll::money = static_cast<int64_t>(scene_controll::money) - kStudyStepFee;
+    WalletStatics::money = static_cast<int64_t>(WalletStatics::money) - kStudyStepFee;
     SetText(Textbox, StepLine(_date, 5 * _studyIndex - 6));
     pf::Object* stage = world().Find("pivot_top");
     SetStageSpeed(stage ? stage : world().Find("pivot_bottom"), pace.speed);

@@ -1,8 +1,10 @@
-#include "shell/home_hub.h"
+#include "home/home_hub.h"
 
 #include "cashshop/cash_cont.h"
 #include "companions/catch_game.h"
 #include "companions/idol/idol_mgr.h"
+#include "home/cars.h"
+#include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
 #include "life/text_up.h"
@@ -18,13 +20,11 @@
 #include "platform/ui/label.h"
 #include "settings.h"
 #include "shell/audio_cont.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
-#include "shops/car_cont.h"
 
 float ButtonCont::Plus_Point = 0;
 int ButtonCont::present = 0;
@@ -455,8 +455,8 @@ void ButtonCont::CloseEventWindow() {
 }
 
 void ButtonCont::SaveMoney() {
-    L::SetString("final_money2", scene_controll::money_Text);
-    scene_controll::money_Text = L::GetString("final_money2");
+    L::SetString("final_money2", WalletStatics::money_Text);
+    WalletStatics::money_Text = L::GetString("final_money2");
 }
 
 void ButtonCont::SetLimitTimeLabel(bool ready, const std::string& text) {

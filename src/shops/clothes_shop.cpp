@@ -1,11 +1,10 @@
-#include "shops/s3_5.h"
+#include "shops/clothes_shop.h"
 
 #include "cashshop/cash_cont.h"
 #include "home/char_state.h"
 #include "life/fee_cont.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
-#include "looks/s1_4.h"
+#include "looks/outfit_layer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
@@ -15,9 +14,11 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/catalogue.h"
+#include "shops/checkout.h"
 #include "shops/previews.h"
-#include "shops/s3_7.h"
 #include "shops/wardrobe.h"
+#include "town/dressing_room.h"
+#include "town/town_scene.h"
 
 using L = LocalDataManager;
 

@@ -1,6 +1,7 @@
-#include "shops/s3_4.h"
+#include "shops/car_dealer.h"
 
 #include "cashshop/cash_cont_state.h"
+#include "home/cars.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -13,10 +14,10 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/car_cont.h"
 #include "shops/car_rent.h"
 #include "shops/car_rules.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
+#include "town/town_scene.h"
 
 s3_4* s3_4::instance = nullptr;
 

@@ -1,20 +1,21 @@
-#include "town/s3_3.h"
+#include "town/furniture_shop.h"
 
 #include "home/furn_cont.h"
+#include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 #include "shops/wardrobe.h"
 #include "town/furniture_catalogue.h"
+#include "town/town_scene.h"
 
 using L = LocalDataManager;
 using namespace checkout;

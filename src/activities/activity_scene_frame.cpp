@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "activities/activity_panels.h"
-#include "activities/s2_4.h"
-#include "activities/s2_4_shared.h"
+#include "activities/activity_scene.h"
+#include "activities/activity_scene_shared.h"
 #include "activities/stat_access.h"
 #include "cashshop/cash_cont.h"
 #include "companions/lover.h"
 #include "companions/pet.h"
 #include "home/char_state.h"
+#include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "home/walker.h"
 #include "life/bar_cont.h"
@@ -24,12 +25,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 using namespace activity;
 
@@ -226,7 +226,7 @@ void S2_4::Start() {
     uni_clo_sprite_m_2 = pf::Resources::GetSheet("Clothes_man_2");
     uni_clo_sprite_w = pf::Resources::GetSheet("Clothes_woman");
     uni_clo_sprite_w_2 = pf::Resources::GetSheet("Clothes_woman_2_moreman");
-    SetText(cash, StringExtensions::Format("{0:n0}", static_cast<int>(scene_controll::gem)));
+    SetText(cash, StringExtensions::Format("{0:n0}", static_cast<int>(WalletStatics::gem)));
     for (auto& t : title_name) SetShown(t, false);
     SetUpMode(scene_controll_2::Ptj_N);
     SetInteractable(Goback.get(), TutorialCont::Tutorial_Int != 0);
@@ -390,7 +390,7 @@ bool S2_4::CheckEnoughMoney(int64_t price) {
 void S2_4::CashScene() { world().LoadScene("Cashshop"); }
 
 void S2_4::test_money() {
-    Wallet::SaveMoney(static_cast<int64_t>(scene_controll::money) + 1'000'000'000);
+    Wallet::SaveMoney(static_cast<int64_t>(WalletStatics::money) + 1'000'000'000);
     LocalDataManager::Save();
 }
 

@@ -1,6 +1,6 @@
 // The activity controller's fields and handlers, by the names the scene data uses.
 #include "activities/activity_panels.h"
-#include "activities/s2_4.h"
+#include "activities/activity_scene.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"

@@ -1,4 +1,4 @@
-#include "town/s3_2.h"
+#include "town/house_agent.h"
 
 #include "cashshop/cash_cont.h"
 #include "home/furn_cont.h"
@@ -13,8 +13,9 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/s3_7.h"
-#include "town/s3_3.h"
+#include "shops/checkout.h"
+#include "town/furniture_shop.h"
+#include "town/town_scene.h"
 
 using L = LocalDataManager;
 using namespace checkout;

@@ -1,12 +1,12 @@
-#include "shops/car_cont.h"
+#include "home/cars.h"
 
+#include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/home_menu.h"
 #include "shell/local_data_manager.h"
 #include "shops/car_rules.h"
 

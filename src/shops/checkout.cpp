@@ -1,11 +1,12 @@
-#include "shops/s3_7.h"
+#include "shops/checkout.h"
 
 #include "companions/pet.h"
+#include "home/cars.h"
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
 #include "life/fee_cont.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
+#include "looks/outfit_layer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -17,14 +18,14 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/car_cont.h"
+#include "shops/car_dealer.h"
 #include "shops/catalogue.h"
-#include "shops/s3_4.h"
-#include "shops/s3_5.h"
-#include "shops/s3_6.h"
+#include "shops/clothes_shop.h"
+#include "shops/hair_salon.h"
 #include "shops/wardrobe.h"
-#include "town/s3_2.h"
-#include "town/s3_3.h"
+#include "town/furniture_shop.h"
+#include "town/house_agent.h"
+#include "town/town_scene.h"
 
 int s3_7::price = 0;
 int s3_7::price_gem = 0;
@@ -100,7 +101,7 @@ void s3_7::btn_buy() {
     shop->Notice(Confirm, true);
     shop->ShowPriceIcon(kMoneyIcon);
     if (Open("3-2")) return;  // the house agent makes its own checks
-    if (checkout::Short(static_cast<int64_t>(scene_controll::money), price)) Refuse(NoMoney);
+    if (checkout::Short(static_cast<int64_t>(WalletStatics::money), price)) Refuse(NoMoney);
     if (price != 0) return;
     if (price_gem < 1) {
         Refuse(NothingToPay);
@@ -109,7 +110,7 @@ void s3_7::btn_buy() {
     shop->Notice(Confirm, true);
     if (auto* l = shop->price_gem_text.get()) l->SetText(StringExtensions::Format("{0:n0}", price_gem));
     shop->ShowPriceIcon(kGemIcon);
-    if (checkout::Short(static_cast<int>(scene_controll::gem), price_gem)) Refuse(NoGems);
+    if (checkout::Short(static_cast<int>(WalletStatics::gem), price_gem)) Refuse(NoGems);
 }
 
 bool s3_7::Refused(int64_t money, int64_t cost, int gems, int gemCost) {
@@ -171,12 +172,12 @@ void s3_7::nothing() {
 }
 
 void s3_7::Change() {
-    if (static_cast<int64_t>(scene_controll::money) <= 0) scene_controll::money = 0;
+    if (static_cast<int64_t>(WalletStatics::money) <= 0) WalletStatics::money = 0;
     if (auto* l = money_window.get())
-        l->SetText(StringExtensions::Format("{0:n0}G", static_cast<int64_t>(scene_controll::money)));
+        l->SetText(StringExtensions::Format("{0:n0}G", static_cast<int64_t>(WalletStatics::money)));
     if (shop)
         if (auto* l = shop->gem_text.get())
-            l->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(scene_controll::gem)));
+            l->SetText(StringExtensions::Format("{0:n0}", static_cast<int>(WalletStatics::gem)));
 }
 
 void s3_7::RaiseCounters() {

@@ -1,15 +1,15 @@
 // The street outings: pay for a place, tap for 15 seconds, then take a higher stat maximum or money.
+#include "activities/activity_scene.h"
+#include "activities/activity_scene_shared.h"
 #include "activities/club_dance.h"
-#include "activities/s2_4.h"
-#include "activities/s2_4_shared.h"
 #include "activities/stat_access.h"
 #include "companions/lover.h"
 #include "home/char_state.h"
 #include "life/bar_cont.h"
-#include "looks/clothes.h"
 #include "looks/head.h"
 #include "looks/look_rules.h"
 #include "looks/lover_look.h"
+#include "looks/outfit_layer.h"
 #include "platform/faults.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
@@ -219,7 +219,7 @@ void S2_4::change_point() {
 
 void S2_4::change_money() {
     if (leaving_ || uni_select_int < 1 || uni_select_int > 4) return;
-    Wallet::SaveMoney(static_cast<int64_t>(scene_controll::money) + final_uni_mo_int);
+    Wallet::SaveMoney(static_cast<int64_t>(WalletStatics::money) + final_uni_mo_int);
     SetTimePoints(BarCont::_st - kMoneyCost);
     LocalDataManager::SetFloat("st", BarCont::_st);
     GoToHome();
