@@ -134,6 +134,8 @@ void Game2Win::ClickOk() {
 
 // ---- the game
 
+void GameMgr_1::setTextUP(TextUP* textUP) { _textUP.Reset(textUP); }
+
 void GameMgr_1::Start() {
     itemIcon = pf::Resources::GetSheet("newui/ye");
     WireContacts();

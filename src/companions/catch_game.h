@@ -97,7 +97,7 @@ class GameMgr_1 : public pf::Component {
     std::string _level;
     float reward = 0;
 
-    void setTextUP(TextUP* textUP) { _textUP.Reset(textUP); }
+    void setTextUP(TextUP* textUP);
     void Start() override;
     void Update() override;
     void Destroyed() override;

@@ -4,6 +4,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/text/utf8.h"
 

@@ -1,4 +1,5 @@
 // Laying out text: clusters measured in em, broken into lines, fitted to the box, placed in pixels.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -1,5 +1,7 @@
 // Drawing a layout: each cluster is drawn once per size, kept, and stamped into the label's surface.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/text/breaking.h"
 #include "platform/text/fonts.h"
