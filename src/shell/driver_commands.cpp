@@ -169,7 +169,8 @@ std::string ExpectNoButton(Driver& d, const Driver::Args& a, json&) {
     if (a.size() < 3) return "expect no-button Class::Handler [ARG]";
     std::string wanted = a[2];
     for (size_t i = 3; i < a.size(); ++i) wanted += " " + a[i];
-    for (const auto& button : d.Screen()["buttons"])
+    json screen = d.Screen();  // kept whole: a loop over a part of a temporary would read freed memory
+    for (const auto& button : screen["buttons"])
         for (const auto& handler : button["handlers"])
             if (handler.get<std::string>() == wanted)
                 return button["name"].get<std::string>() + " runs " + wanted;
