@@ -21,6 +21,8 @@ endif()
 
 if(RENTED_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    # The instrumentation makes the compiler's guesses about uninitialised values go wrong (for example inside
+    # the standard regex), so that one warning is left to the ordinary builds.
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
 endif()
