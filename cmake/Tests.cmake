@@ -51,6 +51,8 @@ if(Python3_Interpreter_FOUND)
                     --scenario ${scenario}
             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     endforeach()
+    # The order of the game's folders: no include goes up it (tests/layers/allowed.txt names those left).
+    add_test(NAME layers COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/layers.py)
     add_test(NAME whole_tapper
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/whole/tapper.py --drive $<TARGET_FILE:drive>
                 --seed 8 --actions 2000 --kills 10
