@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "endings/death_table.h"
+#include "home/death_table.h"
 #include "platform/scene/component.h"
 
 class FeeCont;

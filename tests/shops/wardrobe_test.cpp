@@ -8,6 +8,7 @@
 #include "life/fee_cont.h"
 #include "looks/head.h"
 #include "looks/outfit_layer.h"
+#include "looks/previews.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
@@ -22,7 +23,6 @@
 #include "shops/clothes_shop.h"
 #include "shops/hair_salon.h"
 #include "shops/pending_price.h"
-#include "shops/previews.h"
 #include "support/game_test.h"
 #include "town/dressing_room.h"
 
