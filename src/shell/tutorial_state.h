@@ -63,7 +63,17 @@ class Tuto_1 : public pf::Component {
                                                       "window_talk"};
 
   private:
+    struct Step;
+    static const Step kTour[];  // the steps, in order
+
     void RunStep(int step);
+    // What some steps do beyond what their row says.
+    void FitCalendar(pf::Object* copy);
+    void HideReportCard(pf::Object*);
+    void OpenHairTab(pf::Object*);
+    void LockTabs(pf::Object*);
+    void OpenPetTab(pf::Object*);
+    void Finish(pf::Object*);
     void Say(const std::string& text);
     void SetHomeControls(bool on);
     // The panel's own tap, image and first child.
