@@ -223,67 +223,6 @@ void Tuto_1::NextOnce(pf::Object* control) {
     });
 }
 
-void Tuto_1::SetTxt() {
-    Point(nullptr);
-    switch (Tutorial_Scene) {
-        case 0:
-            Wallet::SaveMoney(kNewMoney);
-            Wallet::Refresh();
-            Say(StringExtensions::Format(
-                "很高兴见到你<color=#0000ff><size=85> {0}</size></color>,\n让我来介绍一下这个世界~",
-                pf::EscapeMarkup(name)));
-            break;
-        case 8:
-            Say("这里显示下一个你可以租住的房间信息和租赁要求。");
-            break;
-        case 12:
-            Say("接下来，我将介绍“服装”。\n点击物品");
-            PanelTap(false);
-            if (pf::Object* copy = LiveCopy("Btn_item")) {
-                Interactable(copy, true);
-                Point(copy);
-            }
-            break;
-        case 13:
-            Say("这里显示服装信息，你可以通过点击服装选择穿戴。\n获得的服装越多，每月租金消耗越少哦。");
-            PanelButton(true);
-            PanelFirstChild(false);
-            if (auto* img = object().Get<pf::Image>()) img->SetAlpha(kFaintImage);
-            Tutorial_Scene = 14;
-            break;
-        case 19:
-        case 21: {
-            Say(Tutorial_Scene == 19
-                    ? "身为学生，上课考试是本职。要想顺利毕业，一定要多上课啊。\n请点击 大学 按钮。"
-                    : "为了赚取学费和生活费，你需要利用业余时间兼职打工赚钱。\n请点击 打工 按钮。");
-            PanelTap(false);
-            pf::Object* copy = LiveCopy(Tutorial_Scene == 19 ? "menu_study" : "menu_parttime");
-            Interactable(copy, true);
-            NextOnce(copy);
-            Point(copy);
-            break;
-        }
-        case 20:
-        case 22: {
-            Say(Tutorial_Scene == 20
-                    ? "上课是获得成绩点的主要方式，若考试成绩为F的话，将要留级学习一年。\n请点击 返回 按钮。"
-                    : "打工是金币获取的主要途径。\n房屋等级越高，可解锁的打工种类越多，同时，考试成绩也会影响"
-                      "打工工资。\n请点击 返回 按钮。");
-            pf::Object* copy = LiveCopy("btn_back_ptj", nullptr, object().parent());
-            if (copy) copy->SetScale({1, 1});
-            NextOnce(copy);
-            Point(copy);
-            PanelTap(false);
-            break;
-        }
-        case kLastStep:
-            Say("现在,开始享受你的留学生活吧。\n一定要顺利毕业哦！");
-            break;
-        default:
-            break;
-    }
-}
-
 void Tuto_1::NEXT() {
     if (auto* audio = object().Get<pf::AudioSource>()) audio->Play();
     if (Tutorial_Scene == kLastStep) {
@@ -300,10 +239,11 @@ void Tuto_1::NEXT() {
 // Whether a step turns a part of the panel or a control on, off, or leaves it as the step before left it.
 enum class Turn { Keep, Off, On };
 
-// One step of the tour, run by the tap that ends the step before it. Most steps are alike: the guide's
-// words, a bar laid over the screen or the copy of an earlier step taken away, the screen's back button
-// held back or let go, a control to tap (pointed at, or copied above the panel so that it shows through),
-// and the panel's own tap, button, image and guide. What a step does beyond that is its hook.
+// One step of the tour, run by the tap that ends the step before it, or shown when the player arrives where
+// it is played. Most steps are alike: the guide's words, a bar laid over the screen or the copy of an
+// earlier step taken away, the screen's back button held back or let go, a control to tap (pointed at, or
+// copied above the panel so that it shows through), and the panel's own tap, button, image and guide. What
+// a step does beyond that is its hook.
 struct Tuto_1::Step {
     const char* say = nullptr;
     const char* bar = nullptr;   // a template laid over the screen's controls
@@ -312,6 +252,7 @@ struct Tuto_1::Step {
     Turn backTap = Turn::Keep;
     const char* control = nullptr;   // what the step is about
     bool copy = false;               // a live copy of the control above the panel, not the control
+    bool besidePanel = false;        // the copy goes beside the panel, at its own size
     const char* copyName = nullptr;  // the copy's name, for a later step to remove it by
     bool copyTappable = false;
     bool nextOnTap = false;  // tapping the control ends the step
@@ -320,8 +261,7 @@ struct Tuto_1::Step {
     void (Tuto_1::*hook)(pf::Object* control) = nullptr;
 };
 
-// By step. Steps 12, 13 and 19 to 22 are played where they arrive: the dressing room, the classes and the
-// jobs (SetTxt).
+// What each tap runs, by step. Steps 12, 13 and 19 to 22 are played where the player arrives (kArrivals).
 const Tuto_1::Step Tuto_1::kTour[] = {
     {.say = "这是你的属性和成绩，参加任何项目都需要<color=#0000ff><size=85>消耗属性值</size></color>，"
             "而优异的成绩则是毕业的前提！",
@@ -422,18 +362,95 @@ const Tuto_1::Step Tuto_1::kTour[] = {
     {.hook = &Tuto_1::Finish},
 };
 
+// The classes and the jobs are toured alike: a tappable copy of their door on the home's menu, and then
+// their own back button, copied beside the panel.
+Tuto_1::Step Tuto_1::MenuDoor(const char* say, const char* door) {
+    return {.say = say,
+            .control = door,
+            .copy = true,
+            .copyTappable = true,
+            .nextOnTap = true,
+            .point = true,
+            .panelTap = Turn::Off};
+}
+
+Tuto_1::Step Tuto_1::WayBack(const char* say) {
+    return {.say = say,
+            .control = "btn_back_ptj",
+            .copy = true,
+            .besidePanel = true,
+            .nextOnTap = true,
+            .point = true,
+            .panelTap = Turn::Off};
+}
+
+// What the panel shows when it is put up in a scene, by the step the tour stands at: the greeting at home,
+// the house agent, the dressing room, the classes and the jobs, and the last words back home.
+const Tuto_1::Step Tuto_1::kArrivals[] = {
+    {.hook = &Tuto_1::Greet},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {.say = "这里显示下一个你可以租住的房间信息和租赁要求。"},
+    {},
+    {},
+    {},
+    {.say = "接下来，我将介绍“服装”。\n点击物品",
+     .control = "Btn_item",
+     .copy = true,
+     .copyTappable = true,
+     .point = true,
+     .panelTap = Turn::Off},
+    {.say = "这里显示服装信息，你可以通过点击服装选择穿戴。\n获得的服装越多，每月租金消耗越少哦。",
+     .panelButton = Turn::On,
+     .guide = Turn::Off,
+     .hook = &Tuto_1::FadeForWardrobe},
+    {},
+    {},
+    {},
+    {},
+    {},
+    MenuDoor("身为学生，上课考试是本职。要想顺利毕业，一定要多上课啊。\n请点击 大学 按钮。", "menu_study"),
+    WayBack("上课是获得成绩点的主要方式，若考试成绩为F的话，将要留级学习一年。\n请点击 返回 按钮。"),
+    MenuDoor("为了赚取学费和生活费，你需要利用业余时间兼职打工赚钱。\n请点击 打工 按钮。", "menu_parttime"),
+    WayBack(
+        "打工是金币获取的主要途径。\n房屋等级越高，可解锁的打工种类越多，同时，考试成绩也会影响打工工资。\n"
+        "请点击 返回 按钮。"),
+    {.say = "现在,开始享受你的留学生活吧。\n一定要顺利毕业哦！"},
+};
+
+void Tuto_1::SetTxt() {
+    static_assert(std::size(kArrivals) == kLastStep + 1, "a row for every step");
+    if (Tutorial_Scene < 0 || Tutorial_Scene > kLastStep) return Point(nullptr);
+    Play(kArrivals[Tutorial_Scene]);
+}
+
 void Tuto_1::RunStep(int step) {
     static_assert(std::size(kTour) == kLastStep + 1, "a row for every step");
+    if (step < 0 || step > kLastStep) return Point(nullptr);
+    Play(kTour[step]);
+}
+
+pf::Object* Tuto_1::StepControl(const Step& row) {
+    if (!row.control) return nullptr;
+    if (!row.copy) return world().Find(row.control);
+    pf::Object* copy = LiveCopy(row.control, row.copyName, row.besidePanel ? object().parent() : nullptr);
+    if (copy && row.besidePanel) copy->SetScale({1, 1});
+    return copy;
+}
+
+void Tuto_1::Play(const Step& row) {
     Point(nullptr);
-    if (step < 0 || step > kLastStep) return;
-    const Step& row = kTour[step];
     if (row.say) Say(row.say);
     if (row.back) Interactable(row.back, row.backTap == Turn::On);
     for (const char* copy : row.remove)
         if (copy) Remove(copy);
     if (row.bar) TemplateCopy(row.bar, "Top_parent");
-    pf::Object* control = nullptr;
-    if (row.control) control = row.copy ? LiveCopy(row.control, row.copyName) : world().Find(row.control);
+    pf::Object* control = StepControl(row);
     if (row.copyTappable) Interactable(control, true);
     if (row.nextOnTap) NextOnce(control);
     if (row.point) Point(control);
@@ -446,6 +463,21 @@ void Tuto_1::RunStep(int step) {
 }
 
 // ---- what some steps do beyond their row
+
+// A new life starts with its pocket money, and the guide greets the player by name.
+void Tuto_1::Greet(pf::Object*) {
+    Wallet::SaveMoney(kNewMoney);
+    Wallet::Refresh();
+    Say(StringExtensions::Format(
+        "很高兴见到你<color=#0000ff><size=85> {0}</size></color>,\n让我来介绍一下这个世界~",
+        pf::EscapeMarkup(name)));
+}
+
+// The wardrobe shows through the faded panel; the hair tab's step follows.
+void Tuto_1::FadeForWardrobe(pf::Object*) {
+    if (auto* img = object().Get<pf::Image>()) img->SetAlpha(kFaintImage);
+    Tutorial_Scene = 14;
+}
 
 // The calendar's copy takes the size the tour's own calendar was drawn for.
 void Tuto_1::FitCalendar(pf::Object* copy) {
