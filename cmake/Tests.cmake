@@ -46,4 +46,6 @@ if(Python3_Interpreter_FOUND)
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/whole/tapper.py --drive $<TARGET_FILE:drive>
                 --seed 8 --actions 2000 --kills 10
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    # The class index of src/README.md must be what tools/map.py writes from the headers and the scene files.
+    add_test(NAME source_map COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/map.py --check)
 endif()

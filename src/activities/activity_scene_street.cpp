@@ -1,4 +1,4 @@
-// The street outings: pay for a place, tap for 15 seconds, then take a higher stat maximum or money.
+// S2_4, the street outings: pay for a place, tap for 15 seconds, then take a higher stat maximum or money.
 #include "activities/activity_scene.h"
 #include "activities/activity_scene_shared.h"
 #include "activities/club_dance.h"

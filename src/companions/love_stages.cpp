@@ -1,4 +1,4 @@
-// The love tabs, dating and marriage.
+// LoveTable, Love2 and Love3, the love tabs, dating and marriage.
 #include "companions/love_stages.h"
 
 #include "companions/date_games.h"

@@ -1,6 +1,6 @@
-// The lover's later stages behind the love tabs: the tabs themselves (LoveTable), dating (Love2) with chats
-// and wished-for gifts, and marriage (Love3) whose dates are the three date games and whose first level names
-// the child.
+// LoveTable, Love2 and Love3, the lover's later stages behind the love tabs: the tabs themselves (LoveTable),
+// dating (Love2) with chats and wished-for gifts, and marriage (Love3) whose dates are the three date games
+// and whose first level names the child.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
-// The home scene's death-event controller (object "SuddenDeathCont"): the 90 one-time sudden deaths, their
-// starters and triggers, the death screen with its rewards, the three game overs and the way on from them.
+// SuddenDeathCont, suddenSound and suddendeahtrebirth, the home scene's death-event controller (object
+// "SuddenDeathCont"): the 90 one-time sudden deaths, their starters and triggers, the death screen with its
+// rewards, the three game overs and the way on from them.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
-// The first tour: a panel over each scene that talks the new player through the home, the house agent and
-// the furniture shop, the dressing room, the classes and the jobs, one step at a time, and ends with a
-// present of 200 gems. Its step counter lives for the run only; whether it is over is saved.
+// TutorialCont, Tuto_1, tutoArrow_UPDOWN and deleteself2, the first tour: a panel over each scene that talks
+// the new player through the home, the house agent and the furniture shop, the dressing room, the classes and
+// the jobs, one step at a time, and ends with a present of 200 gems. Its step counter lives for the run only;
+// whether it is over is saved.
 #pragma once
 
 #include <memory>

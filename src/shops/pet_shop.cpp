@@ -1,4 +1,4 @@
-// The pet shop's own half of the checkout's controller: its set-up, the 27 pet cards, the reset and the
+// s3_7, the pet shop's own half of the checkout's controller: its set-up, the 27 pet cards, the reset and the
 // commit of a pet bought.
 #include "cashshop/cash_cont.h"
 #include "companions/pet.h"
