@@ -64,7 +64,25 @@ class Tuto_1 : public pf::Component {
                                                       "window_talk"};
 
   private:
+    struct Step;
+    static const Step kTour[], kArrivals[];  // what a tap runs, and what arriving in a scene shows
+
+    static Step MenuDoor(const char* say, const char* door);
+    static Step WayBack(const char* say);
+
     void RunStep(int step);
+    void Play(const Step& row);
+    // What the step is about: the control itself, a live copy of it, or none.
+    pf::Object* StepControl(const Step& row);
+    // What some steps do beyond what their row says.
+    void Greet(pf::Object*);
+    void FadeForWardrobe(pf::Object*);
+    void FitCalendar(pf::Object* copy);
+    void HideReportCard(pf::Object*);
+    void OpenHairTab(pf::Object*);
+    void LockTabs(pf::Object*);
+    void OpenPetTab(pf::Object*);
+    void Finish(pf::Object*);
     void Say(const std::string& text);
     void SetHomeControls(bool on);
     // The panel's own tap, image and first child.
