@@ -11,7 +11,7 @@ foreach(dir ${TEST_DIRS})
         continue()
     endif()
     add_executable(test_${name} ${sources})
-    target_link_libraries(test_${name} PRIVATE rented GTest::gtest GTest::gtest_main GTest::gmock)
+    link_game(test_${name} rented_deps GTest::gtest GTest::gtest_main GTest::gmock)
     reuse_game_header(test_${name})
     # What the scene tests share lives in tests/support.
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -19,6 +19,15 @@ foreach(dir ${TEST_DIRS})
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endforeach()
+
+# The game's fence: a game file that names a platform-only library's header does not build.
+file(WRITE ${CMAKE_BINARY_DIR}/fence_probe.cpp "#include <SDL.h>\n")
+add_library(fence_probe OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/fence_probe.cpp)
+# Compiled as a file of the game library is: its own include folders and whatever it links.
+target_include_directories(fence_probe PRIVATE $<TARGET_PROPERTY:rented,INCLUDE_DIRECTORIES>)
+target_link_libraries(fence_probe PRIVATE $<TARGET_PROPERTY:rented,LINK_LIBRARIES>)
+add_test(NAME game_fence COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target fence_probe)
+set_tests_properties(game_fence PROPERTIES PASS_REGULAR_EXPRESSION "SDL.h belongs to the platform")
 
 file(GLOB JOURNEYS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/*.play)
 foreach(play ${JOURNEYS})
@@ -42,8 +51,12 @@ if(Python3_Interpreter_FOUND)
                     --scenario ${scenario}
             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     endforeach()
+    # The order of the game's folders: no include goes up it (tests/layers/allowed.txt names those left).
+    add_test(NAME layers COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/layers.py)
     add_test(NAME whole_tapper
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/whole/tapper.py --drive $<TARGET_FILE:drive>
                 --seed 8 --actions 2000 --kills 10
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    # The class index of src/README.md must be what tools/map.py writes from the headers and the scene files.
+    add_test(NAME source_map COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/map.py --check)
 endif()

@@ -1,5 +1,6 @@
-// The smaller controllers of the activity scene: a job page's level record, the stat bars with the work
-// counters, the money window, the entry alert and the result panel's confetti.
+// AlbaLv, Alba_BarCont, PtjManager, Alert, ptjresultscreen, TextCont_alba and AlbaTextCont, the smaller
+// controllers of the activity scene: a job page's level record, the stat bars with the work counters, the
+// money window, the entry alert and the result panel's confetti.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
-// The activity scene's controller (object "vek" of "ptj"): the part-time jobs, the classes, the semester exam
-// and the street outings, each a chain of timed steps on its own stage, and the way back home with the
-// run's pay, points and costs.
+// S2_4, the activity scene's controller (object "vek" of "ptj"): the part-time jobs, the classes, the
+// semester exam and the street outings, each a chain of timed steps on its own stage, and the way back home
+// with the run's pay, points and costs.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The frame of the activity scene: what every mode sets up, the job list, the labels of a run, the trip to
-// the cash shop and the way back home.
+// S2_4, the frame of the activity scene: what every mode sets up, the job list, the labels of a run, the trip
+// to the cash shop and the way back home.
 #include <algorithm>
 
 #include "activities/activity_panels.h"

@@ -1,4 +1,4 @@
-// The activity controller's fields and handlers, by the names the scene data uses.
+// S2_4, the activity controller's fields and handlers, by the names the scene data uses.
 #include "activities/activity_panels.h"
 #include "activities/activity_scene.h"
 #include "platform/scene/registry.h"

@@ -1,4 +1,5 @@
-// The timed runs of the activity scene: five paid workdays of a job, ten steps of a class, and the exam.
+// S2_4, the timed runs of the activity scene: five paid workdays of a job, ten steps of a class, and the
+// exam.
 #include <algorithm>
 
 #include "activities/activity_panels.h"

@@ -1,4 +1,4 @@
-// The street outings: pay for a place, tap for 15 seconds, then take a higher stat maximum or money.
+// S2_4, the street outings: pay for a place, tap for 15 seconds, then take a higher stat maximum or money.
 #include "activities/activity_scene.h"
 #include "activities/activity_scene_shared.h"
 #include "activities/club_dance.h"
@@ -10,6 +10,7 @@
 #include "looks/look_rules.h"
 #include "looks/lover_look.h"
 #include "looks/outfit_layer.h"
+#include "looks/previews.h"
 #include "platform/faults.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/label.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/previews.h"
 
 using namespace activity;
 

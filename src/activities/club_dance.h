@@ -1,5 +1,5 @@
-// The club's dancers: on every beat each turns to the next move of one short dance, the outfit and the hair
-// together, and the hair that hangs behind the body turns with them.
+// ClubDance, the club's dancers: on every beat each turns to the next move of one short dance, the outfit and
+// the hair together, and the hair that hangs behind the body turns with them.
 #pragma once
 
 #include <vector>

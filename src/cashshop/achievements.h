@@ -1,5 +1,5 @@
-// The achievements: pages of rows from the action table, each paying once, for good and in every game mode,
-// when its lasting count reaches its target.
+// ActionPape and ActionItem, the achievements: pages of rows from the action table, each paying once, for
+// good and in every game mode, when its lasting count reaches its target.
 #pragma once
 
 #include <vector>

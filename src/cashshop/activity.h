@@ -1,5 +1,5 @@
-// The activity panel of the home scene: the three member cards that gift codes grant, with their gems and
-// perks, and the one-time gift pack.
+// ActivityConsole and ActivityLibao, the activity panel of the home scene: the three member cards that gift
+// codes grant, with their gems and perks, and the one-time gift pack.
 #pragma once
 
 #include <string>

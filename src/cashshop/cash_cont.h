@@ -1,6 +1,6 @@
-// The cash shop scene "Cashshop": gems buy permanent perks, a sex change, one-time packs and money; three
-// free rewards follow a rewarded ad. One confirm window serves every offer; the back button returns to the
-// screen that opened the shop.
+// CashCont, MoneyItem, nomoreads and Newone_buygem, the cash shop scene "Cashshop": gems buy permanent perks,
+// a sex change, one-time packs and money; three free rewards follow a rewarded ad. One confirm window serves
+// every offer; the back button returns to the screen that opened the shop.
 #pragma once
 
 #include <functional>

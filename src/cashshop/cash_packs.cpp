@@ -1,4 +1,4 @@
-// The cash shop's packs and its gem-to-money exchanges.
+// CashCont, MoneyItem and nomoreads: the cash shop's packs and its gem-to-money exchanges.
 #include <charconv>
 
 #include "cashshop/cash_common.h"

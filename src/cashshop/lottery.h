@@ -1,5 +1,6 @@
-// The lottery panel of the home scene: draws for money, for gems or after an ad are made by the server;
-// new looks and pets are granted, owned ones refunded by rarity, and only then is the draw charged.
+// TreasureConsole and TreasureItem, the lottery panel of the home scene: draws for money, for gems or after
+// an ad are made by the server; new looks and pets are granted, owned ones refunded by rarity, and only then
+// is the draw charged.
 #pragma once
 
 #include <cstdint>

@@ -6,10 +6,9 @@
 #include "cashshop/cash_common.h"
 #include "companions/pet.h"
 #include "companions/pet_income.h"
-#include "endings/graduate_cont.h"
-#include "endings/sudden_death_cont.h"
 #include "home/home_hub.h"
 #include "life/bar_cont.h"
+#include "life/fates.h"
 #include "life/time_buff.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -207,8 +206,7 @@ void QuestControll::Save() {
 void QuestControll::Setbuttons() {
     int_half = L::GetInt("int_half");
     int_wdradon = L::GetInt("int_wdradon");
-    GraduateCont::EndingCount = L::GetInt("EndingCount");
-    const int endings = GraduateCont::EndingCount;
+    const int endings = *life::GetFates().endingCount = L::GetInt("EndingCount");
     Interactable(Btn_half.get(), endings >= kHalfGraduations && int_half == 0);
     Interactable(Btn_wdragon.get(), endings >= kDragonGraduations && int_wdradon == 0);
     if (Endingcount_T) Endingcount_T->SetText(StringExtensions::Format("{0}/42", endings));
@@ -220,8 +218,7 @@ void QuestControll::OpenGrauQuest() {
 }
 
 void QuestControll::OpenSuddenQuest() {
-    SuddenDeathCont::Death_Count = L::GetInt("Death_Count");
-    const int deaths = SuddenDeathCont::Death_Count;
+    const int deaths = *life::GetFates().deathCount = L::GetInt("Death_Count");
     if (Sudden_count_T) Sudden_count_T->SetText(StringExtensions::Format("{0}/89", deaths));
     int_wolf = L::GetInt("int_wolf");
     Interactable(btn_wolf.get(), deaths > kWolfDeaths && int_wolf == 0);

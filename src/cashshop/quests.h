@@ -1,6 +1,6 @@
-// The quest board of the home scene: nine repeatable quests that pay as their counters reach their goals,
-// three one-time collection pets, and the doors to the rankings, the lottery, the activity panel, the
-// online reward and the idol career.
+// QuestControll and Q_MoneyPref, the quest board of the home scene: nine repeatable quests that pay as their
+// counters reach their goals, three one-time collection pets, and the doors to the rankings, the lottery, the
+// activity panel, the online reward and the idol career.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The room's catch game: a paid thirty-second round in which two flippers knock falling items away. Good
-// items that reach the bottom score, bad ones cost, and bad ones knocked out of the field earn a bonus; the
-// grade and the house level turn the final score into study points.
+// GameMgr_1 and Game2Win, the room's catch game: a paid thirty-second round in which two flippers knock
+// falling items away. Good items that reach the bottom score, bad ones cost, and bad ones knocked out of the
+// field earn a bonus; the grade and the house level turn the final score into study points.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// Raising the child.
+// LoveKid: raising the child.
 #include "companions/child.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// The child window: the child's age in months, character and talent, culture steps paid in money and a new
-// talent for a gem. The talent's bonus is read by others through LocalDataManager::KidTalentPoint from the
-// keys named here.
+// LoveKid, the child window: the child's age in months, character and talent, culture steps paid in money and
+// a new talent for a gem. The talent's bonus is read by others through LocalDataManager::KidTalentPoint from
+// the keys named here.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The date games: the race, the whack game and the tap race.
+// RaceMgr, GameMgr_2 and GameMgr_3, the date games: the race, the whack game and the tap race.
 #include "companions/date_games.h"
 
 #include <algorithm>

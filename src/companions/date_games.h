@@ -1,6 +1,7 @@
-// The three date games of the marriage stage and the idol race: a running race (RaceMgr), a whack game in
-// nine cells (GameMgr_2) and a tap race in the bathhouse (GameMgr_3). Each reports its favor change once,
-// when its result is closed (0 when closed before a result), and then removes its window.
+// RaceMgr, GameMgr_2 and GameMgr_3, the three date games of the marriage stage and the idol race: a running
+// race (RaceMgr), a whack game in nine cells (GameMgr_2) and a tap race in the bathhouse (GameMgr_3). Each
+// reports its favor change once, when its result is closed (0 when closed before a result), and then removes
+// its window.
 #pragma once
 
 #include <functional>

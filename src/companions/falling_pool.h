@@ -1,5 +1,6 @@
-// The pool of falling things shared by the catch game and the treasure bowl, and the contact relay their
-// colliders carry. Parked objects sleep far off screen with no gravity until they are launched again.
+// ObjectCollision, the pool of falling things shared by the catch game and the treasure bowl, and the contact
+// relay their colliders carry. Parked objects sleep far off screen with no gravity until they are launched
+// again.
 #pragma once
 
 #include <deque>

@@ -1,6 +1,6 @@
-// What the lover's windows share: the answer shuffle, the favor label, the countdown text, payments with
-// their notice, the banned-word check of a typed name, popups at the lovers' place, and the figures'
-// pictures.
+// LookPortrait, what the lover's windows share: the answer shuffle, the favor label, the countdown text,
+// payments with their notice, the banned-word check of a typed name, popups at the lovers' place, and the
+// figures' pictures.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The love tabs, dating and marriage.
+// LoveTable, Love2 and Love3, the love tabs, dating and marriage.
 #include "companions/love_stages.h"
 
 #include "companions/date_games.h"
@@ -141,7 +141,71 @@ void LoveTable::Tip(const std::string& msg) { Toast::Show(msg, owner()); }
 
 void LoveTable::CloseWin() { object().SetActive(false); }
 
+// ---- what dating and marriage share
+
+void LoveStage::Init() {
+    ShowCouple(_Lover_phone.get(), Lover.get(), MyProfile.get());
+    Lovercont::Lovername = FilteredName();
+    Text(loverName, Lovercont::Lovername);
+    keys_->level = L::GetInt(keys_->levelKey);
+    keys_->maxExp = Lovercont::SafeThreshold(keys_->level, L::GetInt(keys_->expKey, Lovercont::Threshold(1)));
+    SetFavor();
+    Text(titleName, Lovercont::Lovername);
+}
+
+bool LoveStage::WatchRest(int m, int s) {
+    pf::Ref<LoveStage> self(this);
+    return Hub()->AddTime(keys_->restKey, m, s, [self](int m, int s) {
+        if (LoveStage* me = self.get()) me->SetLoveTime(m, s);
+    });
+}
+
+bool LoveStage::ResumeRest() {
+    NetWorkControl* hub = Hub();
+    if (!hub || !hub->HaveTime(keys_->restKey)) return false;
+    if (!WatchRest(LoveRest::kMinutes, LoveRest::kSeconds)) return true;
+    Text(timeTxt, "00:00");
+    hub->RemoveTime(keys_->restKey);
+    RestOver();
+    return false;
+}
+
+void LoveStage::Disable() {
+    if (NetWorkControl* hub = Hub()) hub->RemoveTimeCall(keys_->restKey);
+}
+
+void LoveStage::Gain(int num) {
+    LevelStep step = AddStageFavor(keys_->level, keys_->maxExp, L::GetInt(keys_->favorKey, 0), num);
+    if (step.rose) {
+        L::SetInt(keys_->levelKey, keys_->level = step.level);
+        LevelRose();
+        L::SetInt(keys_->expKey, keys_->maxExp = step.threshold);
+    }
+    L::SetInt(keys_->favorKey, step.favor);
+    SetFavor();
+    if (Hub()) WatchRest(_m, _s);
+}
+
+void LoveStage::SetFavor() {
+    Text(tipTxt, love::FavorLabel(_tip, L::GetInt(keys_->favorKey, 0), keys_->maxExp,
+                                  love::LevelPart(keys_->level, keys_->fullBar)));
+}
+
+void LoveStage::SetLoveTime(int m, int s) {
+    Text(timeTxt, love::Clock(m, s));
+    if (m != 0 || s != 0) return;
+    if (NetWorkControl* hub = Hub()) hub->RemoveTime(keys_->restKey);
+    RestOver();
+    Show();
+}
+
 // ---- dating
+
+const LoveStageKeys kDating{Love2::loveTimeKey,   Love2::loveLvKey2,   Love2::loveExpKey2,
+                            Love2::loveFavorKey2, Lovercont::LoverLv2, Lovercont::LoverMaxExp2,
+                            "满值后可以结婚"};
+
+Love2::Love2() : LoveStage(kDating) {}
 
 const std::array<std::string, 8> Love2::manLike = {"为了信仰，该换电脑啦。",
                                                    "上次户外穿越受的伤还没好。。。",
@@ -168,36 +232,13 @@ const std::array<std::string, 24> Love2::womanLikeItem = {
     "最新款", "帽子",   "防晒衣",   "防晒化装品", "一支玫瑰", "99支玫瑰",   "钻石首饰", "路边摊",
     "网购款", "专卖店", "一张票",   "套票",       "观景套餐", "简单T恤",    "连衣裙",   "名品衣"};
 
-void Love2::Init() {
-    ShowCouple(_Lover_phone.get(), Lover.get(), MyProfile.get());
-    sex_ = LoverChar::L_Sex;
-    Lovercont::Lovername = FilteredName();
-    Text(loverName, Lovercont::Lovername);
-    Lovercont::LoverLv2 = L::GetInt(loveLvKey2);
-    Lovercont::LoverMaxExp2 =
-        Lovercont::SafeThreshold(Lovercont::LoverLv2, L::GetInt(loveExpKey2, Lovercont::Threshold(1)));
-    SetFavor();
-}
-
 void Love2::Enable() {
     // Read at every showing: after a break-up the window must not show the lover who left.
     Init();
-    Text(titleName, Lovercont::Lovername);
+    sex_ = LoverChar::L_Sex;
     int kind = L::GetInt(showTypeKey, 0);
-    if (NetWorkControl* hub = Hub(); hub && hub->HaveTime(loveTimeKey)) {
-        pf::Ref<Love2> self(this);
-        bool ended = hub->AddTime(loveTimeKey, LoveRest::kMinutes, LoveRest::kSeconds, [self](int m, int s) {
-            if (Love2* me = self.get()) me->SetLoveTime(m, s);
-        });
-        if (!ended) return InitType(kind);
-        Text(timeTxt, "00:00");
-        hub->RemoveTime(loveTimeKey);
-    }
+    if (ResumeRest()) return InitType(kind);
     Show();
-}
-
-void Love2::Disable() {
-    if (NetWorkControl* hub = Hub()) hub->RemoveTimeCall(loveTimeKey);
 }
 
 void Love2::InitType(int showType) {
@@ -293,80 +334,45 @@ void Love2::BuyItem_3() {
 void Love2::AddFavor(int num) {
     FavorPopup(_Lover_phone.get(), owner(), num);
     SetShown(buyObj, false);
-    LevelStep step =
-        AddStageFavor(Lovercont::LoverLv2, Lovercont::LoverMaxExp2, L::GetInt(loveFavorKey2, 0), num);
-    if (step.rose) {
-        L::SetInt(loveLvKey2, Lovercont::LoverLv2 = step.level);
-        L::SetInt(loveExpKey2, Lovercont::LoverMaxExp2 = step.threshold);
-    }
-    L::SetInt(loveFavorKey2, step.favor);
-    SetFavor();
-    if (NetWorkControl* hub = Hub()) {
-        pf::Ref<Love2> self(this);
-        hub->AddTime(loveTimeKey, _m, _s, [self](int m, int s) {
-            if (Love2* me = self.get()) me->SetLoveTime(m, s);
-        });
-    }
-}
-
-void Love2::SetFavor() {
-    Text(tipTxt, love::FavorLabel(_tip, L::GetInt(loveFavorKey2, 0), Lovercont::LoverMaxExp2,
-                                  love::LevelPart(Lovercont::LoverLv2, "满值后可以结婚")));
-}
-
-void Love2::SetLoveTime(int m, int s) {
-    Text(timeTxt, love::Clock(m, s));
-    if (m != 0 || s != 0) return;
-    if (NetWorkControl* hub = Hub()) hub->RemoveTime(loveTimeKey);
-    Show();
+    Gain(num);
 }
 
 // ---- marriage
+
+const LoveStageKeys kMarriage{Love3::loveTimeKey,   Love3::loveLvKey3,   Love3::loveExpKey3,
+                              Love3::loveFavorKey3, Lovercont::LoverLv3, Lovercont::LoverMaxExp3,
+                              "满值后可以生娃"};
+
+Love3::Love3() : LoveStage(kMarriage) {}
 
 const std::array<std::string, 3> Love3::youTalkArray = {
     "在爱情这场长跑里，输了进入恐怖坟墓，胜利才配拥抱幸福！",
     "结婚后才发现，爱情最终归于平淡，融化于财米油盐的日常里。",
     "家务日常带小孩是辛苦活，偶尔也要泡汤按摩放松一下。"};
 
-void Love3::Init() {
-    ShowCouple(_Lover_phone.get(), Lover.get(), MyProfile.get());
-    Lovercont::Lovername = FilteredName();
-    Text(loverName, Lovercont::Lovername);
-    Lovercont::LoverLv3 = L::GetInt(loveLvKey3);
-    Lovercont::LoverMaxExp3 =
-        Lovercont::SafeThreshold(Lovercont::LoverLv3, L::GetInt(loveExpKey3, Lovercont::Threshold(1)));
-    SetFavor();
-}
-
 void Love3::CheckKid() {
     // At any level from 1 on, so that a child not named at level 1 is not lost at level 2.
     if (L::GetInt("love_haveChild", 0) == 0 && Lovercont::LoverLv3 >= 1) SetShown(makenameWin, true);
 }
 
+void Love3::LevelRose() { CheckKid(); }
+
 void Love3::Enable() {
     Init();
     CheckKid();
-    Text(titleName, Lovercont::Lovername);
-    if (NetWorkControl* hub = Hub(); hub && hub->HaveTime(loveTimeKey)) {
-        pf::Ref<Love3> self(this);
-        bool ended = hub->AddTime(loveTimeKey, LoveRest::kMinutes, LoveRest::kSeconds, [self](int m, int s) {
-            if (Love3* me = self.get()) me->SetLoveTime(m, s);
-        });
-        if (!ended) {
-            InitRanGame();
-            SetShown(startGameBtn, false);
-            return;
-        }
-        Text(timeTxt, "00:00");
-        hub->RemoveTime(loveTimeKey);
-        L::SetInt(loveRanGameKey3, -1);
+    if (ResumeRest()) {
+        InitRanGame();
+        SetShown(startGameBtn, false);
+        return;
     }
     Show();
 }
 
+void Love3::RestOver() { L::SetInt(loveRanGameKey3, -1); }
+
 void Love3::Disable() {
     SetShown(makenameWin, false);
-    if (NetWorkControl* hub = Hub()) hub->RemoveTimeCall(loveTimeKey);
+    LoveStage::Disable();
 }
 
 void Love3::Show() {
@@ -413,34 +419,7 @@ void Love3::StartGame() {
 
 void Love3::AddFavor(int num) {
     if (num != 0) FavorPopup(_Lover_phone.get(), owner(), num);
-    LevelStep step =
-        AddStageFavor(Lovercont::LoverLv3, Lovercont::LoverMaxExp3, L::GetInt(loveFavorKey3, 0), num);
-    if (step.rose) {
-        L::SetInt(loveLvKey3, Lovercont::LoverLv3 = step.level);
-        CheckKid();
-        L::SetInt(loveExpKey3, Lovercont::LoverMaxExp3 = step.threshold);
-    }
-    L::SetInt(loveFavorKey3, step.favor);
-    SetFavor();
-    if (NetWorkControl* hub = Hub()) {
-        pf::Ref<Love3> self(this);
-        hub->AddTime(loveTimeKey, _m, _s, [self](int m, int s) {
-            if (Love3* me = self.get()) me->SetLoveTime(m, s);
-        });
-    }
-}
-
-void Love3::SetFavor() {
-    Text(tipTxt, love::FavorLabel(_tip, L::GetInt(loveFavorKey3, 0), Lovercont::LoverMaxExp3,
-                                  love::LevelPart(Lovercont::LoverLv3, "满值后可以生娃")));
-}
-
-void Love3::SetLoveTime(int m, int s) {
-    Text(timeTxt, love::Clock(m, s));
-    if (m != 0 || s != 0) return;
-    L::SetInt(loveRanGameKey3, -1);
-    if (NetWorkControl* hub = Hub()) hub->RemoveTime(loveTimeKey);
-    Show();
+    Gain(num);
 }
 
 void Love3::MakeName() {
@@ -468,24 +447,29 @@ const pf::Register<LoveTable> regTable("LoveTable", [](pf::Binder<LoveTable>& b)
     b.Handler("ClickBtn", &LoveTable::ClickBtn);
     b.Handler("CloseWin", &LoveTable::CloseWin);
 });
+// The fields both stage windows carry.
+template <class T>
+void BindStage(pf::Binder<T>& b) {
+    b.Field("_Lover_phone", &LoveStage::_Lover_phone);
+    b.Field("Lover", &LoveStage::Lover);
+    b.Field("MyProfile", &LoveStage::MyProfile);
+    b.Field("timeTxt", &LoveStage::timeTxt);
+    b.Field("tipTxt", &LoveStage::tipTxt);
+    b.Field("loverName", &LoveStage::loverName);
+    b.Field("T_talkyou", &LoveStage::T_talkyou);
+    b.Field("titleName", &LoveStage::titleName);
+}
 const pf::Register<Love2> regLove2("Love2", [](pf::Binder<Love2>& b) {
+    BindStage(b);
     b.Field("buyObj", &Love2::buyObj);
     b.Field("btn1", &Love2::btn1);
     b.Field("btn2", &Love2::btn2);
     b.Field("btn3", &Love2::btn3);
-    b.Field("_Lover_phone", &Love2::_Lover_phone);
-    b.Field("Lover", &Love2::Lover);
-    b.Field("MyProfile", &Love2::MyProfile);
-    b.Field("timeTxt", &Love2::timeTxt);
-    b.Field("tipTxt", &Love2::tipTxt);
-    b.Field("loverName", &Love2::loverName);
     b.Field("loverTalk", &Love2::loverTalk);
-    b.Field("titleName", &Love2::titleName);
     b.Field("Answer1", &Love2::Answer1);
     b.Field("Answer2", &Love2::Answer2);
     b.Field("Answer3", &Love2::Answer3);
     b.Field("Answer4", &Love2::Answer4);
-    b.Field("T_talkyou", &Love2::T_talkyou);
     b.Field("T_talkme", &Love2::T_talkme);
     b.Field("T_answer1", &Love2::T_answer1);
     b.Field("T_answer2", &Love2::T_answer2);
@@ -499,14 +483,7 @@ const pf::Register<Love2> regLove2("Love2", [](pf::Binder<Love2>& b) {
     b.Handler("BuyItem_3", &Love2::BuyItem_3);
 });
 const pf::Register<Love3> regLove3("Love3", [](pf::Binder<Love3>& b) {
-    b.Field("_Lover_phone", &Love3::_Lover_phone);
-    b.Field("Lover", &Love3::Lover);
-    b.Field("MyProfile", &Love3::MyProfile);
-    b.Field("timeTxt", &Love3::timeTxt);
-    b.Field("tipTxt", &Love3::tipTxt);
-    b.Field("loverName", &Love3::loverName);
-    b.Field("T_talkyou", &Love3::T_talkyou);
-    b.Field("titleName", &Love3::titleName);
+    BindStage(b);
     b.Field("makenameWin", &Love3::makenameWin);
     b.Field("nameInput", &Love3::nameInput);
     b.Field("makeYesBtn", &Love3::makeYesBtn);

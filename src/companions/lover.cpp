@@ -1,4 +1,4 @@
-// The lover window: stages, move-in, break-up and change of sex.
+// Lovercont, the lover window: stages, move-in, break-up and change of sex.
 #include "companions/lover.h"
 
 #include "companions/love_common.h"

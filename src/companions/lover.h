@@ -1,6 +1,7 @@
-// The lover window's controller ("Lover_window") and the lover state it keeps in statics mirrored in the
-// save: stage, favor, level, name and the later stages' levels, plus the phone's answer switch. It shows what
-// each stage puts on the home screen, moves the lover in, and carries out a break-up and a change of sex.
+// Lovercont and Lover_phone, the lover window's controller ("Lover_window") and the lover state it keeps in
+// statics mirrored in the save: stage, favor, level, name and the later stages' levels, plus the phone's
+// answer switch. It shows what each stage puts on the home screen, moves the lover in, and carries out a
+// break-up and a change of sex.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-// The phone chat with the lover.
+// Lover_phone, the phone chat with the lover.
 #include "companions/love_common.h"
 #include "companions/lover.h"
 #include "companions/lover_prompts.h"

@@ -1,5 +1,6 @@
-// The lover's small popups: the move-in popup at 500 favor, the new-lover prompt, and the confirmation asked
-// before a break-up, a change of sex and the naming of the lover.
+// Lover_getgem, NewLover and Confrim_notice, the lover's small popups: the move-in popup at 500 favor, the
+// new-lover prompt, and the confirmation asked before a break-up, a change of sex and the naming of the
+// lover.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
-// The pet walking in the room: its facing, the current pet number that every screen showing or giving a pet
-// reads and writes, and the walker that moves and animates the figure, stops at furniture, turns at people
-// and jumps through the doorways of the bigger houses.
+// Pet and PetCollider, the pet walking in the room: its facing, the current pet number that every screen
+// showing or giving a pet reads and writes, and the walker that moves and animates the figure, stops at
+// furniture, turns at people and jumps through the doorways of the bigger houses.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-// The pet's income, levels and care.
+// PetPosition, PetMoneyUp and PetTextup, the pet's income, levels and care.
 #include "companions/pet_income.h"
 
 #include <algorithm>

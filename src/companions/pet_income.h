@@ -1,6 +1,7 @@
-// The pet controller of the home screen: every pet's level, care experience and threshold (saved once
-// for all modes), the income ticks of the current pet, care clicks and level-ups, the pet card and the yield
-// cache the dressing room shows. PetMoneyUp shows the floating income; PetTextup is a rising text.
+// PetPosition, PetMoneyUp and PetTextup, the pet controller of the home screen: every pet's level, care
+// experience and threshold (saved once for all modes), the income ticks of the current pet, care clicks and
+// level-ups, the pet card and the yield cache the dressing room shows. PetMoneyUp shows the floating income;
+// PetTextup is a rising text.
 #pragma once
 
 #include <array>

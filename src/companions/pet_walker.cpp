@@ -1,5 +1,5 @@
-// The pet's walk: a direction held for 80 s (two waits of 40 s), a stand of 40 s at furniture, a new
-// direction at once when it meets a person, and the house doorways.
+// Pet and PetCollider, the pet's walk: a direction held for 80 s (two waits of 40 s), a stand of 40 s at
+// furniture, a new direction at once when it meets a person, and the house doorways.
 #include "companions/pet.h"
 #include "platform/device.h"
 #include "platform/physics/collider.h"

@@ -1,5 +1,6 @@
-// The treasure bowl of the home screen: up to three free bowls a day, each gathering for five minutes under
-// a rain of coins and then paying 10,000, 30,000 or 50,000 money (twice that after a rewarded ad).
+// JBPgameMgr and TreasureBowlMenu, the treasure bowl of the home screen: up to three free bowls a day, each
+// gathering for five minutes under a rain of coins and then paying 10,000, 30,000 or 50,000 money (twice that
+// after a rewarded ad).
 #pragma once
 
 #include <ctime>

@@ -4,13 +4,13 @@
 #include <charconv>
 
 #include "cashshop/cash_cont.h"
-#include "endings/death_table.h"
 #include "endings/graduate_cont.h"
-#include "endings/player_picture.h"
 #include "endings/sudden_death_cont.h"
+#include "home/death_table.h"
 #include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "life/fee_cont.h"
+#include "looks/player_picture.h"
 #include "online/host_bridge.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"

@@ -1,5 +1,6 @@
-// The album scene "ending": the hub with its two tabs and wallet, the reward row that both albums use, the
-// death-endings album (89 places) and the graduation-endings album (40 places).
+// s2_1, s2_2, s2_3, EndingBtnCont and EndingItem, the album scene "ending": the hub with its two tabs and
+// wallet, the reward row that both albums use, the death-endings album (89 places) and the graduation-endings
+// album (40 places).
 #pragma once
 
 #include <functional>

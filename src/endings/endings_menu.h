@@ -1,5 +1,5 @@
-// Small pieces of the home scene's endings: the menu buttons of the albums, photos and kept bonuses, and the
-// confetti of the ending and rebirth screens.
+// EndingsMenu, Grauconfetti and ConfettiFall, small pieces of the home scene's endings: the menu buttons of
+// the albums, photos and kept bonuses, and the confetti of the ending and rebirth screens.
 #pragma once
 
 #include "platform/scene/component.h"

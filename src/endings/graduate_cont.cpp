@@ -1,5 +1,5 @@
 #include "endings/graduate_cont.h"
-#include "endings/player_picture.h"
+#include "looks/player_picture.h"
 
 #include "endings/albums.h"
 

@@ -1,5 +1,6 @@
-// The home scene's graduation controller (object "GraduateController"): chooses this life's ending once the
-// last month of grade 4 is over, shows the ending screen, pays for it and starts the next life.
+// GraduateCont, the home scene's graduation controller (object "GraduateController"): chooses this life's
+// ending once the last month of grade 4 is over, shows the ending screen, pays for it and starts the next
+// life.
 #pragma once
 
 #include "endings/ending_table.h"

@@ -1,6 +1,6 @@
 #include "endings/photo_album.h"
 
-#include "endings/player_picture.h"
+#include "looks/player_picture.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"

@@ -1,5 +1,5 @@
-// The photo album: a window that pages through the photos twenty at a time and shows one enlarged with its
-// caption. It keeps nothing and pays nothing.
+// PhotoalbumMgr, the photo album: a window that pages through the photos twenty at a time and shows one
+// enlarged with its caption. It keeps nothing and pays nothing.
 #pragma once
 
 #include <array>

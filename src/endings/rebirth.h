@@ -1,5 +1,6 @@
-// Rebirth: the screen of five bonus boxes that ends a life (scene "rebirth"), the reset that keeps the house,
-// the possessions and the bonuses, and the home panel that lists the bonuses kept so far.
+// Rebirth, RbirthItem and Gradubuff: the screen of five bonus boxes that ends a life (scene "rebirth"), the
+// reset that keeps the house, the possessions and the bonuses, and the home panel that lists the bonuses kept
+// so far.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
 #include "endings/sudden_death_cont.h"
-#include "endings/player_picture.h"
+#include "looks/player_picture.h"
 
 #include <algorithm>
 

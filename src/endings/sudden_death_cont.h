@@ -1,11 +1,12 @@
-// The home scene's death-event controller (object "SuddenDeathCont"): the 90 one-time sudden deaths, their
-// starters and triggers, the death screen with its rewards, the three game overs and the way on from them.
+// SuddenDeathCont, suddenSound and suddendeahtrebirth, the home scene's death-event controller (object
+// "SuddenDeathCont"): the 90 one-time sudden deaths, their starters and triggers, the death screen with its
+// rewards, the three game overs and the way on from them.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "endings/death_table.h"
+#include "home/death_table.h"
 #include "platform/scene/component.h"
 
 class FeeCont;

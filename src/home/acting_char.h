@@ -1,5 +1,6 @@
-// The pose figure drawn on a piece of furniture while it is in use: asleep in bed, cooking, eating, on the
-// toilet, in the bath, at the desk or in the pool, in front of the TV, with the player's own hairstyle.
+// Actingchar, the pose figure drawn on a piece of furniture while it is in use: asleep in bed, cooking,
+// eating, on the toilet, in the bath, at the desk or in the pool, in front of the TV, with the player's own
+// hairstyle.
 #pragma once
 
 #include <vector>

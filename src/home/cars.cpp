@@ -1,5 +1,6 @@
 #include "home/cars.h"
 
+#include "home/car_rules.h"
 #include "home/home_menu.h"
 #include "home/room_cont.h"
 #include "platform/scene/registry.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shops/car_rules.h"
 
 float CarCont::all_car_effect = 0;
 int CarCont::Careffect = 0;

@@ -1,6 +1,7 @@
-// The home scene's car controller: the cars' shared effect (the share of a furniture use's time-point cost
-// that the owned cars remove), the twenty car flags (1 for an owned car, and on the dealer for the car chosen
-// and not yet confirmed), the parking view where the owned cars stand and the way to the dealer.
+// CarCont, the home scene's car controller: the cars' shared effect (the share of a furniture use's
+// time-point cost that the owned cars remove), the twenty car flags (1 for an owned car, and on the dealer
+// for the car chosen and not yet confirmed), the parking view where the owned cars stand and the way to the
+// dealer.
 #pragma once
 
 #include <vector>

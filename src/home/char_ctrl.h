@@ -1,5 +1,5 @@
-// Animates a small portrait figure on one image: eight frames a look, two for each of four facings; it either
-// turns the figure round through every facing or keeps it facing one way, stepping on the spot.
+// CharCtrl animates a small portrait figure on one image: eight frames a look, two for each of four facings;
+// it either turns the figure round through every facing or keeps it facing one way, stepping on the spot.
 #pragma once
 
 #include <array>

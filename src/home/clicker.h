@@ -1,5 +1,5 @@
-// The bonus creature: now and then it wanders into the room for 10 s, and a tap on it opens a window that
-// pays money by the house level. It also keeps the coin value of a room tap that the money text shows.
+// Clicker, the bonus creature: now and then it wanders into the room for 10 s, and a tap on it opens a window
+// that pays money by the house level. It also keeps the coin value of a room tap that the money text shows.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "companions/pet.h"
-#include "endings/sudden_death_cont.h"
 #include "home/cars.h"
 #include "home/furn_cont.h"
 #include "home/home_hub.h"
@@ -11,6 +10,7 @@
 #include "home/room_cont.h"
 #include "life/cut_money_event.h"
 #include "life/event_cont.h"
+#include "life/fates.h"
 #include "life/text_up.h"
 #include "life/time_buff.h"
 #include "life/time_cont.h"
@@ -262,7 +262,7 @@ void FurnBtn::TriggerCutMoneyEvent() {
     if (PlayedSeconds() < kEventsAfterSeconds) return;
     float r = pf::Random::Range(0.0f, 100.0f);
     if (r > kDeathBandFrom && r < kDeathBandTo) {
-        SuddenDeathCont::SuddenDeath_N = pf::Random::Range(1, 50);
+        *life::GetFates().nextMishap = pf::Random::Range(1, 50);
         HomeLinks::CallOn(world(), "SuddenDeathCont", "SuddenDeathCont", "SuddenDeath");
         return;
     }

@@ -1,6 +1,6 @@
-// Using a piece of furniture: a tap checks the need, fills the progress bar, and the completion adds the
-// gain, spends the time points and writes the save; the end of the bar runs the month-end check and the
-// random event roll. One on the home scene's "ButtonController(study)/furnBtn".
+// FurnBtn, the use of a piece of furniture: a tap checks the need, fills the progress bar, and the completion
+// adds the gain, spends the time points and writes the save; the end of the bar runs the month-end check and
+// the random event roll. One on the home scene's "ButtonController(study)/furnBtn".
 #pragma once
 
 #include <string>

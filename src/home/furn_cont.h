@@ -1,5 +1,6 @@
-// The furniture on show: one piece for each of the three furniture lines, made from the template of the
-// current house and the line's level, the first-use tips of house 1, and the reset to the first house.
+// FurnCont and ResetRoomPrefab, the furniture on show: one piece for each of the three furniture lines, made
+// from the template of the current house and the line's level, the first-use tips of house 1, and the reset
+// to the first house.
 #pragma once
 
 #include <array>

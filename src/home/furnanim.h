@@ -1,6 +1,6 @@
-// The use poses of the home: one routine a house and kind of furniture ("room5_bed"), each making the pose
-// figure on the piece in use when the need it serves is below its maximum. The positions are a table of
-// level groups by house and kind (tables/home_poses), made with the houses' layouts.
+// Furnanim_japan, the use poses of the home: one routine a house and kind of furniture ("room5_bed"), each
+// making the pose figure on the piece in use when the need it serves is below its maximum. The positions are
+// a table of level groups by house and kind (tables/home_poses), made with the houses' layouts.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,6 @@
-// The home scene's button hub (object "ButtonController(study)/furnBtn"): which menu buttons are usable this
-// month, the special study menu and its entry gate, the settings window, the welcome present, and the
-// windows that hang off the home screen.
+// ButtonCont, the home scene's button hub (object "ButtonController(study)/furnBtn"): which menu buttons are
+// usable this month, the special study menu and its entry gate, the settings window, the welcome present, and
+// the windows that hang off the home screen.
 #pragma once
 
 #include <string>

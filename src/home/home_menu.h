@@ -1,5 +1,6 @@
-// The home scene's menu controller (object "vek"): the wallet display and the buttons that leave home for
-// the town, the jobs, the classes and the exam, the albums, the dressing room and the house rental.
+// scene_controll_2, the home scene's menu controller (object "vek"): the wallet display and the buttons that
+// leave home for the town, the jobs, the classes and the exam, the albums, the dressing room and the house
+// rental.
 #pragma once
 
 #include "platform/scene/component.h"

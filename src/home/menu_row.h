@@ -1,5 +1,5 @@
-// The home's bottom row of menu buttons: it shares the row's width out evenly among the buttons on show, so
-// that the row looks whole with seven buttons and with the garage's eighth.
+// MenuRow, the home's bottom row of menu buttons: it shares the row's width out evenly among the buttons on
+// show, so that the row looks whole with seven buttons and with the garage's eighth.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -1,6 +1,6 @@
-// The house the player rents: the one house level of the whole game (1 to 17). The room controller builds
-// the room when the home scene starts: the level, the player's start, the pet and the house's background,
-// with the house framed in the room window.
+// RoomCont and HouseFrame, the house the player rents: the one house level of the whole game (1 to 17). The
+// room controller builds the room when the home scene starts: the level, the player's start, the pet and the
+// house's background, with the house framed in the room window.
 #pragma once
 
 #include "platform/scene/component.h"

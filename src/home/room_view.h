@@ -1,6 +1,6 @@
-// The room window's camera. Every house is one flat plan, shown whole and centred, scaled as large as the
-// window allows; the window clips the lawn, sky or sea round it. There is nothing to pan, so drags and the
-// wheel leave the view where it is.
+// RoomView, the room window's camera. Every house is one flat plan, shown whole and centred, scaled as large
+// as the window allows; the window clips the lawn, sky or sea round it. There is nothing to pan, so drags and
+// the wheel leave the view where it is.
 #pragma once
 
 #include "platform/ui/scroll_view.h"

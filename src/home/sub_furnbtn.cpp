@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "endings/death_table.h"
-#include "endings/sudden_death_cont.h"
+#include "home/death_table.h"
 #include "home/furn_btn.h"
 #include "home/room_cont.h"
+#include "life/fates.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 
@@ -30,9 +30,7 @@ void SubFurnbtn::Piece(HouseTables::Kind use, PoseKind pose) {
         poses->Pose(RoomCont::Room_N, pose);
 }
 
-void SubFurnbtn::Death(int event) {
-    if (auto* deaths = suddendeath ? suddendeath->Get<SuddenDeathCont>() : nullptr) deaths->StartEvent(event);
-}
+void SubFurnbtn::Death(int event) { life::GetFates().startEvent(suddendeath.get(), event); }
 
 namespace {
 const pf::Register<SubFurnbtn> reg("SubFurnbtn", [](pf::Binder<SubFurnbtn>& b) {

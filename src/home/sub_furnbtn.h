@@ -1,6 +1,6 @@
-// A furniture hotspot: a tap on a piece starts its use and then poses the player on it, the pose of the
-// current house; a tap on a mishap hidden in a piece starts that sudden death. It finds its collaborators
-// by name, so it works on pieces made at run time.
+// SubFurnbtn, a furniture hotspot: a tap on a piece starts its use and then poses the player on it, the pose
+// of the current house; a tap on a mishap hidden in a piece starts that sudden death. It finds its
+// collaborators by name, so it works on pieces made at run time.
 #pragma once
 
 #include "home/furnanim.h"

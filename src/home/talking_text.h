@@ -1,6 +1,7 @@
-// The talk bubble of the home: a tap types out a line the player says, from the current house's list or the
-// general one; some house lines start a sudden death. It also counts taps for the one rating prompt, keeps
-// the nickname after the word filter, and, beside it, the portrait shows the player's head and outfit.
+// TalkingText, Talking and Talk_m, the talk bubble of the home: a tap types out a line the player says, from
+// the current house's list or the general one; some house lines start a sudden death. It also counts taps for
+// the one rating prompt, keeps the nickname after the word filter, and, beside it, the portrait shows the
+// player's head and outfit.
 #pragma once
 
 #include <array>

@@ -1,7 +1,8 @@
-// The people who walk about the room on their own: the player, the child and the lover. Each picks one of
-// four directions at random, walks, picks again after a while, stands for 5 s when it bumps into furniture
-// or another person, turns at once when it meets the pet, and goes through the house's doorways. The child
-// and the lover start on a free spot a step aside when somebody already stands on theirs.
+// Char, ChildChar and LoverChar, the people who walk about the room on their own: the player, the child and
+// the lover. Each picks one of four directions at random, walks, picks again after a while, stands for 5 s
+// when it bumps into furniture or another person, turns at once when it meets the pet, and goes through the
+// house's doorways. The child and the lover start on a free spot a step aside when somebody already stands on
+// theirs.
 #pragma once
 
 #include <string>

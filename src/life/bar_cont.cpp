@@ -5,11 +5,10 @@
 
 #include "cashshop/cash_cont.h"
 #include "companions/pet.h"
-#include "endings/rebirth.h"
-#include "endings/sudden_death_cont.h"
 #include "home/home_hub.h"
 #include "life/calendar_rules.h"
 #include "life/event_cont.h"
+#include "life/fates.h"
 #include "life/life_ui.h"
 #include "life/text_up.h"
 #include "online/network_control.h"
@@ -141,8 +140,8 @@ void BarCont::Start() {
     happy_Maxpoint = L::GetFloat("happy_Maxpoint");
     // For the screens of other subsystems that read them from here on.
     Pet::Pet_N = L::GetInt("Pet_N");
-    for (int k = 1; k <= kBoxCount; ++k)
-        RbirthItem::Item_N_F[k] = L::GetInt(StringExtensions::Format("Item_N_{0}", k));
+    for (int k = 1; k <= life::kRebirthBoxes; ++k)
+        life::GetFates().rebirthBoxTaken[k] = L::GetInt(StringExtensions::Format("Item_N_{0}", k));
     hp = L::GetFloat("hp");
     mp = L::GetFloat("mp");
     st = L::GetFloat("st");
@@ -189,11 +188,9 @@ void BarCont::CheckExhaustion() {
     const bool allSpent = hp <= kExhausted && mp <= kExhausted && happy <= kExhausted && _int <= kExhausted;
     if (allSpent) {
         // The game over is marked as started only once its screen is really up.
-        SuddenDeathCont* deaths = SuddenDeathCont::Find();
-        if (death16 || !deaths) return;
-        deaths->Death_16();
+        if (death16) return;
         // Marked as started only once its screen is really up, so a screen that kept away comes later.
-        if (deaths->SuddenDeathScreen && deaths->SuddenDeathScreen->activeInHierarchy()) death16 = true;
+        if (life::GetFates().death16().value_or(false)) death16 = true;
         return;
     }
     if (TutorialCont::Tutorial_Int != 1) return;

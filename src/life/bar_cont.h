@@ -1,5 +1,5 @@
-// The character's four needs, the month's time points and the semester's study points, read and changed by
-// every screen; the home scene's object draws them, keeps them in range and saves them.
+// BarCont, the character's four needs, the month's time points and the semester's study points, read and
+// changed by every screen; the home scene's object draws them, keeps them in range and saves them.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "life/cut_money_event.h"
 
-#include "endings/player_picture.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
+#include "looks/player_picture.h"
 #include "online/host_bridge.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"

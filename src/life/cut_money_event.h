@@ -1,6 +1,6 @@
-// The life-event popup (template "CutMoneyEvent"): one row of the event table, shown with its picture, and
-// applied exactly once: with the plain amount, with the ad amount after a watched ad, or with the plain
-// amount when the popup goes without either.
+// CutMoneyEventMgr, the life-event popup (template "CutMoneyEvent"): one row of the event table, shown with
+// its picture, and applied exactly once: with the plain amount, with the ad amount after a watched ad, or
+// with the plain amount when the popup goes without either.
 #pragma once
 
 #include <cstdint>

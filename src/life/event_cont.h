@@ -1,5 +1,5 @@
-// The special study activities' story-to-result step (object "EventCont"), and the last applied changes that
-// the floating texts show, which every screen writes.
+// EventCont and SpecUP, the special study activities' story-to-result step (object "EventCont"), and the last
+// applied changes that the floating texts show, which every screen writes.
 #pragma once
 
 #include <cstdint>

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "companions/lover.h"
-#include "endings/sudden_death_cont.h"
 #include "home/char_state.h"
 #include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
 #include "life/event_cont.h"
+#include "life/fates.h"
 #include "life/life_ui.h"
 #include "life/report_cont.h"
 #include "life/time_cont.h"
@@ -186,20 +186,19 @@ void FeeCont::FeeDeath() {
             life::Place(world(), "Momshelp", world().Find("1_2"));
             return;
         }
-        SuddenDeathCont* deaths = SuddenDeathCont::Find();
         if (noMoneyEvent == 1) {
-            if (deaths) deaths->OpenRebirthWin();
+            life::GetFates().openRebirth();
             Pay();
         } else if (noMoneyEvent == 0) {
             L::SetInt("noMoneyEvent", 1);
-            if (deaths) deaths->Death_23();
+            life::GetFates().death23();
             Pay();
         }
         if (Wallet::LoadMoney() <= MonthTOtal) return;
     }
     if (ReportCont::Grade_N == 1 && exam) {
         // An F: its game over comes first; the F is cleared and the month stays open.
-        if (SuddenDeathCont* deaths = SuddenDeathCont::Find()) deaths->Death_14();
+        life::GetFates().death14();
         ReportCont::ClearF();
         Pay();
         return;
@@ -214,7 +213,7 @@ void FeeCont::FeeDeath() {
 void FeeCont::death23_closemonth() {
     ReportCont::ClearF();
     CloseMonth();
-    EventCont::Plus_MONEY = SuddenDeathCont::SuddenDeahtPlusmoney;
+    EventCont::Plus_MONEY = *life::GetFates().deathRefundMoney;
     if (auto* calendar = _TimeCont ? _TimeCont->Get<TimeCont>() : nullptr) calendar->SetTimeText();
     Rise("PlusMONEY");
 }

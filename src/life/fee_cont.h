@@ -1,5 +1,6 @@
-// The month's bill (object "FeeCont"): this month's rent after the discounts, the tuition in months 6 and
-// 12 less the scholarship, and the settlement that pays it and closes the month. Also the day label.
+// FeeCont and DonCont, the month's bill (object "FeeCont"): this month's rent after the discounts, the
+// tuition in months 6 and 12 less the scholarship, and the settlement that pays it and closes the month. Also
+// the day label.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -1,5 +1,5 @@
-// The vacation's trip offer (object "GoAbroad/CarCont"): the cheaper trip for money, the far trip after a
-// watched ad. Both add a few study points and may skip the rest of the vacation.
+// GoAbroadCont and CloseThis, the vacation's trip offer (object "GoAbroad/CarCont"): the cheaper trip for
+// money, the far trip after a watched ad. Both add a few study points and may skip the rest of the vacation.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 
-#include "companions/pet.h"
 #include "companions/pet_income.h"
-#include "endings/sudden_death_cont.h"
 #include "home/char_state.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
+#include "life/fates.h"
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
@@ -181,9 +180,9 @@ void ReportCont::ScoreExit() {
     if (Grade_N != 1) {
         if (auto* calendar = life::FindOn<TimeCont>(world(), "TimeController")) calendar->ResumeCalendar();
     } else if (lastSemester) {
-        SuddenDeathCont::Death_14F = 0;
-    } else if (SuddenDeathCont* deaths = SuddenDeathCont::Find()) {
-        deaths->Death_14();
+        *life::GetFates().death14Started = 0;
+    } else {
+        life::GetFates().death14();
     }
     L::SetFloat("point", 0);
     BarCont::point = L::GetFloat("point");

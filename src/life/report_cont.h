@@ -1,5 +1,6 @@
-// The report card of the month-end window (object "ReportCont"): grades the semester from the study points
-// in months 6 and 12, once per exam, and fills the all-scores screen ("reportScreen").
+// ReportCont and ReportScreen, the report card of the month-end window (object "ReportCont"): grades the
+// semester from the study points in months 6 and 12, once per exam, and fills the all-scores screen
+// ("reportScreen").
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// The typed two-page story of a special study activity (on the study panel), and its typed one-line result.
+// TextCont and TextCont_result, the typed two-page story of a special study activity (on the study panel),
+// and its typed one-line result.
 #pragma once
 
 #include <string>

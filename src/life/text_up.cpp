@@ -1,10 +1,10 @@
 #include "life/text_up.h"
 
-#include "endings/sudden_death_cont.h"
 #include "home/clicker.h"
 #include "home/furn_btn.h"
 #include "home/home_hub.h"
 #include "life/event_cont.h"
+#include "life/fates.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
 #include "online/host_bridge.h"
@@ -60,7 +60,7 @@ void TextUP::PlaceOverHud() {
 void TextUP::Start() {
     PlaceOverHud();
     BackFromAlba = L::GetInt("BackFromAlba");
-    SuddenDeathCont::Rebirth_OK = L::GetInt("Rebirth_OK");
+    *life::GetFates().rebirthOk = L::GetInt("Rebirth_OK");
     _BackFromAlba();
 }
 
@@ -139,8 +139,8 @@ void TextUP::PlusMONEY() {
 
 void TextUP::PlusDeathMONEY() {
     if (MoneyText) MoneyText->SetColor({0, 0, 0, 1});
-    Rise(MoneyUp.get(), StringExtensions::Format("{0:n0}", SuddenDeathCont::SuddenDeahtPlusGem));
-    SuddenDeathCont::Rebirth_OK = 0;
+    Rise(MoneyUp.get(), StringExtensions::Format("{0:n0}", *life::GetFates().deathRefundGem));
+    *life::GetFates().rebirthOk = 0;
     L::SetInt("Rebirth_OK", 0);
     SaveMoney();
     EventCont::Plus_MONEY = 0;

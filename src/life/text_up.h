@@ -1,5 +1,5 @@
-// The spawner of the home screen's rising texts (object "TextUP"): one template per kind of value, filled
-// and copied, and the last change that it showed set back to 0.
+// TextUP and TextMoveUP, the spawner of the home screen's rising texts (object "TextUP"): one template per
+// kind of value, filled and copied, and the last change that it showed set back to 0.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
 #include "life/time_buff.h"
 
-#include "companions/pet.h"
 #include "companions/pet_income.h"
 #include "home/cars.h"
 #include "home/char_state.h"

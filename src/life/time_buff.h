@@ -1,5 +1,5 @@
-// The time buff window (object "BUFF"): the free five-use buff, the permanent one for gems, and the flags
-// that every tier test reads. BuffInfo is the summary of the player's current bonuses.
+// TimeBuff and BuffInfo, the time buff window (object "BUFF"): the free five-use buff, the permanent one for
+// gems, and the flags that every tier test reads. BuffInfo is the summary of the player's current bonuses.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "life/time_cont.h"
 
-#include "endings/graduate_cont.h"
 #include "home/home_menu.h"
 #include "life/bar_cont.h"
+#include "life/fates.h"
 #include "life/fee_cont.h"
 #include "life/go_abroad_cont.h"
 #include "life/life_ui.h"
@@ -135,7 +135,7 @@ void TimeCont::StartGraduation() {
     // The graduation's controller starts after the calendar; the first frame finds it ready.
     if (graduationStarted_ || starting_) return;
     graduationStarted_ = true;
-    if (GraduateCont* graduation = GraduateCont::Find()) graduation->SetGraduEnding();
+    life::GetFates().graduate();
 }
 
 void TimeCont::GraduationPrompt() {
@@ -331,9 +331,9 @@ void TimeCont::SuddenRebirth() {
     L::DeleteKey("EveryPoint");
     ReportCont::EveryPoint = 0;
     L::SetInt("GraduEnd_OK", 0);
-    GraduateCont::GraduEnd_OK = L::GetInt("GraduEnd_OK");
+    *life::GetFates().graduated = L::GetInt("GraduEnd_OK");
     L::SetInt("GraduBonus", 0);
-    GraduateCont::GraduBonus = L::GetInt("GraduBonus");
+    *life::GetFates().graduationPaid = L::GetInt("GraduBonus");
     for (const char* need : {"hp", "mp", "int", "happy"}) L::SetFloat(need, kNewLifeNeed);
     BarCont::hp = BarCont::mp = BarCont::_int = BarCont::happy = kNewLifeNeed;
     BarCont::st = life::kMonthPoints;
@@ -377,7 +377,8 @@ void TimeCont::PlsGradu_() {
 }
 
 void TimeCont::graducountplus() {
-    GraduateCont::EndingCount = Store("EndingCount", GraduateCont::EndingCount + 1);
+    int& endings = *life::GetFates().endingCount;
+    endings = Store("EndingCount", endings + 1);
 }
 
 void TimeCont::YesQUite() { pf::device::RequestQuit(); }

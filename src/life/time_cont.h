@@ -1,6 +1,7 @@
-// The school calendar of the home scene (object "TimeController"): month, semester, school year, rebirths
-// and vacations, the month's end, the activity hearts and their countdown, the lover's reply timer and the
-// saved clock. The statics outlive scene loads and are reloaded from the save whenever the object starts.
+// TimeCont and EventTimer, the school calendar of the home scene (object "TimeController"): month, semester,
+// school year, rebirths and vacations, the month's end, the activity hearts and their countdown, the lover's
+// reply timer and the saved clock. The statics outlive scene loads and are reloaded from the save whenever
+// the object starts.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The calendar's real-time side: the activity hearts and their refill countdown, the lover's reply timer and
-// the clock saved once a second so that the next start can subtract the time away.
+// TimeCont and EventTimer, the calendar's real-time side: the activity hearts and their refill countdown, the
+// lover's reply timer and the clock saved once a second so that the next start can subtract the time away.
 #include "companions/lover.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"

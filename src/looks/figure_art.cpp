@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "looks/look_rules.h"
+#include "looks/previews.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
-#include "shops/previews.h"
 
 namespace looks {
 namespace {

@@ -1,5 +1,6 @@
-// The hair layer of the player's figure: every physics step it shows the hair picture for the player's
-// sex, the worn hairstyle and the figure's facing. The woman-only figure has its own reduced twin.
+// Head and w_Head, the hair layer of the player's figure: every physics step it shows the hair picture for
+// the player's sex, the worn hairstyle and the figure's facing. The woman-only figure has its own reduced
+// twin.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// The lover's look in the room: the hair picture by the lover's sex, hairstyle and facing, and the outfit
-// walk by the lover's outfit and sex. Numbers mean the same looks as the player's.
+// LoverHead and LoverClothes, the lover's look in the room: the hair picture by the lover's sex, hairstyle
+// and facing, and the outfit walk by the lover's outfit and sex. Numbers mean the same looks as the player's.
 #pragma once
 
 #include <vector>
@@ -11,7 +11,7 @@ class Animator;
 class Sprite;
 }  // namespace pf
 
-// On the object "L_Head".
+// The lover's hair, on the object "L_Head".
 class LoverHead : public pf::Component {
   public:
     std::vector<const pf::Sprite*> Hair_Image_M, Hair_Image_W;
@@ -25,7 +25,7 @@ class LoverHead : public pf::Component {
     void FixedUpdate() override;
 };
 
-// On the object "L_Clothes".
+// The lover's outfit walk, on the object "L_Clothes".
 class LoverClothes : public pf::Component {
   public:
     pf::Ref<pf::Animator> Compo_anim;

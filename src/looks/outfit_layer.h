@@ -1,7 +1,7 @@
-// The outfit layer of the player's figure: an animation controller chosen by the worn outfit and the sex,
-// whose walk state follows the facing; players of some publishing channels wear their channel's costume as
-// the default outfit. Beside it: the channel state of default-outfit previews, the channel's costume icon,
-// and the woman-only figure's fixed outfit.
+// Clothes, SetChannelAnim, SetChannelIcon and w_Clothes, the outfit layer of the player's figure: an
+// animation controller chosen by the worn outfit and the sex, whose walk state follows the facing; players of
+// some publishing channels wear their channel's costume as the default outfit. Beside it: the channel state
+// of default-outfit previews, the channel's costume icon, and the woman-only figure's fixed outfit.
 #pragma once
 
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "looks/figure_art.h"
 #include "looks/look_rules.h"
+#include "looks/previews.h"
 #include "online/network_control.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
-#include "shops/previews.h"
 
 namespace {
 

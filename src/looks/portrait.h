@@ -1,5 +1,5 @@
-// Where the player sees themself outside the room: a standing portrait of the worn look, and the part of a
-// dressing-room preview that hangs behind the body.
+// WornPortrait and PreviewHairBack, where the player sees themself outside the room: a standing portrait of
+// the worn look, and the part of a dressing-room preview that hangs behind the body.
 #pragma once
 
 #include "platform/scene/component.h"

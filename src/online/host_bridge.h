@@ -1,6 +1,6 @@
-// The bridge between the game and the application that hosts it (ads, the banner, the platform login, the
-// way out), the flags the host's offers leave in the save, and tables that many screens share: rent by
-// house, the look counts, look icons and the portrait sheets.
+// WholeClass, Ads_Reward, Checkversion and GameCanvas, the bridge between the game and the application that
+// hosts it (ads, the banner, the platform login, the way out), the flags the host's offers leave in the save,
+// and tables that many screens share: rent by house, the look counts, look icons and the portrait sheets.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The game's one client of its server, and the one-second timer hub that keeps real-time work (countdowns,
-// play time, stat decay, the hourly ranking upload) going across scenes. One instance lives on the "Service"
-// object that survives scene loads.
+// NetWorkControl, the game's one client of its server, and the one-second timer hub that keeps real-time work
+// (countdowns, play time, stat decay, the hourly ranking upload) going across scenes. One instance lives on
+// the "Service" object that survives scene loads.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The announcement window ("notice"): fetches the server's announcements at most once a day, keeps them for
-// the day in the preference store and for the run in memory, and pages through them one per tap.
+// NoticeMgr, the announcement window ("notice"): fetches the server's announcements at most once a day, keeps
+// them for the day in the preference store and for the run in memory, and pages through them one per tap.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,6 @@
-// The rankings window: the top 50 of the board the player picks (wealth or graduation days, for each game
-// mode), titles and gem rewards for the first places, and once per finished weekly round the player's
-// places in it, each with a gem reward.
+// RankController and RankItem, the rankings window: the top 50 of the board the player picks (wealth or
+// graduation days, for each game mode), titles and gem rewards for the first places, and once per finished
+// weekly round the player's places in it, each with a gem reward.
 #pragma once
 
 #include <cstdint>

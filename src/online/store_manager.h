@@ -1,5 +1,6 @@
-// The home scene's store of two offers: the online reward (2 gems after an ad, or at once for owners of the
-// second member card) and gift codes, whose bundles the server activates and the game grants tool by tool.
+// StoreManager and OnlineAwardConsole, the home scene's store of two offers: the online reward (2 gems after
+// an ad, or at once for owners of the second member card) and gift codes, whose bundles the server activates
+// and the game grants tool by tool.
 #pragma once
 
 #include <functional>

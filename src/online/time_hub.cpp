@@ -1,4 +1,4 @@
-// The timer-hub half of NetWorkControl: the one-second tick, the ten-second stat decay, play time, the hourly
+// NetWorkControl's timer-hub half: the one-second tick, the ten-second stat decay, play time, the hourly
 // ranking upload, the named countdowns and the three free boosts built on them.
 #include <algorithm>
 #include <charconv>

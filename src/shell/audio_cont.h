@@ -1,5 +1,6 @@
-// The game's one sound setting (muted or on) and the home music: AudioCont mutes and unmutes the scene's
-// sources and the global volume; SoundEffect_newone plays the effect clips on its one source.
+// AudioCont and SoundEffect_newone, the game's one sound setting (muted or on) and the home music: AudioCont
+// mutes and unmutes the scene's sources and the global volume; SoundEffect_newone plays the effect clips on
+// its one source.
 #pragma once
 
 #include "platform/scene/component.h"

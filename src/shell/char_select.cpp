@@ -4,7 +4,6 @@
 
 #include "home/char_state.h"
 #include "online/network_control.h"
-#include "online/records.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"

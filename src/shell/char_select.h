@@ -1,5 +1,5 @@
-// Character creation ("char_select"): the sex and the nickname (s1_1), the intro picture (s1_2), and the
-// departure by train whose OK writes the new game (s1_5).
+// s1_1, s1_2 and s1_5, character creation ("char_select"): the sex and the nickname (s1_1), the intro picture
+// (s1_2), and the departure by train whose OK writes the new game (s1_5).
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
-// Lifetime statistics read straight from the save: classes attended, shifts worked, things bought, cars
-// parked, the best house, graduations, sudden deaths and how often each grade was reached. Every call reads
-// the save again; nothing is kept between calls.
+// GameInfoManager, lifetime statistics read straight from the save: classes attended, shifts worked, things
+// bought, cars parked, the best house, graduations, sudden deaths and how often each grade was reached. Every
+// call reads the save again; nothing is kept between calls.
 #pragma once
 
 #include <array>

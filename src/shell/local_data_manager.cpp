@@ -11,7 +11,7 @@
 #include "platform/store/pref_store.h"
 #include "settings.h"
 #include "shell/cipher.h"
-#include "shell/txt_manager.h"
+#include "shell/title_routes.h"
 
 LocalDataManager* LocalDataManager::Instance = nullptr;
 int LocalDataManager::GameDifficulty = 0;
@@ -356,19 +356,11 @@ int LocalDataManager::GameRankRound() {
     return gRankRound + 1;
 }
 
-void LocalDataManager::SetTitleList() {
-    if (!gTitleExplains.empty() || !TxtManager::Instance) return;
-    for (auto& row : TxtManager::Instance->GetTitleList()) gTitleExplains.push_back(row.explain);
-    ClearRouteCaches();
-}
+bool shell::HasTitleExplains() { return !gTitleExplains.empty(); }
 
-float LocalDataManager::KidTalentPoint(int type) {
-    int index = GetInt("love_kid_talent", -1);
-    if (index == -1 || !TxtManager::Instance) return 0;
-    const KidTalentMenu* row = TxtManager::Instance->GetTalent(index);
-    if (!row || row->talentType != type) return 0;
-    return ParseFloat(row->basePoint).value_or(0) +
-           ParseFloat(row->addPoint).value_or(0) * GetInt("love_kid_age", 1);
+void shell::KeepTitleExplains(std::vector<std::string> explains) {
+    gTitleExplains = std::move(explains);
+    ClearRouteCaches();
 }
 
 // ---- start-up

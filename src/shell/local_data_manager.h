@@ -1,6 +1,6 @@
-// The save store of the game: every value by a plain key ("hp", "gem2", "Room_N"), routed to the save slot of
-// the game mode (or kept global), written as text through the stored-value cipher. Also the game-mode state,
-// the weekly ranking round and the child-talent bonus.
+// LocalDataManager, the save store of the game: every value by a plain key ("hp", "gem2", "Room_N"), routed
+// to the save slot of the game mode (or kept global), written as text through the stored-value cipher. Also
+// the game-mode state, the weekly ranking round and the child-talent bonus.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
-// The keys that a life cannot do without, as each must read, and what the start does with one that does not:
-// it takes the key from the newest copy of the save that holds it readable, keeps the values as found in a
-// set-aside file, and tells the player once. A value that cannot be read is never written back as 0.
+// LocalDataManager, the keys that a life cannot do without, as each must read, and what the start does with
+// one that does not: it takes the key from the newest copy of the save that holds it readable, keeps the
+// values as found in a set-aside file, and tells the player once. A value that cannot be read is never
+// written back as 0.
 #include <charconv>
 #include <cstdint>
 #include <limits>

@@ -1,5 +1,6 @@
-// The logo scene (StartInitScene: three logos, then the title) and the title (StartScene: captions, the
-// difficulty buttons, the wallet load and first-run values, then character creation or home).
+// StartInitScene and StartScene, the logo scene (StartInitScene: three logos, then the title) and the title
+// (StartScene: captions, the difficulty buttons, the wallet load and first-run values, then character
+// creation or home).
 #pragma once
 
 #include <string>

@@ -223,67 +223,6 @@ void Tuto_1::NextOnce(pf::Object* control) {
     });
 }
 
-void Tuto_1::SetTxt() {
-    Point(nullptr);
-    switch (Tutorial_Scene) {
-        case 0:
-            Wallet::SaveMoney(kNewMoney);
-            Wallet::Refresh();
-            Say(StringExtensions::Format(
-                "很高兴见到你<color=#0000ff><size=85> {0}</size></color>,\n让我来介绍一下这个世界~",
-                pf::EscapeMarkup(name)));
-            break;
-        case 8:
-            Say("这里显示下一个你可以租住的房间信息和租赁要求。");
-            break;
-        case 12:
-            Say("接下来，我将介绍“服装”。\n点击物品");
-            PanelTap(false);
-            if (pf::Object* copy = LiveCopy("Btn_item")) {
-                Interactable(copy, true);
-                Point(copy);
-            }
-            break;
-        case 13:
-            Say("这里显示服装信息，你可以通过点击服装选择穿戴。\n获得的服装越多，每月租金消耗越少哦。");
-            PanelButton(true);
-            PanelFirstChild(false);
-            if (auto* img = object().Get<pf::Image>()) img->SetAlpha(kFaintImage);
-            Tutorial_Scene = 14;
-            break;
-        case 19:
-        case 21: {
-            Say(Tutorial_Scene == 19
-                    ? "身为学生，上课考试是本职。要想顺利毕业，一定要多上课啊。\n请点击 大学 按钮。"
-                    : "为了赚取学费和生活费，你需要利用业余时间兼职打工赚钱。\n请点击 打工 按钮。");
-            PanelTap(false);
-            pf::Object* copy = LiveCopy(Tutorial_Scene == 19 ? "menu_study" : "menu_parttime");
-            Interactable(copy, true);
-            NextOnce(copy);
-            Point(copy);
-            break;
-        }
-        case 20:
-        case 22: {
-            Say(Tutorial_Scene == 20
-                    ? "上课是获得成绩点的主要方式，若考试成绩为F的话，将要留级学习一年。\n请点击 返回 按钮。"
-                    : "打工是金币获取的主要途径。\n房屋等级越高，可解锁的打工种类越多，同时，考试成绩也会影响"
-                      "打工工资。\n请点击 返回 按钮。");
-            pf::Object* copy = LiveCopy("btn_back_ptj", nullptr, object().parent());
-            if (copy) copy->SetScale({1, 1});
-            NextOnce(copy);
-            Point(copy);
-            PanelTap(false);
-            break;
-        }
-        case kLastStep:
-            Say("现在,开始享受你的留学生活吧。\n一定要顺利毕业哦！");
-            break;
-        default:
-            break;
-    }
-}
-
 void Tuto_1::NEXT() {
     if (auto* audio = object().Get<pf::AudioSource>()) audio->Play();
     if (Tutorial_Scene == kLastStep) {
@@ -295,150 +234,298 @@ void Tuto_1::NEXT() {
     ++Tutorial_Scene;
 }
 
-void Tuto_1::RunStep(int step) {
-    Point(nullptr);
-    switch (step) {
-        case 0:
-            Say("这是你的属性和成绩，参加任何项目都需要<color=#0000ff><size=85>消耗属性值</size></"
-                "color>，而优异的成绩则是毕业的前提！");
-            TemplateCopy("Tutorial/NeedBar", "Top_parent");
-            break;
-        case 1:
-            Say("这里显示当前月份时间，每个月时间点为100，上课、打工、使用家具等均需要消耗时间点。");
-            TemplateCopy("Tutorial/TimeBar", "Top_parent");
-            Remove("NeedBar(Clone)");
-            break;
-        case 2:
-            Say("时间为0时将结算房租并进入下一个月，若金币不足以支付房租，将会进入强制重修并返回新生状态哦"
-                "！");
-            break;
-        case 3:
-            Say("这里显示个人基本信息，金钱不足以支付学费、房租时，金钱栏会变成红色以示提醒。");
-            if (pf::Object* copy = LiveCopy("calander", "Calander(Clone)"))
-                if (pf::Template* t = pf::Resources::FindTemplate("Tutorial/Calander"))
-                    copy->SetScale(t->root().scale());
-            Remove("TimeBar(Clone)");
-            break;
-        case 4:
-            Say("请点击头像查看个人详情。");
-            if (pf::Object* copy = LiveCopy("reportbtn", "Tutorial_Scene5")) {
-                Interactable(copy, true);
-                Point(copy);
-            }
-            PanelTap(false);
-            Remove("Calander(Clone)");
-            break;
-        case 5:
-            Say("这里显示个人详细信息，你可以查看姓名、ID、历次考试成绩等信息。");
-            if (pf::Object* report = world().Find("reportScreen"))
-                if (pf::Object* first = report->child(0)) first->SetActive(false);
-            PanelTap(true);
-            Remove("Tutorial_Scene5");
-            break;
-        case 6:
-            Say("现在，请点击 关闭 按钮，返回主界面。");
-            Point(LiveCopy("reportScreenClose", "Tutorial_Scene7"));
-            PanelTap(false);
-            break;
-        case 7:
-            Say("我们来看看你当前租住的房间吧，请点击 租房 按钮。");
-            Remove("TimeBar(Clone)");
-            Point(LiveCopy("menu_RentHouse"));
-            PanelTap(false);
-            Remove("Tutorial_Scene7");
-            break;
-        case 8:
-            Say("如果你有足够的金币，建议你签约更好的房间哦。房间等级越高，属性回复和上课效果越好哦。");
-            Interactable("btn_back_3_2", false);
-            PanelButton(true);
-            PanelImage(true);
-            break;
-        case 9:
-            Say("搬去更好的房间，还需要把家具提升到对应等级哦。请点击 家具 按钮。");
-            PanelTap(false);
-            PanelButton(false);
-            PanelImage(false);
-            PanelFirstChild(false);
-            Interactable("btn_back_3_2", false);
-            NextOnce(world().Find("Button_Furniture"));
-            Point(world().Find("Button_Furniture"));
-            break;
-        case 10:
-            Say("家具分为 卧室、客厅、浴室 "
-                "三种，点击家具可恢复属性，不同家具恢复的人物属性也不同。\n现在，请把三种家具提升到一级吧。");
-            Interactable("btn_back_3_3", false);
-            PanelButton(false);
-            PanelImage(false);
-            PanelFirstChild(true);
-            break;
-        case 11:
-            Say("非常棒！有钱的时候，一定要记得提升家具等级哦。\n现在，请点击 返回 按钮，返回主界面吧。");
-            PanelTap(false);
-            PanelImage(false);
-            Interactable("btn_back_3_3", true);
-            Point(world().Find("btn_back_3_3"));
-            break;
-        case 14: {
-            Say("现在我们来看\n“发型”");
-            PanelTap(false);
-            pf::Object* parent = world().Find("tutorial_parent");
-            if (!parent) break;
-            pf::Object* holder = parent->AddChild(std::make_unique<pf::Object>("Tutorial_Scene15"));
-            levelBtn.clear();
-            for (int i = 0; i < 3; ++i) {
-                pf::Object* copy = LiveCopy(kTabs[i], nullptr, holder);
-                levelBtn.emplace_back(copy);
-                if (!copy) continue;
-                Interactable(copy, i == HairTab);
-                if (auto* b = copy->Get<pf::Button>()) {
-                    pf::Ref<Tuto_1> self(this);
-                    b->AddListener("tab", [self, i] {
-                        if (self) self->SelectLevelBtn(i);
-                    });
-                }
-            }
-            NextOnce(levelBtn[HairTab].get());
-            Point(levelBtn[HairTab].get());
-            break;
-        }
-        case 15:
-        case 17:
-            Say(step == 15 ? "这里显示发型信息，你可以通过点击发型选择穿戴。\n发型品级越高，上课、打工等消耗"
-                             "的属性值越少。"
-                           : "保持在线，宠物每10秒会为你带来金币收益哦。\n宠物品阶越高，基础金币收益越多。");
-            PanelButton(true);
-            PanelTap(true);
-            PanelImage(true);
-            for (auto& copy : levelBtn) Interactable(copy.get(), false);
-            break;
-        case 16:
-            Say("再来看看宠物吧，独自生活怎么能离开撸宠呢？");
-            PanelTap(false);
-            if (levelBtn.size() == 3) {
-                Interactable(levelBtn[PetTab].get(), true);
-                NextOnce(levelBtn[PetTab].get());
-                Point(levelBtn[PetTab].get());
-                Interactable(levelBtn[HairTab].get(), false);
-            }
-            break;
-        case 18:
-            Say("对了，在主界面撸宠（点击）可以提升宠物等级哦，宠物等级提升后，金币收益也会增加的呢。\n请点击"
-                " 返回 按钮吧。");
-            PanelButton(false);
-            PanelImage(false);
-            Remove("tutorial_pe");
-            Interactable("btn_back", true);
-            // The dressing room's back sits in the bottom row: a copy in its place, under the lifted bubble,
-            // shows the way out the step names.
-            Point(LiveCopy("btn_back"));
-            break;
-        case kLastStep:
-            FinishTuto();
-            break;
-        default:
-            break;
-    }
+// ---- the steps
+
+// Whether a step turns a part of the panel or a control on, off, or leaves it as the step before left it.
+enum class Turn { Keep, Off, On };
+
+// One step of the tour, run by the tap that ends the step before it, or shown when the player arrives where
+// it is played. Most steps are alike: the guide's words, a bar laid over the screen or the copy of an
+// earlier step taken away, the screen's back button held back or let go, a control to tap (pointed at, or
+// copied above the panel so that it shows through), and the panel's own tap, button, image and guide. What
+// a step does beyond that is its hook.
+struct Tuto_1::Step {
+    const char* say = nullptr;
+    const char* bar = nullptr;   // a template laid over the screen's controls
+    const char* remove[2] = {};  // copies of earlier steps taken away
+    const char* back = nullptr;  // the screen's back button
+    Turn backTap = Turn::Keep;
+    const char* control = nullptr;   // what the step is about
+    bool copy = false;               // a live copy of the control above the panel, not the control
+    bool besidePanel = false;        // the copy goes beside the panel, at its own size
+    const char* copyName = nullptr;  // the copy's name, for a later step to remove it by
+    bool copyTappable = false;
+    bool nextOnTap = false;  // tapping the control ends the step
+    bool point = false;      // the hand points at the control (or its copy)
+    Turn panelTap = Turn::Keep, panelButton = Turn::Keep, panelImage = Turn::Keep, guide = Turn::Keep;
+    void (Tuto_1::*hook)(pf::Object* control) = nullptr;
+};
+
+// What each tap runs, by step. Steps 12, 13 and 19 to 22 are played where the player arrives (kArrivals).
+const Tuto_1::Step Tuto_1::kTour[] = {
+    {.say = "这是你的属性和成绩，参加任何项目都需要<color=#0000ff><size=85>消耗属性值</size></color>，"
+            "而优异的成绩则是毕业的前提！",
+     .bar = "Tutorial/NeedBar"},
+    {.say = "这里显示当前月份时间，每个月时间点为100，上课、打工、使用家具等均需要消耗时间点。",
+     .bar = "Tutorial/TimeBar",
+     .remove = {"NeedBar(Clone)"}},
+    {.say = "时间为0时将结算房租并进入下一个月，若金币不足以支付房租，将会进入强制重修并返回新生状态哦！"},
+    {.say = "这里显示个人基本信息，金钱不足以支付学费、房租时，金钱栏会变成红色以示提醒。",
+     .remove = {"TimeBar(Clone)"},
+     .control = "calander",
+     .copy = true,
+     .copyName = "Calander(Clone)",
+     .hook = &Tuto_1::FitCalendar},
+    {.say = "请点击头像查看个人详情。",
+     .remove = {"Calander(Clone)"},
+     .control = "reportbtn",
+     .copy = true,
+     .copyName = "Tutorial_Scene5",
+     .copyTappable = true,
+     .point = true,
+     .panelTap = Turn::Off},
+    {.say = "这里显示个人详细信息，你可以查看姓名、ID、历次考试成绩等信息。",
+     .remove = {"Tutorial_Scene5"},
+     .panelTap = Turn::On,
+     .hook = &Tuto_1::HideReportCard},
+    {.say = "现在，请点击 关闭 按钮，返回主界面。",
+     .control = "reportScreenClose",
+     .copy = true,
+     .copyName = "Tutorial_Scene7",
+     .point = true,
+     .panelTap = Turn::Off},
+    {.say = "我们来看看你当前租住的房间吧，请点击 租房 按钮。",
+     .remove = {"TimeBar(Clone)", "Tutorial_Scene7"},
+     .control = "menu_RentHouse",
+     .copy = true,
+     .point = true,
+     .panelTap = Turn::Off},
+    {.say = "如果你有足够的金币，建议你签约更好的房间哦。房间等级越高，属性回复和上课效果越好哦。",
+     .back = "btn_back_3_2",
+     .backTap = Turn::Off,
+     .panelButton = Turn::On,
+     .panelImage = Turn::On},
+    {.say = "搬去更好的房间，还需要把家具提升到对应等级哦。请点击 家具 按钮。",
+     .back = "btn_back_3_2",
+     .backTap = Turn::Off,
+     .control = "Button_Furniture",
+     .nextOnTap = true,
+     .point = true,
+     .panelTap = Turn::Off,
+     .panelButton = Turn::Off,
+     .panelImage = Turn::Off,
+     .guide = Turn::Off},
+    {.say = "家具分为 卧室、客厅、浴室 三种，点击家具可恢复属性，不同家具恢复的人物属性也不同。\n"
+            "现在，请把三种家具提升到一级吧。",
+     .back = "btn_back_3_3",
+     .backTap = Turn::Off,
+     .panelButton = Turn::Off,
+     .panelImage = Turn::Off,
+     .guide = Turn::On},
+    {.say = "非常棒！有钱的时候，一定要记得提升家具等级哦。\n现在，请点击 返回 按钮，返回主界面吧。",
+     .back = "btn_back_3_3",
+     .backTap = Turn::On,
+     .control = "btn_back_3_3",
+     .point = true,
+     .panelTap = Turn::Off,
+     .panelImage = Turn::Off},
+    {},
+    {},
+    {.say = "现在我们来看\n“发型”", .panelTap = Turn::Off, .hook = &Tuto_1::OpenHairTab},
+    {.say = "这里显示发型信息，你可以通过点击发型选择穿戴。\n发型品级越高，上课、打工等消耗的属性值越少。",
+     .panelTap = Turn::On,
+     .panelButton = Turn::On,
+     .panelImage = Turn::On,
+     .hook = &Tuto_1::LockTabs},
+    {.say = "再来看看宠物吧，独自生活怎么能离开撸宠呢？", .panelTap = Turn::Off, .hook = &Tuto_1::OpenPetTab},
+    {.say = "保持在线，宠物每10秒会为你带来金币收益哦。\n宠物品阶越高，基础金币收益越多。",
+     .panelTap = Turn::On,
+     .panelButton = Turn::On,
+     .panelImage = Turn::On,
+     .hook = &Tuto_1::LockTabs},
+    // The dressing room's back sits in the bottom row: a copy in its place, under the lifted bubble, shows
+    // the way out the step names.
+    {.say = "对了，在主界面撸宠（点击）可以提升宠物等级哦，宠物等级提升后，金币收益也会增加的呢。\n"
+            "请点击 返回 按钮吧。",
+     .remove = {"tutorial_pe"},
+     .back = "btn_back",
+     .backTap = Turn::On,
+     .control = "btn_back",
+     .copy = true,
+     .point = true,
+     .panelButton = Turn::Off,
+     .panelImage = Turn::Off},
+    {},
+    {},
+    {},
+    {},
+    {.hook = &Tuto_1::Finish},
+};
+
+// The classes and the jobs are toured alike: a tappable copy of their door on the home's menu, and then
+// their own back button, copied beside the panel.
+Tuto_1::Step Tuto_1::MenuDoor(const char* say, const char* door) {
+    return {.say = say,
+            .control = door,
+            .copy = true,
+            .copyTappable = true,
+            .nextOnTap = true,
+            .point = true,
+            .panelTap = Turn::Off};
 }
+
+Tuto_1::Step Tuto_1::WayBack(const char* say) {
+    return {.say = say,
+            .control = "btn_back_ptj",
+            .copy = true,
+            .besidePanel = true,
+            .nextOnTap = true,
+            .point = true,
+            .panelTap = Turn::Off};
+}
+
+// What the panel shows when it is put up in a scene, by the step the tour stands at: the greeting at home,
+// the house agent, the dressing room, the classes and the jobs, and the last words back home.
+const Tuto_1::Step Tuto_1::kArrivals[] = {
+    {.hook = &Tuto_1::Greet},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {.say = "这里显示下一个你可以租住的房间信息和租赁要求。"},
+    {},
+    {},
+    {},
+    {.say = "接下来，我将介绍“服装”。\n点击物品",
+     .control = "Btn_item",
+     .copy = true,
+     .copyTappable = true,
+     .point = true,
+     .panelTap = Turn::Off},
+    {.say = "这里显示服装信息，你可以通过点击服装选择穿戴。\n获得的服装越多，每月租金消耗越少哦。",
+     .panelButton = Turn::On,
+     .guide = Turn::Off,
+     .hook = &Tuto_1::FadeForWardrobe},
+    {},
+    {},
+    {},
+    {},
+    {},
+    MenuDoor("身为学生，上课考试是本职。要想顺利毕业，一定要多上课啊。\n请点击 大学 按钮。", "menu_study"),
+    WayBack("上课是获得成绩点的主要方式，若考试成绩为F的话，将要留级学习一年。\n请点击 返回 按钮。"),
+    MenuDoor("为了赚取学费和生活费，你需要利用业余时间兼职打工赚钱。\n请点击 打工 按钮。", "menu_parttime"),
+    WayBack(
+        "打工是金币获取的主要途径。\n房屋等级越高，可解锁的打工种类越多，同时，考试成绩也会影响打工工资。\n"
+        "请点击 返回 按钮。"),
+    {.say = "现在,开始享受你的留学生活吧。\n一定要顺利毕业哦！"},
+};
+
+void Tuto_1::SetTxt() {
+    static_assert(std::size(kArrivals) == kLastStep + 1, "a row for every step");
+    if (Tutorial_Scene < 0 || Tutorial_Scene > kLastStep) return Point(nullptr);
+    Play(kArrivals[Tutorial_Scene]);
+}
+
+void Tuto_1::RunStep(int step) {
+    static_assert(std::size(kTour) == kLastStep + 1, "a row for every step");
+    if (step < 0 || step > kLastStep) return Point(nullptr);
+    Play(kTour[step]);
+}
+
+pf::Object* Tuto_1::StepControl(const Step& row) {
+    if (!row.control) return nullptr;
+    if (!row.copy) return world().Find(row.control);
+    pf::Object* copy = LiveCopy(row.control, row.copyName, row.besidePanel ? object().parent() : nullptr);
+    if (copy && row.besidePanel) copy->SetScale({1, 1});
+    return copy;
+}
+
+void Tuto_1::Play(const Step& row) {
+    Point(nullptr);
+    if (row.say) Say(row.say);
+    if (row.back) Interactable(row.back, row.backTap == Turn::On);
+    for (const char* copy : row.remove)
+        if (copy) Remove(copy);
+    if (row.bar) TemplateCopy(row.bar, "Top_parent");
+    pf::Object* control = StepControl(row);
+    if (row.copyTappable) Interactable(control, true);
+    if (row.nextOnTap) NextOnce(control);
+    if (row.point) Point(control);
+    for (auto [turn, part] : {std::pair{row.panelTap, &Tuto_1::PanelTap},
+                              {row.panelButton, &Tuto_1::PanelButton},
+                              {row.panelImage, &Tuto_1::PanelImage},
+                              {row.guide, &Tuto_1::PanelFirstChild}})
+        if (turn != Turn::Keep) (this->*part)(turn == Turn::On);
+    if (row.hook) (this->*row.hook)(control);
+}
+
+// ---- what some steps do beyond their row
+
+// A new life starts with its pocket money, and the guide greets the player by name.
+void Tuto_1::Greet(pf::Object*) {
+    Wallet::SaveMoney(kNewMoney);
+    Wallet::Refresh();
+    Say(StringExtensions::Format(
+        "很高兴见到你<color=#0000ff><size=85> {0}</size></color>,\n让我来介绍一下这个世界~",
+        pf::EscapeMarkup(name)));
+}
+
+// The wardrobe shows through the faded panel; the hair tab's step follows.
+void Tuto_1::FadeForWardrobe(pf::Object*) {
+    if (auto* img = object().Get<pf::Image>()) img->SetAlpha(kFaintImage);
+    Tutorial_Scene = 14;
+}
+
+// The calendar's copy takes the size the tour's own calendar was drawn for.
+void Tuto_1::FitCalendar(pf::Object* copy) {
+    if (!copy) return;
+    if (pf::Template* t = pf::Resources::FindTemplate("Tutorial/Calander")) copy->SetScale(t->root().scale());
+}
+
+// The report's first card stands aside while the guide talks about the page.
+void Tuto_1::HideReportCard(pf::Object*) {
+    if (pf::Object* report = world().Find("reportScreen"))
+        if (pf::Object* first = report->child(0)) first->SetActive(false);
+}
+
+// The dressing room's three tabs, copied above the panel; only the hair tab can be tapped, and ends the step.
+void Tuto_1::OpenHairTab(pf::Object*) {
+    pf::Object* parent = world().Find("tutorial_parent");
+    if (!parent) return;
+    pf::Object* holder = parent->AddChild(std::make_unique<pf::Object>("Tutorial_Scene15"));
+    levelBtn.clear();
+    for (int i = 0; i < 3; ++i) {
+        pf::Object* copy = LiveCopy(kTabs[i], nullptr, holder);
+        levelBtn.emplace_back(copy);
+        if (!copy) continue;
+        Interactable(copy, i == HairTab);
+        if (auto* b = copy->Get<pf::Button>()) {
+            pf::Ref<Tuto_1> self(this);
+            b->AddListener("tab", [self, i] {
+                if (self) self->SelectLevelBtn(i);
+            });
+        }
+    }
+    NextOnce(levelBtn[HairTab].get());
+    Point(levelBtn[HairTab].get());
+}
+
+void Tuto_1::LockTabs(pf::Object*) {
+    for (auto& copy : levelBtn) Interactable(copy.get(), false);
+}
+
+void Tuto_1::OpenPetTab(pf::Object*) {
+    if (levelBtn.size() != 3) return;
+    Interactable(levelBtn[PetTab].get(), true);
+    NextOnce(levelBtn[PetTab].get());
+    Point(levelBtn[PetTab].get());
+    Interactable(levelBtn[HairTab].get(), false);
+}
+
+void Tuto_1::Finish(pf::Object*) { FinishTuto(); }
 
 void Tuto_1::FinishTuto() {
     CallOn(world(), "ButtonAud", "Success");

@@ -1,6 +1,7 @@
-// The first tour: a panel over each scene that talks the new player through the home, the house agent and
-// the furniture shop, the dressing room, the classes and the jobs, one step at a time, and ends with a
-// present of 200 gems. Its step counter lives for the run only; whether it is over is saved.
+// TutorialCont, Tuto_1, tutoArrow_UPDOWN and deleteself2, the first tour: a panel over each scene that talks
+// the new player through the home, the house agent and the furniture shop, the dressing room, the classes and
+// the jobs, one step at a time, and ends with a present of 200 gems. Its step counter lives for the run only;
+// whether it is over is saved.
 #pragma once
 
 #include <memory>
@@ -63,7 +64,25 @@ class Tuto_1 : public pf::Component {
                                                       "window_talk"};
 
   private:
+    struct Step;
+    static const Step kTour[], kArrivals[];  // what a tap runs, and what arriving in a scene shows
+
+    static Step MenuDoor(const char* say, const char* door);
+    static Step WayBack(const char* say);
+
     void RunStep(int step);
+    void Play(const Step& row);
+    // What the step is about: the control itself, a live copy of it, or none.
+    pf::Object* StepControl(const Step& row);
+    // What some steps do beyond what their row says.
+    void Greet(pf::Object*);
+    void FadeForWardrobe(pf::Object*);
+    void FitCalendar(pf::Object* copy);
+    void HideReportCard(pf::Object*);
+    void OpenHairTab(pf::Object*);
+    void LockTabs(pf::Object*);
+    void OpenPetTab(pf::Object*);
+    void Finish(pf::Object*);
     void Say(const std::string& text);
     void SetHomeControls(bool on);
     // The panel's own tap, image and first child.

@@ -1,4 +1,4 @@
-// A label's text by key: when the label is created it shows the text of that key.
+// TxtKey, a label's text by key: when the label is created it shows the text of that key.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
-// The text and table service: keyed texts by "file-key", the translation table, the banned words, and the
-// data tables (items, achievements, endings, cars, lover talk, child talents, events) by id. Loaded once at
-// start.
+// TxtManager, the text and table service: keyed texts by "file-key", the translation table, the banned words,
+// and the data tables (items, achievements, endings, cars, lover talk, child talents, events) by id. Loaded
+// once at start.
 #pragma once
 
 #include <map>

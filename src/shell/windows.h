@@ -1,6 +1,8 @@
-// The home scene's windows: the one back button (BackBtn) that closes the window that registered last
-// (BackbtnManager on each window), the exit key (BossBackbtnManager), and the small window components used
-// all over the game: toasts, the reward tip, self-destroying effects and close buttons.
+// BackBtn, BackbtnManager and BossBackbtnManager, the home scene's windows: the one back button (BackBtn)
+// that closes the window that registered last (BackbtnManager on each window), the exit key
+// (BossBackbtnManager), and the small window components used all over the game (CloseTipSlef, MoneyTip0,
+// CoinDestory, ParticleDestory, CloseSelf, Deleteself, EventPopup, SetItems, nonsleep, Confrim_screen and
+// Char_select_backmanager): toasts, the reward tip, self-destroying effects and close buttons.
 #pragma once
 
 #include <functional>
@@ -15,6 +17,7 @@ class Image;
 class Label;
 }  // namespace pf
 
+// The one back button of the home: it closes the window that registered last.
 class BackBtn : public pf::Component {
   public:
     pf::Ref<pf::Object> ThisWindow;
@@ -27,11 +30,13 @@ class BackBtn : public pf::Component {
     void Serve(pf::Object* window);
 };
 
+// On each window of the home: the open window registers with the back button.
 class BackbtnManager : public pf::Component {
   public:
     void FixedUpdate() override;
 };
 
+// The exit key: Escape or Space at home asks the host to leave the game.
 class BossBackbtnManager : public pf::Component {
   public:
     pf::Ref<pf::Object> Window;
@@ -52,6 +57,7 @@ class CloseTipSlef : public pf::Component {
     void CloseLater();
 };
 
+// The reward tip: a money or gem icon and the amount.
 class MoneyTip0 : public pf::Component {
   public:
     pf::Ref<pf::Image> icon_money;
@@ -61,23 +67,28 @@ class MoneyTip0 : public pf::Component {
     void SetTxt(const std::string& text);
 };
 
+// A coin effect that removes itself after `time` seconds.
 class CoinDestory : public pf::Component {
   public:
     float time = 2;
     void Start() override;
 };
 
+// A particle effect that removes itself after a short while.
 class ParticleDestory : public pf::Component {
   public:
     void Start() override;
 };
 
+// A close button: it removes its window, or only hides it when DontDeleObj is set.
 class CloseSelf : public pf::Component {
   public:
     bool DontDeleObj = false;
     void Click();
 };
 
+// The handlers of the small popups that remove themselves: a plain close, one with the click sound, the
+// mother's help and the package notice.
 class Deleteself : public pf::Component {
   public:
     void DeleteSelf();
@@ -86,6 +97,7 @@ class Deleteself : public pf::Component {
     void PackageNoticeDelete();
 };
 
+// The news popup at home: shown on the first home visit of a run until the player asks for no more.
 class EventPopup : public pf::Component {
   public:
     static int nomorepop_c;
@@ -104,6 +116,7 @@ class EventPopup : public pf::Component {
     bool settled_ = false;
 };
 
+// Puts a copy of one of its templates, picked at random, at its own place.
 class SetItems : public pf::Component {
   public:
     static int Setitemrandom;
@@ -112,6 +125,7 @@ class SetItems : public pf::Component {
     void Start() override;
 };
 
+// Keeps the screen on while its scene is shown.
 class nonsleep : public pf::Component {
   public:
     void Start() override;

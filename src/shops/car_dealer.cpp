@@ -1,6 +1,7 @@
 #include "shops/car_dealer.h"
 
 #include "cashshop/cash_cont_state.h"
+#include "home/car_rules.h"
 #include "home/cars.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -15,7 +16,6 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/car_rent.h"
-#include "shops/car_rules.h"
 #include "shops/checkout.h"
 #include "town/town_scene.h"
 

@@ -1,5 +1,6 @@
-// The car dealer (panel "3-4" of the town): the car cards and their buttons, the car park of twenty stalls
-// bought one at a time, and the parked cars' actions (use one, rent one out for ten minutes).
+// s3_4, SetCarInfo and ConfirmBuyCarPanel, the car dealer (panel "3-4" of the town): the car cards and their
+// buttons, the car park of twenty stalls bought one at a time, and the parked cars' actions (use one, rent
+// one out for ten minutes).
 #pragma once
 
 #include <functional>

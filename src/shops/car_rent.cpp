@@ -1,6 +1,7 @@
 #include "shops/car_rent.h"
 #include "town/town_scene.h"
 
+#include "home/car_rules.h"
 #include "life/bar_cont.h"
 #include "platform/device.h"
 #include "platform/scene/registry.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/label.h"
 #include "shell/wallet.h"
 #include "shops/car_dealer.h"
-#include "shops/car_rules.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The rent row over a car rented out: the minutes since it left and, once ten are over, the collect button;
-// and the notice of a collected rent.
+// RentTime and RentGetGoldTip, the rent row over a car rented out: the minutes since it left and, once ten
+// are over, the collect button; and the notice of a collected rent.
 #pragma once
 
 #include <cstdint>

@@ -1,23 +1,61 @@
 #include "shops/catalogue.h"
 
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "platform/faults.h"
+#include "platform/scene/resources.h"
+#include "shell/local_data_manager.h"
+
 namespace catalogue {
 namespace {
 
-// Money prices rise every three outfits; 40 and 41 share the last step.
-constexpr std::array<int, 14> kOutfitSteps = {30'000,    50'000,    70'000,    100'000,   150'000,
-                                              300'000,   500'000,   700'000,   1'000'000, 1'500'000,
-                                              3'000'000, 5'000'000, 7'000'000, 10'000'000};
-constexpr int kFirstGemOutfit = 42;
-constexpr std::array<int, 8> kOutfitGems = {60, 120, 180, 120, 120, 120, 60, 60};
+// The item table holds each outfit's and hairstyle's price once for the shops' cards and for the purchase:
+// the n-th row of a kind for the man is item n, and a woman's row costs what his does.
+constexpr const char* kItemTable = "tables/item";
+constexpr const char* kOutfitKind = "服饰";
+constexpr const char* kHairKind = "发型";
+constexpr int kGemCurrency = 1;
 
-// Hairstyles 0 .. 32 rise every three; 33 stands alone; 34 .. 41 cost gems.
-constexpr std::array<int, 11> kHairSteps = {50'000,    100'000,   200'000,   400'000,   600'000,  800'000,
-                                            1'000'000, 1'200'000, 1'400'000, 1'600'000, 1'800'000};
-constexpr int kSingleHair = 33;
-constexpr int kSingleHairPrice = 2'000'000;
-constexpr std::array<int, 8> kHairGems = {40, 80, 120, 120, 120, 120, 120, 120};
+// A cell as a whole number, written as a number or as text; 0 when it is neither.
+int Whole(const nlohmann::json& row, const char* column) {
+    auto it = row.find(column);
+    if (it == row.end()) return 0;
+    if (it->is_number_integer()) return it->get<int>();
+    if (it->is_string()) return LocalDataManager::ParseInt(it->get<std::string>()).value_or(0);
+    return 0;
+}
 
-constexpr int kPerStep = 3;
+std::vector<Price> ReadShelf(const char* kind) {
+    std::vector<Price> shelf;
+    const pf::TextAsset* asset = pf::Resources::GetText(kItemTable);
+    if (!asset) return shelf;
+    auto rows = nlohmann::json::parse(asset->text(), nullptr, false);
+    if (!rows.is_array()) {
+        pf::Fault(std::string(kItemTable) + ": not a list of items");
+        return shelf;
+    }
+    for (const auto& row : rows) {
+        if (!row.is_object() || !row.contains("ItemType") || row["ItemType"] != kind ||
+            Whole(row, "sex") != 0)
+            continue;
+        const int amount = Whole(row, "money");
+        if (Whole(row, "moneyType") == kGemCurrency)
+            shelf.push_back({0, amount});
+        else
+            shelf.push_back({amount, 0});
+    }
+    return shelf;
+}
+
+// A kind's prices, read when first asked for (and again while the table cannot be read).
+Price OnShelf(const char* kind, std::vector<Price>& shelf, int item) {
+    if (shelf.empty()) shelf = ReadShelf(kind);
+    if (item < 0 || item >= static_cast<int>(shelf.size())) return {};
+    return shelf[item];
+}
 
 }  // namespace
 
@@ -52,16 +90,13 @@ const std::array<PetEntry, kPets> kPetShop = {{
 }};
 
 Price Outfit(int outfit) {
-    if (outfit <= 0 || outfit >= kOutfits) return {};
-    if (outfit >= kFirstGemOutfit) return {0, kOutfitGems[outfit - kFirstGemOutfit]};
-    return {kOutfitSteps[(outfit - 1) / kPerStep], 0};
+    static std::vector<Price> shelf;
+    return OnShelf(kOutfitKind, shelf, outfit);
 }
 
 Price Hairstyle(int hairstyle) {
-    if (hairstyle < 0 || hairstyle >= kHairstyles) return {};
-    if (hairstyle > kSingleHair) return {0, kHairGems[hairstyle - kSingleHair - 1]};
-    if (hairstyle == kSingleHair) return {kSingleHairPrice, 0};
-    return {kHairSteps[hairstyle / kPerStep], 0};
+    static std::vector<Price> shelf;
+    return OnShelf(kHairKind, shelf, hairstyle);
 }
 
 Price Pet(int pet) {

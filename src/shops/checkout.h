@@ -1,6 +1,6 @@
-// The pet shop's controller (panel "3-7") and the town's one checkout: every purchase of the town scene is
-// paid through its Yes and recorded by its commit. The pending purchase and the purchase counters live in its
-// statics.
+// s3_7 and Real_Buy_Yes, the pet shop's controller (panel "3-7") and the town's one checkout: every purchase
+// of the town scene is paid through its Yes and recorded by its commit. The pending purchase and the purchase
+// counters live in its statics.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
-// The clothes shop (panel "3-5" of the town): fifty outfits for each sex on scrolling cards, a figure in the
-// worn looks that tries on the outfit picked, and its Buy; the checkout pays and this screen records.
+// s3_5 and SetClothseInfo, the clothes shop (panel "3-5" of the town): fifty outfits for each sex on
+// scrolling cards, a figure in the worn looks that tries on the outfit picked, and its Buy; the checkout pays
+// and this screen records.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
-// The hair salon (panel "3-6" of the town): forty-two hairstyles for each sex on scrolling cards, the figure
-// in the worn looks that tries on the style picked, and its Buy, which also turns away the style worn now.
+// s3_6, SetHairInfo and hairText, the hair salon (panel "3-6" of the town): forty-two hairstyles for each sex
+// on scrolling cards, the figure in the worn looks that tries on the style picked, and its Buy, which also
+// turns away the style worn now.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,6 @@
+// PendingPrice: the Buy button of a wardrobe shop says what the pending purchase costs ("购买 350,000G"), and
+// only "购买" when nothing is pending, so a player sees the price before the confirm panel.
 #pragma once
-// The Buy button of a wardrobe shop says what the pending purchase costs ("购买 350,000G"), and only "购买"
-// when nothing is pending, so a player sees the price before the confirm panel.
 #include <cstdint>
 #include <string>
 

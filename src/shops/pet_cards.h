@@ -1,4 +1,5 @@
-// The pet shop's card list: each card's title and what its pet earns, written once when the list starts.
+// SetPetInfo, the pet shop's card list: each card's title and what its pet earns, written once when the list
+// starts.
 #pragma once
 
 #include "platform/scene/component.h"

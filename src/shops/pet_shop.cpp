@@ -1,9 +1,10 @@
-// The pet shop's own half of the checkout's controller: its set-up, the 27 pet cards, the reset and the
+// s3_7, the pet shop's own half of the checkout's controller: its set-up, the 27 pet cards, the reset and the
 // commit of a pet bought.
 #include "cashshop/cash_cont.h"
 #include "companions/pet.h"
-#include "endings/sudden_death_cont.h"
+#include "life/fates.h"
 #include "life/fee_cont.h"
+#include "looks/previews.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
@@ -13,7 +14,6 @@
 #include "shell/wallet.h"
 #include "shops/catalogue.h"
 #include "shops/checkout.h"
-#include "shops/previews.h"
 #include "shops/wardrobe.h"
 #include "town/dressing_room.h"
 #include "town/town_scene.h"
@@ -51,10 +51,11 @@ void s3_7::SetUpPetShop() {
     Pet::Pet_N = L::GetInt("Pet_N");
     PetBuyOK = L::GetInt("PetBuyOK");
     if (shop) wardrobe::Show(shop->pet_load, true);
-    SuddenDeathCont::Death_Count = L::GetInt("Death_Count");
+    int& deaths = *life::GetFates().deathCount;
+    deaths = L::GetInt("Death_Count");
     for (const auto& card : pet_ending_lock) wardrobe::SetInteractable(card, false);
-    for (int k = 0; k < catalogue::kDeathPets && SuddenDeathCont::Death_Count >= 0; ++k) {
-        if (catalogue::kDeathsPerPet * k > SuddenDeathCont::Death_Count) break;
+    for (int k = 0; k < catalogue::kDeathPets && deaths >= 0; ++k) {
+        if (catalogue::kDeathsPerPet * k > deaths) break;
         if (k < static_cast<int>(pet_ending_lock.size())) wardrobe::SetInteractable(pet_ending_lock[k], true);
         if (k >= 1 && k - 1 < static_cast<int>(pet_stamp.size())) wardrobe::Show(pet_stamp[k - 1], false);
     }

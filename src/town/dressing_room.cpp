@@ -7,6 +7,7 @@
 #include "life/fee_cont.h"
 #include "looks/head.h"
 #include "looks/outfit_layer.h"
+#include "looks/previews.h"
 #include "online/host_bridge.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -21,7 +22,6 @@
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
-#include "shops/previews.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

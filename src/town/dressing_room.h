@@ -1,5 +1,6 @@
-// The dressing room (panel "1-4"): every outfit, hairstyle and pet with its rarity, the owned ones to preview
-// and wear, and the passive effect that comes with them. It also builds the item rows the item tip reads.
+// s1_4, the dressing room (panel "1-4"): every outfit, hairstyle and pet with its rarity, the owned ones to
+// preview and wear, and the passive effect that comes with them. It also builds the item rows the item tip
+// reads.
 #pragma once
 
 #include <array>

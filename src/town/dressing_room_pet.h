@@ -1,5 +1,5 @@
-// The dressing room's pet page: each pet's level, its experience within the level and what it pays, filled
-// once per visit from what the pets' own code stored.
+// s1_4_pet, the dressing room's pet page: each pet's level, its experience within the level and what it pays,
+// filled once per visit from what the pets' own code stored.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// The furniture shop (panel "3-3"): the three tiers of the bed, kitchen and bath lines that the current house
-// sells, bought in order, one at a time, for money.
+// s3_3, the furniture shop (panel "3-3"): the three tiers of the bed, kitchen and bath lines that the current
+// house sells, bought in order, one at a time, for money.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The house agent (panel "3-2"): shows one house at a time and moves the player up to the next, free of
+// s3_2, the house agent (panel "3-2"): shows one house at a time and moves the player up to the next, free of
 // charge, once all nine furniture tiers of the current house are owned.
 #pragma once
 

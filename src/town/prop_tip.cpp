@@ -1,5 +1,5 @@
-// The shop scene's item tip: the name, rarity and effect of one outfit, hairstyle or pet, read from the
-// dressing room's item rows, which every shop panel of the scene shares.
+// scene_controll, the shop scene's item tip: the name, rarity and effect of one outfit, hairstyle or pet,
+// read from the dressing room's item rows, which every shop panel of the scene shares.
 #include <string>
 
 #include "companions/pet_income.h"

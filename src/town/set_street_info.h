@@ -1,4 +1,5 @@
-// The entry prices of the four outing venues on the place list: 50,000 for each level a venue has reached.
+// SetStreetInfo, the entry prices of the four outing venues on the place list: 50,000 for each level a venue
+// has reached.
 #pragma once
 
 #include "platform/scene/component.h"

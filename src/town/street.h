@@ -1,5 +1,5 @@
-// The town street (panel "3-1"): the six shopfronts. Each loads what its shop needs from the save and puts
-// the worn look or the current pet into the shop's preview before showing it.
+// s3_1, the town street (panel "3-1"): the six shopfronts. Each loads what its shop needs from the save and
+// puts the worn look or the current pet into the shop's preview before showing it.
 #pragma once
 
 #include "platform/scene/component.h"

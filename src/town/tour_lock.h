@@ -1,6 +1,6 @@
-// A way out that the first tour keeps shut: its button takes no tap while the tour runs, so the tour's own
-// path (the tabs and back buttons it points at) is the only one, and it opens the moment the tour ends or
-// is skipped.
+// TourLock, a way out that the first tour keeps shut: its button takes no tap while the tour runs, so the
+// tour's own path (the tabs and back buttons it points at) is the only one, and it opens the moment the tour
+// ends or is skipped.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -19,6 +19,7 @@
 #include "looks/look_rules.h"
 #include "looks/lover_look.h"
 #include "looks/outfit_layer.h"
+#include "looks/previews.h"
 #include "platform/app.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
@@ -29,7 +30,6 @@
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
-#include "shops/previews.h"
 #include "support/game_test.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "activities/activity_scene.h"
 #include "endings/albums.h"
-#include "endings/death_table.h"
 #include "endings/ending_table.h"
 #include "endings/graduate_cont.h"
 #include "endings/photo_album.h"
 #include "endings/rebirth.h"
 #include "endings/sudden_death_cont.h"
+#include "home/death_table.h"
 #include "home/home_hub.h"
 #include "life/bar_cont.h"
 #include "life/report_cont.h"

@@ -1,8 +1,8 @@
 // The room itself: the reset to the first house, the bonus creature's reward, and the talk bubble's prompt
 // and portrait.
 #include "companions/pet_income.h"
-#include "endings/death_table.h"
 #include "home/clicker.h"
+#include "home/death_table.h"
 #include "home/house_tables.h"
 #include "home/talking_text.h"
 #include "home/walker.h"

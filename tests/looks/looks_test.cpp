@@ -19,6 +19,7 @@
 #include "looks/lover_look.h"
 #include "looks/outfit_layer.h"
 #include "looks/portrait.h"
+#include "looks/previews.h"
 #include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/app.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
-#include "shops/previews.h"
 #include "town/dressing_room.h"
 
 namespace {

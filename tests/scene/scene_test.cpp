@@ -300,6 +300,63 @@ TEST_F(SceneTest, RepeatsAndStylesWriteFamiliesOnce) {
     EXPECT_EQ(list->child(6)->Get<pf::Label>()->text(), "乙·{0}");  // format braces stay as written
 }
 
+// A shop's cards: the rows of one kind numbered among themselves, a badge looked up by rarity, a part only
+// some rows have, and a price with its thousands grouped.
+TEST_F(SceneTest, ARepeatKeepsTheRowsItsTestsPassAndNumbersThoseAlone) {
+    Load(R"x(<scene><object name="list">
+      <repeat cols="kind level money" rows="hat S 0; coat A 30000; hat D 1500000; hat A 12">
+        <repeat where="kind=hat"><object name="card{kind_index}_{level}">
+          <repeat cols="rarity badge" rows="S gold; A pink; D grey" where="rarity={level}">
+            <object name="badge"><Label text="{badge}"/></object>
+          </repeat>
+          <repeat where="money!=0"><object name="price"><Label text="{money:n0}·{0:n0}"/></object></repeat>
+          <repeat where="money=0"><Probe tag="free"/></repeat>
+        </object></repeat>
+      </repeat>
+    </object></scene>)x");
+    Object* list = world.Find("list");
+    ASSERT_EQ(list->childCount(), 3u);
+    struct Card {
+        const char* name;
+        const char* badge;
+        const char* price;  // null: the card has none
+        bool free;
+    };
+    const Card cards[] = {{"card0_S", "gold", nullptr, true},
+                          {"card2_D", "grey", "1,500,000·{0:n0}", false},
+                          {"card3_A", "pink", "12·{0:n0}", false}};
+    for (size_t i = 0; i < std::size(cards); ++i) {
+        Object* card = list->child(i);
+        const Card& want = cards[i];
+        EXPECT_EQ(card->name(), want.name);
+        EXPECT_EQ(card->FindChild("badge")->Get<pf::Label>()->text(), want.badge) << want.name;
+        Object* price = card->FindChild("price");
+        ASSERT_EQ(price != nullptr, want.price != nullptr) << want.name;
+        if (price) {
+            EXPECT_EQ(price->Get<pf::Label>()->text(), want.price);
+        }
+        EXPECT_EQ(card->Get<Probe>() != nullptr, want.free) << want.name;
+    }
+}
+
+TEST_F(SceneTest, ATableRowIsNumberedAfterItsTestAndAComponentNeedsAnObject) {
+    Load(R"x(<scene><object name="list">
+      <repeat cols="kind n" rows="hat 1; coat 2; hat 3" where="kind=coat"><object name="c{kind_index}_{n}"/></repeat>
+      <repeat var="w" values="a|b|c" where="w!=b"><object name="w{w_index}{w}"/></repeat>
+    </object></scene>)x");
+    Object* list = world.Find("list");
+    ASSERT_EQ(list->childCount(), 3u);
+    EXPECT_EQ(list->child(0)->name(), "c0_2");
+    EXPECT_EQ(list->child(2)->name(), "w1c");
+    pf::ClearFaults();
+    pf::LoadedScene scene;
+    pf::LoadSceneText("<scene>\n<repeat where=\"\"><Probe/></repeat></scene>", "loose.xml", scene);
+    ASSERT_EQ(pf::Faults().size(), 1u);
+    EXPECT_NE(pf::Faults()[0].find("loose.xml:2: a component in a repeat needs an object around it"),
+              std::string::npos)
+        << pf::Faults()[0];
+}
+
 // Each broken line names its file and line, and the rest of the file still loads.
 TEST_F(SceneTest, MisspeltNamesAreErrorsWithFileAndLine) {
     struct Case {

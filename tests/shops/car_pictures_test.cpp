@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "home/car_rules.h"
 #include "platform/assets.h"
 #include "platform/picture/library.h"
-#include "shops/car_rules.h"
 #include "support/pixels.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "life/fee_cont.h"
 #include "looks/head.h"
 #include "looks/outfit_layer.h"
+#include "looks/previews.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animator.h"
@@ -15,13 +16,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
+#include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/catalogue.h"
 #include "shops/checkout.h"
 #include "shops/clothes_shop.h"
 #include "shops/hair_salon.h"
 #include "shops/pending_price.h"
-#include "shops/previews.h"
 #include "support/game_test.h"
 #include "town/dressing_room.h"
 
@@ -102,6 +103,40 @@ TEST(Catalogue, EveryPriceIsTheItemTablesPriceInItsCurrency) {
             check(t.GetItemByType(2, p), catalogue::Pet(p), "pet " + std::to_string(p));
     EXPECT_EQ(previews::HairstyleRow(36, 1), 77) << "a woman's hairstyle reads her own row, 2041 + i";
     EXPECT_EQ(previews::HairstyleRow(41, 1), 2201);
+}
+
+// The cards and the purchase read one table: every card shows the price Buy asks, in its currency, and the
+// outfit for nothing shows none.
+TEST_F(WardrobeTest, EveryShopCardShowsTheCataloguesPriceInItsCurrency) {
+    struct Shop {
+        const char* handler;
+        const char* list;  // the man's list; the woman's ends in "woman"
+        int items;
+        catalogue::Price (*price)(int);
+    };
+    const Shop shops[] = {{"clothes_shop", "3-5/clo_", catalogue::kOutfits, catalogue::Outfit},
+                          {"hair_shop", "3-6/panel_", catalogue::kHairstyles, catalogue::Hairstyle}};
+    for (const Shop& shop : shops) {
+        for (int sex : {0, 1}) {
+            OpenShop(shop.handler, sex, 0);
+            const std::string list = shop.list + std::string(sex ? "woman" : "man") + "/list/";
+            ASSERT_NE(Find(list + std::to_string(shop.items - 1)), nullptr) << list << ": one card per item";
+            EXPECT_EQ(Find(list + std::to_string(shop.items)), nullptr) << list << ": and no more";
+            for (int n = 0; n < shop.items; ++n) {
+                const std::string card = list + std::to_string(n);
+                const catalogue::Price p = shop.price(n);
+                pf::Object* price = Find(card + "/price");
+                ASSERT_EQ(price != nullptr, p.money || p.gems) << card;
+                if (!price) continue;
+                EXPECT_EQ(Find(card + "/price/text")->Get<pf::Label>()->text(),
+                          StringExtensions::Format("{0:n0}", p.gems ? p.gems : p.money))
+                    << card;
+                EXPECT_EQ(Find(card + "/price/icon")->Get<pf::Image>()->sprite(),
+                          pf::Resources::GetSprite(p.gems ? "emoji/💎" : "emoji/🪙"))
+                    << card;
+            }
+        }
+    }
 }
 
 TEST_F(WardrobeTest, NoPetIsNinetyNineOrAHundredAndResetShowsNothingThen) {

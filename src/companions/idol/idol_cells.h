@@ -1,5 +1,6 @@
-// The two kinds of cell the idol window fills from its tables: a stage costume of the wardrobe
-// (IdolClothesItem, template "idolClothes") and an item of the merchant (IdolShopItem, "idolShopItem").
+// IdolClothesItem and IdolShopItem, the two kinds of cell the idol window fills from its tables: a stage
+// costume of the wardrobe (IdolClothesItem, template "idolClothes") and an item of the merchant
+// (IdolShopItem, "idolShopItem").
 #pragma once
 
 #include <array>

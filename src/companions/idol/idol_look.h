@@ -1,5 +1,5 @@
-// The idol's costumed figure: the layered figure of a character look dressed in its stage costume, in the
-// eight portrait frames every look has (two for each facing: front, left, right, back).
+// IdolLook, the idol's costumed figure: the layered figure of a character look dressed in its stage costume,
+// in the eight portrait frames every look has (two for each facing: front, left, right, back).
 #pragma once
 
 #include "platform/scene/component.h"

@@ -1,6 +1,6 @@
-// The idol career's window over the home screen ("newui/rail/idol"): the idol's profile, the stage-costume
-// wardrobe, the activity board with its five paid activities and the 15-minute rest, the energy refill for
-// gems and the merchant who sometimes turns up on the way out.
+// IdolMgr and IdolScene, the idol career's window over the home screen ("newui/rail/idol"): the idol's
+// profile, the stage-costume wardrobe, the activity board with its five paid activities and the 15-minute
+// rest, the energy refill for gems and the merchant who sometimes turns up on the way out.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
-// The animated scenes of four idol activities: the album sale, the first pitch at a ball game, the radio
-// interview and the signing event. Each shows the idol (plain, or in the worn stage costume) and sets its
-// crowd moving once when it starts; the idol window times the activity and removes the scene with itself.
+// IdolAlbumMgr, IdolPitch, IdolRadioMgr and IdolFansMeetingMgr, the animated scenes of four idol activities:
+// the album sale, the first pitch at a ball game, the radio interview and the signing event. Each shows the
+// idol (plain, or in the worn stage costume) and sets its crowd moving once when it starts; the idol window
+// times the activity and removes the scene with itself.
 #pragma once
 
 #include "platform/scene/component.h"

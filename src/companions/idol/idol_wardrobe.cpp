@@ -1,5 +1,5 @@
-// The idol window's wardrobe tab and its merchant: costumes bought for money and worn freely, and one-time
-// stat items sold for gems.
+// IdolMgr, the idol window's wardrobe tab and its merchant: costumes bought for money and worn freely, and
+// one-time stat items sold for gems.
 #include "companions/idol/idol_cells.h"
 #include "companions/idol/idol_mgr.h"
 #include "companions/idol/idol_ui.h"

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "platform/scene/fields.h"
 
@@ -108,6 +109,21 @@ std::string Number(double v) {
     return buf;
 }
 
+constexpr std::string_view kGrouped = ":n0";
+
+// A whole number in groups of three digits, "1,500,000"; other numbers as Number writes them.
+std::string Grouped(double v) {
+    std::string digits = Number(v);
+    if (v != std::floor(v) || digits.find_first_not_of("-0123456789") != std::string::npos) return digits;
+    std::string out;
+    const size_t first = digits[0] == '-' ? 1 : 0;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Substitute(const std::string& text, const std::map<std::string, std::string>& vars) {
@@ -126,9 +142,15 @@ std::string Substitute(const std::string& text, const std::map<std::string, std:
         if (auto it = vars.find(inner); it != vars.end()) {
             out += it->second;  // a plain variable keeps its text, numbers or not
         } else {
+            // "{c.money:n0}" writes the number with its thousands grouped, as prices are shown.
+            const bool grouped = inner.ends_with(kGrouped);
+            if (grouped) inner.resize(inner.size() - kGrouped.size());
             Expr e(inner, vars);
             auto v = e.Run();
-            out += v && e.usedVariable() ? Number(*v) : text.substr(open, close - open + 1);
+            if (!v || !e.usedVariable())
+                out += text.substr(open, close - open + 1);
+            else
+                out += grouped ? Grouped(*v) : Number(*v);
         }
         pos = close + 1;
     }

@@ -149,6 +149,7 @@ class Builder : public FieldContext {
     DataNode ToData(SourceFile* file, const pugi::xml_node& node, const Vars& vars);
     void Repeat(SourceFile* file, const pugi::xml_node& node, Object* parent, const Vars& vars,
                 std::vector<std::unique_ptr<Object>>* roots, std::vector<bool>* persistent);
+    void RepeatComponents(SourceFile* file, const pugi::xml_node& node, Object* parent, const Vars& row);
 
     // Every built object by the name it had when built: a scene of thousands of objects resolves each
     // reference in one look-up instead of a walk over all of them.
@@ -310,6 +311,11 @@ void Builder::ApplyTransform(SourceFile* file, const pugi::xml_node& node, Objec
     if (auto a = node.attribute("active")) o.SetActive(Sub(a.value(), vars) != "false");
 }
 
+// The elements that make objects; all others in an object (or a repeat in one) are its components.
+bool BuildsObjects(const std::string& tag) {
+    return tag == "object" || tag == "include" || tag == "repeat" || tag == "use";
+}
+
 const std::set<std::string>& ObjectAttributes() {
     static const std::set<std::string> names = {
         "name", "anchor", "fill",  "pivot", "size",    "inset",  "pos",        "scale",    "rot",
@@ -423,8 +429,7 @@ void Builder::ApplyObject(SourceFile* file, const pugi::xml_node& node, Object& 
     ApplyTransform(file, node, o, vars);
     for (auto child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        std::string tag = child.name();
-        if (tag == "object" || tag == "include" || tag == "repeat" || tag == "use") continue;
+        if (BuildsObjects(child.name())) continue;
         ApplyComponent(file, child, o, vars);
     }
     BuildChildren(file, node, &o, vars, nullptr, nullptr);
@@ -500,10 +505,37 @@ void Builder::BuildChildren(SourceFile* file, const pugi::xml_node& node, Object
     }
 }
 
+// Whether a row passes a repeat's where="c.sex=0 c.money!=0": each test names a variable of the row and the
+// text it must (=) or must not (!=) have. A test without = (or naming no variable of the row) keeps nothing.
+bool Passes(const Vars& row, const std::string& where) {
+    std::istringstream tests(where);
+    for (std::string test; tests >> test;) {
+        auto eq = test.find('=');
+        if (eq == std::string::npos || eq == 0) return false;
+        const bool negated = test[eq - 1] == '!';
+        auto it = row.find(test.substr(0, negated ? eq - 1 : eq));
+        if (it == row.end() || (it->second == test.substr(eq + 1)) == negated) return false;
+    }
+    return true;
+}
+
+// Components in a repeat go to the object around it: a block of one row or none adds them or not.
+void Builder::RepeatComponents(SourceFile* file, const pugi::xml_node& node, Object* parent,
+                               const Vars& row) {
+    for (auto part : node.children()) {
+        if (part.type() != pugi::node_element || BuildsObjects(part.name())) continue;
+        if (parent)
+            ApplyComponent(file, part, *parent, row);
+        else
+            Error(file, part, "a component in a repeat needs an object around it");
+    }
+}
+
 void Builder::Repeat(SourceFile* file, const pugi::xml_node& node, Object* parent, const Vars& vars,
                      std::vector<std::unique_ptr<Object>>* roots, std::vector<bool>* persistent) {
     std::string var = node.attribute("var").as_string("i");
     std::vector<Vars> rows;
+    std::string indexName;  // the row number's variable, counted over the rows that pass where=
     if (auto from = node.attribute("from")) {
         double a, b;
         std::string fa = Sub(from.value(), vars), fb = Sub(node.attribute("to").value(), vars);
@@ -515,11 +547,10 @@ void Builder::Repeat(SourceFile* file, const pugi::xml_node& node, Object* paren
             rows.push_back(std::move(row));
         }
     } else if (auto values = node.attribute("values")) {
-        long index = 0;
+        indexName = var + "_index";
         for (auto& v : SplitList(Sub(values.value(), vars))) {
             Vars row = vars;
             row[var] = v;
-            row[var + "_index"] = std::to_string(index++);
             rows.push_back(std::move(row));
         }
     } else if (auto cols = node.attribute("cols")) {
@@ -528,7 +559,7 @@ void Builder::Repeat(SourceFile* file, const pugi::xml_node& node, Object* paren
         std::istringstream header(Sub(cols.value(), vars));
         for (std::string n; header >> n;) names.push_back(n);
         std::string all = Sub(node.attribute("rows").value(), vars);
-        long index = 0;
+        if (!names.empty()) indexName = names[0] + "_index";
         size_t start = 0;
         while (start <= all.size()) {
             size_t semi = all.find(';', start);
@@ -541,7 +572,6 @@ void Builder::Repeat(SourceFile* file, const pugi::xml_node& node, Object* paren
                     return Error(file, node, "a row of the repeat has the wrong number of cells");
                 Vars row = vars;
                 for (size_t i = 0; i < names.size(); ++i) row[names[i]] = values[i];
-                row[names[0] + "_index"] = std::to_string(index++);
                 rows.push_back(std::move(row));
             }
             if (semi == std::string::npos) break;
@@ -554,10 +584,9 @@ void Builder::Repeat(SourceFile* file, const pugi::xml_node& node, Object* paren
         if (!text) return Error(file, node, "no table \"" + path + "\"");
         auto json = nlohmann::json::parse(*text, nullptr, false);
         if (!json.is_array()) return Error(file, node, "table \"" + path + "\" is not a JSON array");
-        long index = 0;
+        indexName = var + "_index";
         for (auto& item : json) {
             Vars row = vars;
-            row[var + "_index"] = std::to_string(index++);
             for (auto& [k, v] : item.items()) {
                 std::string key = var + '.';
                 key += k;
@@ -565,10 +594,21 @@ void Builder::Repeat(SourceFile* file, const pugi::xml_node& node, Object* paren
             }
             rows.push_back(std::move(row));
         }
+    } else if (node.attribute("where")) {
+        rows.push_back(vars);  // a block built once, if its tests hold
     } else {
-        return Error(file, node, "repeat needs from/to, values or table");
+        return Error(file, node, "repeat needs from/to, values, cols, table or where");
     }
-    for (auto& row : rows) BuildChildren(file, node, parent, row, roots, persistent);
+    if (auto where = node.attribute("where")) {
+        const std::string tests = Sub(where.value(), vars);
+        std::erase_if(rows, [&](const Vars& row) { return !Passes(row, tests); });
+    }
+    long index = 0;
+    for (auto& row : rows) {
+        if (!indexName.empty()) row[indexName] = std::to_string(index++);
+        RepeatComponents(file, node, parent, row);
+        BuildChildren(file, node, parent, row, roots, persistent);
+    }
 }
 
 }  // namespace

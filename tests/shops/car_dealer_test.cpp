@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "home/car_rules.h"
 #include "home/cars.h"
 #include "home/home_menu.h"
 #include "life/bar_cont.h"
@@ -16,7 +17,6 @@
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shops/car_dealer.h"
-#include "shops/car_rules.h"
 #include "shops/checkout.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shops/car_rules.h"
+#include "home/car_rules.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#pragma once
-// The death and ending screens and the albums show the player's own figure: each of their pictures comes in
+// The player's own figure on the death and ending screens and in the albums: each of their pictures comes in
 // a man's and a woman's version, named after the base picture.
+#pragma once
 #include <string>
 
 #include "shell/local_data_manager.h"

@@ -1,4 +1,4 @@
-#include "endings/death_table.h"
+#include "home/death_table.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shops/previews.h"
+#include "looks/previews.h"
 
 #include <array>
 
