@@ -16,8 +16,6 @@
 #include "shell/wallet.h"
 #include "shell/windows.h"
 
-int64_t Clicker::Clickmoney = 0;
-
 namespace {
 
 using L = LocalDataManager;

@@ -28,7 +28,7 @@
 #include "shell/txt_manager.h"
 
 bool FurnBtn::Charwork = false;
-float FurnBtn::st_decrease = 1, FurnBtn::realestateplus = 0, FurnBtn::Buff_minustime = 0;
+float FurnBtn::st_decrease = 1, FurnBtn::Buff_minustime = 0;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
-#include "shops/checkout.h"
+#include "shell/purchases.h"
 
 int RoomCont::Room_N = 1;
 
@@ -49,14 +49,14 @@ void RoomCont::RoomCheck() {
 }
 
 void RoomCont::PetOnOFF() {
-    s3_7::PetBuyOK = L::GetInt("PetBuyOK");
-    if (s3_7::PetBuyOK != 0) {
+    PurchaseStatics::PetBuyOK = L::GetInt("PetBuyOK");
+    if (PurchaseStatics::PetBuyOK != 0) {
         if (PET) PET->SetActive(true);
     } else {
         if (PET) PET->SetActive(false);
         Pet::Pet_N = kNoPet;
         L::SetInt("Pet_N", kNoPet);
-        L::SetInt("PetBuyOK", s3_7::PetBuyOK);
+        L::SetInt("PetBuyOK", PurchaseStatics::PetBuyOK);
     }
     Pet::Pet_N = L::GetInt("Pet_N");
 }

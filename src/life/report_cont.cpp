@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "companions/pet_income.h"
-#include "home/char_state.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
 #include "life/fates.h"
@@ -17,10 +16,11 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
+#include "shell/purchases.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
-#include "shops/checkout.h"
 
 ReportCont* ReportCont::Instance = nullptr;
 int ReportCont::Grade_N = 0, ReportCont::Janghak_money_ = 0, ReportCont::EveryPoint = 0;
@@ -72,13 +72,13 @@ const std::string& ReportCont::Letter(int index) const {
 void ReportCont::Start() {
     Instance = this;
     LoadScores();
-    Char::Sex = L::GetInt("Sex");
+    CharStatics::Sex = L::GetInt("Sex");
     EveryPoint = L::GetInt("EveryPoint");
     FeeCont::MonthHouse = L::GetInt("MonthHouse");
     if (L::GetInt("Hair_N") == 0) L::SetFloat("minushairpoint_W", 0);
-    s3_7::minushairpoint_W = L::GetFloat("minushairpoint_W");
-    if (Char::Sex == 0) FeeCont::SaleMonthLife_M = L::GetFloat("SaleMonthLife_M");
-    if (Char::Sex == 1) FeeCont::SaleMonthLife_W = L::GetFloat("SaleMonthLife_W");
+    PurchaseStatics::minushairpoint_W = L::GetFloat("minushairpoint_W");
+    if (CharStatics::Sex == 0) FeeCont::SaleMonthLife_M = L::GetFloat("SaleMonthLife_M");
+    if (CharStatics::Sex == 1) FeeCont::SaleMonthLife_W = L::GetFloat("SaleMonthLife_W");
     life::SetText(Nickname.get(), StringExtensions::Format("{0}", life::Nickname()));
     UpdatePlayerValue();
     ShowScores();
@@ -202,7 +202,8 @@ void ReportCont::GetScoreData() {
     life::SetText(Salemoney.get(),
                   StringExtensions::Format("-{0:n0}G", static_cast<int64_t>(FeeCont::HousePrice)));
     life::Show(AllScoreScreen.get(), true);
-    life::SetText(haireffect.get(), StringExtensions::Format("{0}%", s3_7::minushairpoint_W * 100));
+    life::SetText(haireffect.get(),
+                  StringExtensions::Format("{0}%", PurchaseStatics::minushairpoint_W * 100));
     UpdatePlayerValue();
     ShowPet();
     if (TutorialCont::Tutorial_Int == 0) life::CallOn(world(), "Tuto_1(Clone)", "NEXT");
