@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "companions/pet_income.h"
 #include "home/home_links.h"
 #include "home/room_cont.h"
 #include "home/walker.h"
@@ -147,8 +146,7 @@ void ResetRoomPrefab::SetRoom_1() {
     if (pf::Object* room = world().Find("RoomController/Pet"))
         if (auto* cont = room->Get<RoomCont>()) cont->SetupRoom();
     // The pet stays where it stood in the old house unless it is sent to house 1's spawn point.
-    if (pf::Object* pets = world().Find("PetController"))
-        if (auto* placement = pets->Get<PetPosition>()) placement->SetPosition();
+    HomeLinks::CallOn(world(), "PetController", "PetPosition", "SetPosition");
     if (pf::Object* furniture = world().Find("FurnitureController"))
         if (auto* cont = furniture->Get<FurnCont>()) {
             cont->Destoryfurn();

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "companions/pet.h"
 #include "home/house_tables.h"
 #include "home/room_view.h"
 #include "home/walker.h"
+#include "life/companion_state.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -54,11 +54,11 @@ void RoomCont::PetOnOFF() {
         if (PET) PET->SetActive(true);
     } else {
         if (PET) PET->SetActive(false);
-        Pet::Pet_N = kNoPet;
+        PetStatics::Pet_N = kNoPet;
         L::SetInt("Pet_N", kNoPet);
         L::SetInt("PetBuyOK", PurchaseStatics::PetBuyOK);
     }
-    Pet::Pet_N = L::GetInt("Pet_N");
+    PetStatics::Pet_N = L::GetInt("Pet_N");
 }
 
 void RoomCont::SetBGImage() {

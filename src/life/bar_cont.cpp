@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "companions/pet.h"
 #include "life/calendar_rules.h"
+#include "life/companion_state.h"
 #include "life/event_cont.h"
 #include "life/fates.h"
 #include "life/life_ui.h"
@@ -139,7 +139,7 @@ void BarCont::Start() {
     int_Maxpoint = L::GetFloat("int_Maxpoint");
     happy_Maxpoint = L::GetFloat("happy_Maxpoint");
     // For the screens of other subsystems that read them from here on.
-    Pet::Pet_N = L::GetInt("Pet_N");
+    PetStatics::Pet_N = L::GetInt("Pet_N");
     for (int k = 1; k <= life::kRebirthBoxes; ++k)
         life::GetFates().rebirthBoxTaken[k] = L::GetInt(StringExtensions::Format("Item_N_{0}", k));
     hp = L::GetFloat("hp");

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "companions/lover.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
+#include "life/companion_state.h"
 #include "life/event_cont.h"
 #include "life/fates.h"
 #include "life/life_ui.h"
@@ -205,7 +205,7 @@ void FeeCont::FeeDeath() {
     CloseMonth();
     L::SetFloat("st", life::kMonthPoints);
     BarCont::st = L::GetFloat("st");
-    Lovercont::OfferNewLover(world(), TimeCont::OneMonth);
+    LovercontStatics::OfferNewLover(world(), TimeCont::OneMonth);
     Pay();
 }
 

@@ -1,7 +1,7 @@
 #include "life/go_abroad_cont.h"
 
-#include "companions/lover.h"
 #include "life/bar_cont.h"
+#include "life/companion_state.h"
 #include "life/event_cont.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
@@ -121,7 +121,7 @@ void GoAbroadCont::ResltwinOnlyClose() {
     life::Show(ResultWindow.get(), false);
     life::Show(GoAbroad.get(), false);
     life::Show(GoWindow.get(), true);
-    Lovercont::OfferNewLover(world(), L::GetInt("OneMonth"));
+    LovercontStatics::OfferNewLover(world(), L::GetInt("OneMonth"));
     if (auto* calendar = _TimeCont ? _TimeCont->Get<TimeCont>() : nullptr) calendar->Semester();
 }
 

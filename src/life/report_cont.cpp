@@ -5,6 +5,7 @@
 #include "companions/pet_income.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
+#include "life/companion_state.h"
 #include "life/fates.h"
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
@@ -214,7 +215,7 @@ void ReportCont::GetScoreData() {
 
 // The card as the room's pet card has it, refreshed first; the adoption panel while no pet is owned.
 void ReportCont::ShowPet() {
-    const bool owned = L::GetInt("PetBuyOK") == 1 && Pet::IsPet(L::GetInt("Pet_N"));
+    const bool owned = L::GetInt("PetBuyOK") == 1 && PetStatics::IsPet(L::GetInt("Pet_N"));
     if (PetPosition* pet = Pet.get()) {
         pet->SetPetInfor();
         pet->SetPetexpInfor();
@@ -256,10 +257,11 @@ void ReportScreen::Enable() {
                                      : 0;
     life::SetText(homeTextValue.get(),
                   StringExtensions::Format("{0}", (outfits + FeeCont::bonussale) * 100) + "%");
-    const bool topPet = Pet::Pet_N == PetPosition::kGemPet;
+    const bool topPet = PetStatics::Pet_N == PetPositionStatics::kGemPet;
     life::SetText(petText.get(), topPet ? "每分钟宝石收益" : "每10秒金币收益");
-    life::SetText(petTextValue.get(),
-                  topPet ? "1 宝石" : std::to_string(PetPosition::GetPetMoney(Pet::Pet_N)) + "金币");
+    life::SetText(
+        petTextValue.get(),
+        topPet ? "1 宝石" : std::to_string(PetPositionStatics::PetMoney(PetStatics::Pet_N)) + "金币");
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "life/time_buff.h"
 
-#include "companions/pet_income.h"
+#include "life/companion_state.h"
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
 #include "platform/scene/registry.h"
@@ -143,12 +143,13 @@ void TimeBuff::BuffWindowclose() {
 }
 
 void BuffInfo::SetInfo() {
-    const bool topPet = Pet::Pet_N == PetPosition::kGemPet;
+    const bool topPet = PetStatics::Pet_N == PetPositionStatics::kGemPet;
     const float outfits = CharStatics::Sex == 0   ? L::GetFloat("SaleMonthLife_M")
                           : CharStatics::Sex == 1 ? L::GetFloat("SaleMonthLife_W")
                                                   : 0.0f;
     bufList = {topPet ? std::string("每分钟获得1个宝石")
-                      : StringExtensions::Format("{0}{1}/10s", PetPosition::GetPetMoney(Pet::Pet_N), "金币"),
+                      : StringExtensions::Format("{0}{1}/10s",
+                                                 PetPositionStatics::PetMoney(PetStatics::Pet_N), "金币"),
                StringExtensions::Format("属性减少{0}%", PurchaseStatics::minushairpoint_W * 100),
                StringExtensions::Format("房租减少{0}%", (outfits + FeeCont::bonussale) * 100),
                StringExtensions::Format("时间减少{0}%", CarContStatics::all_car_effect * 100)};
