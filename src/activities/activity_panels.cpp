@@ -4,8 +4,8 @@
 
 #include "activities/activity_rules.h"
 #include "activities/activity_scene.h"
+#include "activities/quest_pet.h"
 #include "activities/stat_access.h"
-#include "cashshop/quests.h"
 #include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
@@ -246,11 +246,11 @@ constexpr const char* kPetTexts[] = {"你有一只小竖琴海豹!", "你有一�
 }  // namespace
 
 void Alert::Start() {
-    const int pet = QuestControll::GetPet;
+    const int pet = QuestControllStatics::GetPet;
     if (pet == 0) return SetText();
     if (pet >= 1 && pet <= 3) {
         SetLabel(Alerttext, kPetTexts[pet - 1]);
-        QuestControll::GetPet = 0;
+        QuestControllStatics::GetPet = 0;
     }
 }
 

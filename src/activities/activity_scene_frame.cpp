@@ -6,7 +6,6 @@
 #include "activities/activity_scene.h"
 #include "activities/activity_scene_shared.h"
 #include "activities/stat_access.h"
-#include "cashshop/cash_cont.h"
 #include "companions/lover.h"
 #include "companions/pet.h"
 #include "home/char_state.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -187,7 +187,7 @@ void S2_4::ShowTitle(int k) {
 }
 
 void S2_4::Start() {
-    CashCont::Scene_String = "ptj";
+    CashContStatics::Scene_String = "ptj";
     SetShown(s2_4_, true);
     SetShown(s2_5_, false);
     for (auto& p : result_panel) SetShown(p, false);

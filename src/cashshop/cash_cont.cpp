@@ -21,7 +21,6 @@
 #include "shell/wallet.h"
 #include "shops/checkout.h"
 
-std::string CashCont::Scene_String = "newone";
 int CashCont::Item_N = 0;
 int CashCont::select_clothes_sex = 0;
 

@@ -9,6 +9,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
+#include "shell/cash_shop_return.h"
 #include "shell/txt_manager.h"
 
 namespace pf {
@@ -16,10 +17,8 @@ class Image;
 class Label;
 }  // namespace pf
 
-class CashCont : public pf::Component {
+class CashCont : public pf::Component, public CashContStatics {
   public:
-    // Where the cash shop returns to: "newone", "ptj", "ending", "1-4" or "3-1" to "3-7".
-    static std::string Scene_String;
     // The offer the confirm button buys: 1 job pay, 2 speed, 3 sex change, a money row's id less 5012,
     // 11 none (after an exchange), 101 to 103 the free rewards.
     static int Item_N;

@@ -28,7 +28,6 @@ int QuestControll::Goal_Clothes = 0, QuestControll::Goal_Hair = 0, QuestControll
 int QuestControll::M_Clothes = 0, QuestControll::M_Hair = 0, QuestControll::M_Pet = 0,
     QuestControll::M_Car = 0, QuestControll::M_Friend = 0, QuestControll::M_Spec = 0,
     QuestControll::M_Buff = 0, QuestControll::M_Study = 0, QuestControll::M_Alba = 0;
-int QuestControll::GetPet = 0;
 int Q_MoneyPref::Plus_Q_Money = 0;
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/quest_pet.h"
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
 
@@ -15,7 +16,7 @@ class Image;
 class Label;
 }  // namespace pf
 
-class QuestControll : public pf::Component {
+class QuestControll : public pf::Component, public QuestControllStatics {
   public:
     static constexpr int kQuests = 9;
     // Current goal and the reward of the next claim, by quest in the order clothes, hair, pet, car, friend,
@@ -24,8 +25,6 @@ class QuestControll : public pf::Component {
     static int Goal_Clothes, Goal_Hair, Goal_Pet, Goal_Car, Goal_Friend, Goal_Spec, Goal_Buff, Goal_Study,
         Goal_Alba;
     static int M_Clothes, M_Hair, M_Pet, M_Car, M_Friend, M_Spec, M_Buff, M_Study, M_Alba;
-    // The collection pet granted last, for the alert: 0 none, 1 harp seal, 2 W-dragon, 3 sapphire wolf.
-    static int GetPet;
 
     pf::Ref<pf::Object> QuestScreen;
     // Per quest, in the order above: bar, progress label, claim button, reward label and floater anchor.

@@ -5,7 +5,6 @@
 #include "companions/pet_income.h"
 
 PetD Pet::_PetD = PetD::D;
-int Pet::Pet_N = 99;
 int Pet::PetD_N = 5;
 
 std::array<int, Pet::kPetCount> PetPosition::Pet_level{};
@@ -22,25 +21,13 @@ int PetPosition::Q_P_Friendly = 0;
 
 Lovercont* Lovercont::Instance = nullptr;
 int Lovercont::favor = 0;
-int Lovercont::Phone = 0;
-int Lovercont::Firsttime = 0;
-std::string Lovercont::Lovername;
 int Lovercont::LoverLv = 1;
 int Lovercont::LoverMaxExp = 500;
 int Lovercont::LoverLv2 = 0;
 int Lovercont::LoverMaxExp2 = 500;
 int Lovercont::LoverLv3 = 0;
 int Lovercont::LoverMaxExp3 = 500;
-std::function<void(bool)> Lovercont::RefreshAnswerCall;
-const void* Lovercont::RefreshAnswerOwner = nullptr;
-bool Lovercont::showAnswer_ = true;
-
-bool Lovercont::ShowAnswer() { return showAnswer_; }
-
-void Lovercont::SetShowAnswer(bool value) {
-    if (value == showAnswer_) return;
-    showAnswer_ = value;
-    if (RefreshAnswerCall) RefreshAnswerCall(value);
-}
+// The month's report and the buff window show the current pet's income through the lower state.
+const bool petMoneyHooked = (PetPositionStatics::petMoney = &PetPosition::GetPetMoney, true);
 
 int Lover_phone::Newlover = 0;

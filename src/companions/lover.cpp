@@ -276,14 +276,6 @@ void Lovercont::NewLoverOpen() {
     SetPhonebtn();
 }
 
-void Lovercont::OfferNewLover(pf::World& world, int month) {
-    constexpr int kDetachedStage = 2;
-    const bool offerMonth = month == 3 || month == 5 || month == 9 || month == 11;
-    if (L::GetInt("Phone") != kDetachedStage || !offerMonth) return;
-    pf::Object* window = world.Find("Lover_window");
-    if (auto* lover = window ? window->Get<Lovercont>() : nullptr) lover->NewLoverOpen();
-}
-
 void Lovercont::NewLoverSet() {
     SetActive(PhoneBtn, true);
     SetActive(Lover_Char, false);

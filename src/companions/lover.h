@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "life/companion_state.h"
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
 
@@ -17,25 +18,14 @@ class Label;
 class World;
 }  // namespace pf
 
-class Lovercont : public pf::Component {
+class Lovercont : public pf::Component, public LovercontStatics {
   public:
     static Lovercont* Instance;
     static int favor;                   // "favor": toward 500 in stage 0, toward the next level in stage 1
-    static int Phone;                   // "Phone": 0 phone chat, 1 living together, 2 waiting for a new lover
-    static int Firsttime;               // "Firsttime": 1 once the first answer was given
-    static std::string Lovername;       // "Lovername"
     static int LoverLv;                 // "LoverLv" 1..10
     static int LoverMaxExp;             // "LoverMaxExp" = LoverLv² × 500
     static int LoverLv2, LoverMaxExp2;  // dating level and threshold
     static int LoverLv3, LoverMaxExp3;  // marriage level and threshold
-    static std::function<void(bool)> RefreshAnswerCall;
-    // Which phone window registered RefreshAnswerCall, so that it alone clears it.
-    static const void* RefreshAnswerOwner;
-
-    // The phone's answers may be shown. Setting a new value calls the registered refresh at once.
-    static bool ShowAnswer();
-    static void SetShowAnswer(bool value);
-
     // Favor a lover level, a dating level or a marriage level needs: 500 × level².
     static int Threshold(int level) { return 500 * level * level; }
     // A saved threshold that is no threshold (damaged, 0 or below) is the one the level's rule gives; level 0
@@ -75,9 +65,6 @@ class Lovercont : public pf::Component {
     void ChangeloverSex();
     void No_gem_notice();
     void NewLoverOpen();
-    // After the bill's new month, a trip's result or a continue: a lover in stage 2 is offered a new one in
-    // months 3, 5, 9 and 11. Does nothing without a lover window.
-    static void OfferNewLover(pf::World& world, int month);
     void NewLoverSet();
     void OpenTip();
     void Openwindow();
@@ -92,7 +79,6 @@ class Lovercont : public pf::Component {
     void ClearLoveKid();
     void Confirm(int prompt);
     void TakeChangePrice();
-    static bool showAnswer_;
 };
 
 // The phone chat ("Smartphone"): a line from the lover, four answers that raise favor, a rest of three

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "life/companion_state.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
@@ -18,17 +19,11 @@ class AnimController;
 
 enum class PetD { U = 0, D = 1, L = 2, R = 3, S = 4 };
 
-class Pet : public pf::Component, public pf::ContactListener {
+class Pet : public pf::Component, public pf::ContactListener, public PetStatics {
   public:
-    static constexpr int kPetCount = 27;
     static PetD _PetD;
-    // The current pet 0..26; 99 when none was owned when the walker started, 100 once the room stored that.
-    static int Pet_N;
     // Walking command: 1 up, 2 down, 3 left, 4 right, 5 stand.
     static int PetD_N;
-
-    // A number outside 0..26 is no pet, whatever "PetBuyOK" says (a lottery pet can leave 100 behind).
-    static bool IsPet(int n) { return n >= 0 && n < kPetCount; }
 
     pf::Ref<pf::Object> Petobject;
     std::vector<const pf::AnimController*> AnimController;

@@ -18,10 +18,10 @@
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
 #include "shell/local_data_manager.h"
+#include "shell/purchases.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/checkout.h"
 
 namespace {
 using L = LocalDataManager;
@@ -177,7 +177,7 @@ void PetPosition::Begin() {
     Audiocont_.Reset(w.Find("ButtonAud"));
     RoomCont::Room_N = L::GetInt("Room_N");
     Pet::Pet_N = L::GetInt("Pet_N");
-    s3_7::PetBuyOK = L::GetInt("PetBuyOK");
+    PurchaseStatics::PetBuyOK = L::GetInt("PetBuyOK");
     LoadLevels();
     OneTimeSetups();
     // Both counters are read before any click or yield, so neither starts from a stale value.
@@ -190,7 +190,7 @@ void PetPosition::Begin() {
     Set1_4();
     CancelInvoke("Delay");
     CancelInvoke("PetMoneyPlus");
-    bool owned = s3_7::PetBuyOK == 1 && Pet::IsPet(Pet::Pet_N);
+    bool owned = PurchaseStatics::PetBuyOK == 1 && Pet::IsPet(Pet::Pet_N);
     if (pf::Object* card = Card.get()) card->SetActive(owned);
     if (!owned) return;
     SetPeriods();
@@ -348,7 +348,7 @@ void PetPosition::SetPetInfor() {
     int pet = Pet::Pet_N;
     if (Pet::IsPet(pet)) PetLv = Pet_level[pet];
     Setmoney();
-    int shown = s3_7::PetBuyOK != 0 && Pet::IsPet(pet) ? pet : 0;
+    int shown = PurchaseStatics::PetBuyOK != 0 && Pet::IsPet(pet) ? pet : 0;
     if (auto* img = Image_Pet.get(); img && shown < static_cast<int>(Sprite_pet.size())) {
         img->SetSprite(Sprite_pet[shown]);
         if (shown < static_cast<int>(Tint.size())) img->SetColor(Tint[shown]);

@@ -21,7 +21,7 @@ class AudioSource;
 
 class PetMoneyUp;
 
-class PetPosition : public pf::Component {
+class PetPosition : public pf::Component, public PetPositionStatics {
   public:
     // One array per kind instead of 27 fields each; the save keys stay "Pet_{n}_level", "Pet_{n}_exp",
     // "Pet_{n}_Max".
@@ -39,7 +39,6 @@ class PetPosition : public pf::Component {
     static float bonuspercent;  // share added to every coin yield (0.05 is +5 %), key "bonuspercent"
     static int Q_P_Friendly;    // care clicks, key "Q_P_Friendly"
 
-    static constexpr int kGemPet = 26;
     static constexpr int kDailyGemCap = 150;
     // The highest level a pet's care can bring it to.
     static int LevelCap(int pet);

@@ -8,7 +8,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
-#include "shops/checkout.h"
+#include "shell/purchases.h"
 
 namespace {
 constexpr float kLegSeconds = 40;
@@ -146,14 +146,14 @@ pf::Vec2 Pet::StepVector(PetD facing, float dt) {
 
 void Pet::Create() {
     Pet_N = LocalDataManager::GetInt("Pet_N");
-    s3_7::PetBuyOK = LocalDataManager::GetInt("PetBuyOK");
+    PurchaseStatics::PetBuyOK = LocalDataManager::GetInt("PetBuyOK");
 }
 
 void Pet::Start() {
     ChangeStart();
-    Pet_N = s3_7::PetBuyOK != 0 ? LocalDataManager::GetInt("Pet_N") : 99;
+    Pet_N = PurchaseStatics::PetBuyOK != 0 ? LocalDataManager::GetInt("Pet_N") : 99;
     // Until the room shows and hides the pet itself, the figure is shown only for a pet that is owned.
-    bool owned = s3_7::PetBuyOK == 1 && IsPet(Pet_N);
+    bool owned = PurchaseStatics::PetBuyOK == 1 && IsPet(Pet_N);
     for (size_t i = 0; i < object().childCount(); ++i) object().child(i)->SetActive(owned);
 }
 
@@ -176,7 +176,7 @@ void Pet::Restart(void (Pet::*next)()) {
 
 void Pet::FixedUpdate() {
     if (PetD_N >= 1 && PetD_N <= 5) _PetD = static_cast<PetD>(PetD_N - 1);
-    if (s3_7::PetBuyOK != 1 || !IsPet(Pet_N)) return;
+    if (PurchaseStatics::PetBuyOK != 1 || !IsPet(Pet_N)) return;
     pf::Object* figure = Petobject.get();
     if (!figure) return;
     if (auto* anim = figure->Get<pf::Animator>()) {

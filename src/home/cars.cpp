@@ -10,7 +10,6 @@
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
 
-float CarCont::all_car_effect = 0;
 int CarCont::Careffect = 0;
 int CarCont::car_park_num0 = 0, CarCont::car_park_num1 = 0, CarCont::car_park_num2 = 0,
     CarCont::car_park_num3 = 0, CarCont::car_park_num4 = 0, CarCont::car_park_num5 = 0,

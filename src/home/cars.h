@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "shell/home_state.h"
 
 namespace pf {
 class Image;
@@ -14,10 +15,9 @@ class Label;
 class Sprite;
 }  // namespace pf
 
-class CarCont : public pf::Component {
+class CarCont : public pf::Component, public CarContStatics {
   public:
     static constexpr int kCars = 20;
-    static float all_car_effect;
     static int Careffect;  // the player's setting: 0 on, 1 off
     static int car_park_num0, car_park_num1, car_park_num2, car_park_num3, car_park_num4, car_park_num5,
         car_park_num6, car_park_num7, car_park_num8, car_park_num9, car_park_num10, car_park_num11,

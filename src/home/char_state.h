@@ -2,9 +2,6 @@
 // facings of the player, the child and the lover, which their hair and clothes layers follow.
 #pragma once
 
-// The player's facing: up the screen (back view), down (front view), left, right, standing.
-enum class CharD { U = 0, D = 1, L = 2, R = 3, S = 4 };
-// The same facings for the child and the lover.
-enum class L_CharD { U = 0, D = 1, L = 2, R = 3, S = 4 };
-
+// The facings and the statics live in shell/home_state.h, so that the screens below the home read them.
 #include "home/walker.h"
+#include "shell/home_state.h"

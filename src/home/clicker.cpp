@@ -1,7 +1,7 @@
 #include "home/clicker.h"
 
-#include "companions/pet.h"
 #include "home/furn_cont.h"
+#include "life/companion_state.h"
 #include "platform/device.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -15,8 +15,6 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
-
-int64_t Clicker::Clickmoney = 0;
 
 namespace {
 
@@ -35,7 +33,7 @@ void RandomSpeed(pf::Object* creature) {
 int64_t Clicker::Reward() { return static_cast<int64_t>(L::GetInt("Room_N", 1)) * kRewardPerHouse; }
 
 void Clicker::Start() {
-    Pet::Pet_N = L::GetInt("Pet_N");
+    PetStatics::Pet_N = L::GetInt("Pet_N");
     Setmoney();
     RandomSpeed(Bakui.get());
     Invoke("Setbakui", kEvery);

@@ -5,15 +5,14 @@
 #include <cstdint>
 
 #include "platform/scene/component.h"
+#include "shell/home_state.h"
 
 namespace pf {
 class AudioClip;
 }
 
-class Clicker : public pf::Component {
+class Clicker : public pf::Component, public ClickerStatics {
   public:
-    static int64_t Clickmoney;
-
     pf::Ref<pf::Object> Bakui;
     bool Fever = false;
     pf::Ref<pf::Object> win;

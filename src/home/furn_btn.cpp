@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "companions/pet.h"
 #include "home/cars.h"
 #include "home/furn_cont.h"
 #include "home/home_hub.h"
 #include "home/home_links.h"
 #include "home/room_cont.h"
+#include "life/companion_state.h"
 #include "life/cut_money_event.h"
 #include "life/event_cont.h"
 #include "life/fates.h"
@@ -28,7 +28,7 @@
 #include "shell/txt_manager.h"
 
 bool FurnBtn::Charwork = false;
-float FurnBtn::st_decrease = 1, FurnBtn::realestateplus = 0, FurnBtn::Buff_minustime = 0;
+float FurnBtn::st_decrease = 1, FurnBtn::Buff_minustime = 0;
 
 namespace {
 
@@ -114,7 +114,7 @@ void FurnBtn::SetRealestateplus() {
 }
 
 void FurnBtn::Setbuff() {
-    Pet::Pet_N = L::GetInt("Pet_N");
+    PetStatics::Pet_N = L::GetInt("Pet_N");
     const TimeBuff::SpeedTier& t = TimeBuff::Tier();
     Filltime = t.fill;
     Finishtime = t.finish;

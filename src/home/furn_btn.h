@@ -9,6 +9,7 @@
 #include "home/home_links.h"
 #include "home/house_tables.h"
 #include "platform/scene/component.h"
+#include "shell/home_state.h"
 
 namespace pf {
 class Image;
@@ -19,11 +20,10 @@ class AudioSource;
 class SoundEffect_newone;
 struct eventMenu;
 
-class FurnBtn : public pf::Component {
+class FurnBtn : public pf::Component, public FurnBtnStatics {
   public:
     static bool Charwork;         // a use is in progress
     static float st_decrease;     // base time-point cost of one use
-    static float realestateplus;  // current gain of a use
     static float Buff_minustime;  // share of the cost removed by the kept rebirth bonus; key "Buff_minustime"
 
     pf::Ref<pf::Object> _TextUp;  // the floating-text spawner of the pending change (its TextUP)

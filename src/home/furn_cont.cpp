@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "companions/pet_income.h"
 #include "home/home_links.h"
 #include "home/room_cont.h"
 #include "home/walker.h"
@@ -10,7 +9,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "shell/local_data_manager.h"
-#include "shops/checkout.h"
+#include "shell/purchases.h"
 
 int FurnCont::Bed_N = 0, FurnCont::Kitchen_N = 0, FurnCont::Toilet_N = 0;
 
@@ -55,9 +54,9 @@ void FurnCont::Create() {
     L::SetInt("Toilet_N", Toilet_N);
     L::SetInt("Kitchen_N", Kitchen_N);
     L::SetInt("Bed_N", Bed_N);
-    s3_7::Lv1_bed = L::GetInt("Lv1_bed");
-    s3_7::Lv1_toilet = L::GetInt("Lv1_toilet");
-    s3_7::Lv1_living = L::GetInt("Lv1_living");
+    PurchaseStatics::Lv1_bed = L::GetInt("Lv1_bed");
+    PurchaseStatics::Lv1_toilet = L::GetInt("Lv1_toilet");
+    PurchaseStatics::Lv1_living = L::GetInt("Lv1_living");
 }
 
 void FurnCont::Start() { SetupFurniture(); }
@@ -89,9 +88,9 @@ pf::Object* FurnCont::MakePiece(Line line, int index, int flag, pf::Template*& r
 }
 
 void FurnCont::SetFirstfurn() {
-    bed_.Reset(MakePiece(Line::Bed, Bed_N, s3_7::Lv1_bed, bed_Resource));
-    kitchen_.Reset(MakePiece(Line::Kitchen, Kitchen_N, s3_7::Lv1_living, kitchen_Resource));
-    toilet_.Reset(MakePiece(Line::Toilet, Toilet_N, s3_7::Lv1_toilet, toilet_Resource));
+    bed_.Reset(MakePiece(Line::Bed, Bed_N, PurchaseStatics::Lv1_bed, bed_Resource));
+    kitchen_.Reset(MakePiece(Line::Kitchen, Kitchen_N, PurchaseStatics::Lv1_living, kitchen_Resource));
+    toilet_.Reset(MakePiece(Line::Toilet, Toilet_N, PurchaseStatics::Lv1_toilet, toilet_Resource));
     // The death controller hid the seen mishaps before these pieces existed; the new pieces hide theirs now.
     if (pf::Object* deaths = world().Find("SuddenDeathCont"))
         for (auto& c : deaths->components()) c->CallHandler("SetFalseButton");
@@ -141,14 +140,13 @@ void ResetRoomPrefab::SetRoom_1() {
     FurnCont::Toilet_N = L::GetInt("Toilet_N");
     FurnCont::Kitchen_N = L::GetInt("Kitchen_N");
     for (const char* key : {"Lv1_bed", "Lv1_toilet", "Lv1_living"}) L::SetInt(key, 1);
-    s3_7::Lv1_bed = L::GetInt("Lv1_bed");
-    s3_7::Lv1_toilet = L::GetInt("Lv1_toilet");
-    s3_7::Lv1_living = L::GetInt("Lv1_living");
+    PurchaseStatics::Lv1_bed = L::GetInt("Lv1_bed");
+    PurchaseStatics::Lv1_toilet = L::GetInt("Lv1_toilet");
+    PurchaseStatics::Lv1_living = L::GetInt("Lv1_living");
     if (pf::Object* room = world().Find("RoomController/Pet"))
         if (auto* cont = room->Get<RoomCont>()) cont->SetupRoom();
     // The pet stays where it stood in the old house unless it is sent to house 1's spawn point.
-    if (pf::Object* pets = world().Find("PetController"))
-        if (auto* placement = pets->Get<PetPosition>()) placement->SetPosition();
+    HomeLinks::CallOn(world(), "PetController", "PetPosition", "SetPosition");
     if (pf::Object* furniture = world().Find("FurnitureController"))
         if (auto* cont = furniture->Get<FurnCont>()) {
             cont->Destoryfurn();
@@ -165,8 +163,8 @@ void ResetRoomPrefab::SetRoom_1() {
     for (const char* name : {"LoverFigure", "ChildFigure"})
         if (pf::Object* o = world().Find(name))
             if (auto* walker = o->Get<RoomWalker>()) walker->SetPosition();
-    s3_7::PetBuyOK = L::GetInt("PetBuyOK");
-    if (s3_7::PetBuyOK == 1) HomeLinks::CallOn(world(), "Pet", "PetPosition", "SetPosition");
+    PurchaseStatics::PetBuyOK = L::GetInt("PetBuyOK");
+    if (PurchaseStatics::PetBuyOK == 1) HomeLinks::CallOn(world(), "Pet", "PetPosition", "SetPosition");
     world().Destroy(&object());
 }
 

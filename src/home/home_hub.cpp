@@ -1,6 +1,5 @@
 #include "home/home_hub.h"
 
-#include "cashshop/cash_cont.h"
 #include "companions/catch_game.h"
 #include "companions/idol/idol_mgr.h"
 #include "home/cars.h"
@@ -20,24 +19,23 @@
 #include "platform/ui/label.h"
 #include "settings.h"
 #include "shell/audio_cont.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
 
-float ButtonCont::Plus_Point = 0;
-int ButtonCont::present = 0;
-bool ButtonCont::showOneTime = false;
 int ButtonCont::Q_SpecN = 0;
 int ButtonCont::Q_Clicker = 0;
 int ButtonCont::Vibrate_int = 0;
-int ButtonCont::Particle_int = 0;
 int ButtonCont::pinix_pet = 0;
 
 namespace {
 using L = LocalDataManager;
 constexpr int kPresentGems = 200;
+// The tour's end hands out the welcome present through the shell, which does not include the hub.
+const bool presentHooked = (ButtonContStatics::givePresent = &ButtonCont::GivePresent, true);
 constexpr int kSpecialCounters = 4;
 const pf::Color kWhite{1, 1, 1, 1};
 const pf::Color kExamRed{0.99215686f, 0.18431373f, 0.17254902f, 1};
@@ -442,7 +440,7 @@ void ButtonCont::OnlineReward() {
 }
 
 void ButtonCont::GotoCashScreen() {
-    CashCont::Scene_String = "newone";
+    CashContStatics::Scene_String = "newone";
     world().LoadScene("Cashshop");
     pf::Resources::UnloadUnused();
 }

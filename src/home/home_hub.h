@@ -7,6 +7,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
+#include "shell/home_state.h"
 
 namespace pf {
 class Button;
@@ -15,15 +16,11 @@ class Label;
 class InputField;
 }  // namespace pf
 
-class ButtonCont : public pf::Component {
+class ButtonCont : public pf::Component, public ButtonContStatics {
   public:
-    static float Plus_Point;
-    static int present;
-    static bool showOneTime;
     static int Q_SpecN;
     static int Q_Clicker;
     static int Vibrate_int;
-    static int Particle_int;
     static int pinix_pet;
 
     bool _bTip = false;

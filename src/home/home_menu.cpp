@@ -15,7 +15,6 @@
 
 int scene_controll_2::load_num = 0;
 int scene_controll_2::Ptj_N = 0;
-int scene_controll_2::Testcomplete = 0;
 
 namespace {
 constexpr float kStatGate = 20;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "shell/home_state.h"
 
 namespace pf {
 class Image;
@@ -11,12 +12,11 @@ class Label;
 }  // namespace pf
 class ActivityConsole;
 
-class scene_controll_2 : public pf::Component {
+class scene_controll_2 : public pf::Component, public HomeMenuStatics {
   public:
     // Hand-over values for the next scene (see the shop scene and the activity scene).
     static int load_num;
     static int Ptj_N;
-    static int Testcomplete;
 
     pf::Ref<pf::Label> money_window, gem_text;
     pf::Ref<pf::Image> MoneyBar;

@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "companions/pet.h"
 #include "home/house_tables.h"
 #include "home/room_view.h"
 #include "home/walker.h"
+#include "life/companion_state.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
-#include "shops/checkout.h"
+#include "shell/purchases.h"
 
 int RoomCont::Room_N = 1;
 
@@ -49,16 +49,16 @@ void RoomCont::RoomCheck() {
 }
 
 void RoomCont::PetOnOFF() {
-    s3_7::PetBuyOK = L::GetInt("PetBuyOK");
-    if (s3_7::PetBuyOK != 0) {
+    PurchaseStatics::PetBuyOK = L::GetInt("PetBuyOK");
+    if (PurchaseStatics::PetBuyOK != 0) {
         if (PET) PET->SetActive(true);
     } else {
         if (PET) PET->SetActive(false);
-        Pet::Pet_N = kNoPet;
+        PetStatics::Pet_N = kNoPet;
         L::SetInt("Pet_N", kNoPet);
-        L::SetInt("PetBuyOK", s3_7::PetBuyOK);
+        L::SetInt("PetBuyOK", PurchaseStatics::PetBuyOK);
     }
-    Pet::Pet_N = L::GetInt("Pet_N");
+    PetStatics::Pet_N = L::GetInt("Pet_N");
 }
 
 void RoomCont::SetBGImage() {

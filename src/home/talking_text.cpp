@@ -26,7 +26,6 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 
-std::string TalkingText::Name;
 int TalkingText::PopUpran = 0;
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "shell/home_state.h"
 
 namespace pf {
 class Label;
@@ -17,10 +18,9 @@ class Sprite;
 class Image;
 }  // namespace pf
 
-class TalkingText : public pf::Component {
+class TalkingText : public pf::Component, public TalkingTextStatics {
   public:
-    static std::string Name;  // the nickname after the word filter
-    static int PopUpran;      // taps counted for the prompt since the game started
+    static int PopUpran;  // taps counted for the prompt since the game started
 
     pf::Ref<pf::Object> _SuddenDeathCont;
     pf::Ref<pf::Label> Talkbox;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "companions/lover.h"
 #include "home/char_ctrl.h"
 #include "home/house_tables.h"
 #include "home/room_cont.h"
+#include "life/companion_state.h"
 #include "looks/outfit_layer.h"
 #include "platform/device.h"
 #include "platform/physics/collider.h"
@@ -318,7 +318,7 @@ void ChildChar::Stood() {
 void LoverChar::Start() {
     L_Sex = L::GetIntAllModel("L_Sex", 0);
     std::string name = FilteredName(L::GetString("Lovername", ""));
-    Lovercont::Lovername = name;
+    LovercontStatics::Lovername = name;
     if (obj_Name) obj_Name->SetText(StringExtensions::Format("{0}", pf::EscapeMarkup(name)));
     SetPosition();
     ChangeStart();

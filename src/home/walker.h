@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "home/char_state.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/scene/component.h"
+#include "shell/home_state.h"
 
 namespace pf {
 class Label;
@@ -61,12 +61,8 @@ class RoomWalker : public pf::Component, public pf::ContactListener {
     void CheckBlocked();
 };
 
-class Char : public RoomWalker {
+class Char : public RoomWalker, public CharStatics {
   public:
-    static int Sex;  // 0 man, 1 woman; key "Sex"
-    static CharD _CharD;
-    static int CharD_N;  // walking state 1 up, 2 down, 3 left, 4 right, 5 standing
-
     bool _stopMove = false;
 
     void Create() override;
@@ -85,12 +81,8 @@ class Char : public RoomWalker {
     bool KeepsItsSpot() const override { return true; }
 };
 
-class ChildChar : public RoomWalker {
+class ChildChar : public RoomWalker, public ChildCharStatics {
   public:
-    static L_CharD _L_CharD;
-    static int L_CharD_N;
-    static int childId;
-
     pf::Ref<CharCtrl> charCtrl;
     pf::Ref<pf::Label> kidName;
 
@@ -110,12 +102,8 @@ class ChildChar : public RoomWalker {
     bool walking_ = false;  // only once ShowChild has set the child going
 };
 
-class LoverChar : public RoomWalker {
+class LoverChar : public RoomWalker, public LoverCharStatics {
   public:
-    static int L_Sex;  // 0 man, 1 woman; key "L_Sex", shared by all game modes
-    static int L_CharD_N;
-    static L_CharD _L_CharD;
-
     pf::Ref<pf::Label> obj_Name;
 
     void Start() override;

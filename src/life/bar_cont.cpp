@@ -3,10 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "cashshop/cash_cont.h"
-#include "companions/pet.h"
-#include "home/home_hub.h"
 #include "life/calendar_rules.h"
+#include "life/companion_state.h"
 #include "life/event_cont.h"
 #include "life/fates.h"
 #include "life/life_ui.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -129,7 +129,7 @@ void BarCont::Create() {
 }
 
 void BarCont::Start() {
-    CashCont::Scene_String = "newone";
+    CashContStatics::Scene_String = "newone";
     if (L::GetInt("MaxFirst") == 0) {
         for (const char* key : kMaxKeys) L::SetFloat(key, kFirstMaximum);
         L::SetInt("MaxFirst", 1);
@@ -139,7 +139,7 @@ void BarCont::Start() {
     int_Maxpoint = L::GetFloat("int_Maxpoint");
     happy_Maxpoint = L::GetFloat("happy_Maxpoint");
     // For the screens of other subsystems that read them from here on.
-    Pet::Pet_N = L::GetInt("Pet_N");
+    PetStatics::Pet_N = L::GetInt("Pet_N");
     for (int k = 1; k <= life::kRebirthBoxes; ++k)
         life::GetFates().rebirthBoxTaken[k] = L::GetInt(StringExtensions::Format("Item_N_{0}", k));
     hp = L::GetFloat("hp");
@@ -290,10 +290,10 @@ void BarCont::RefreshBar(float hpChange, float mpChange, float intChange, float 
 void BarCont::EventResult() {
     pf::Log("BARCONT_EVETN RESUTL");
     StudyResult();
-    point += ButtonCont::Plus_Point;
+    point += ButtonContStatics::Plus_Point;
     L::SetFloat("point", point);
     point = L::GetFloat("point");
-    ButtonCont::Plus_Point = 0;
+    ButtonContStatics::Plus_Point = 0;
 }
 
 void BarCont::StudyResult() {
@@ -304,7 +304,7 @@ void BarCont::StudyResult() {
 }
 
 pf::Object* BarCont::Effect(pf::Template* effect) {
-    if (!effect || ButtonCont::Particle_int != 0) return nullptr;
+    if (!effect || ButtonContStatics::Particle_int != 0) return nullptr;
     const pf::Vec2 at = effect->root().localPosition();
     pf::Object* copy = world().Instantiate(*effect, Parent.get());
     copy->SetLocalPosition(at);

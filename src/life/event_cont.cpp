@@ -1,6 +1,5 @@
 #include "life/event_cont.h"
 
-#include "home/home_hub.h"
 #include "life/bar_cont.h"
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -86,7 +86,7 @@ void EventCont::SpecUpResult() {
     ResultPointText();
     if (const Activity* a = ActivityOf(Event_N)) {
         L::SetInt(kDueKey, 1);
-        L::SetFloat(kDuePointsKey, ButtonCont::Plus_Point);
+        L::SetFloat(kDuePointsKey, ButtonContStatics::Plus_Point);
         L::SetFloat(kDueCostKey, a->cost);
     }
     if (auto* source = object().Get<pf::AudioSource>(); source && yeah) source->PlayOneShot(yeah);
@@ -94,7 +94,7 @@ void EventCont::SpecUpResult() {
 
 void EventCont::EvnetParticle() {
     life::CallOn(world(), "ButtonAud", "Success");
-    if (!EventParticle || ButtonCont::Particle_int != 0) return;
+    if (!EventParticle || ButtonContStatics::Particle_int != 0) return;
     pf::Object* burst = world().Instantiate(*EventParticle, ParticleParent.get());
     burst->SetLocalPosition(kParticleAt);
     burst->SetScale({1, 1});
@@ -124,7 +124,7 @@ void EventCont::SpecUPResultPlus() {
             L::SetFloat(key, *base);
         }
     }
-    if (Event_N != kUnlisted && a->mostPoints > 0) ButtonCont::Plus_Point = static_cast<float>(points);
+    if (Event_N != kUnlisted && a->mostPoints > 0) ButtonContStatics::Plus_Point = static_cast<float>(points);
     Plus_HP = Plus_MP = Plus_INT = Plus_HAPPY = -a->cost;
     if (Event_N == kUnlisted) return;
     const bool study = a->mostPoints > 0, contest = a->perHouse;
@@ -140,8 +140,8 @@ void EventCont::ResultPointText() {
                                 {Event_int.get(), Plus_INT},
                                 {Event_happy.get(), Plus_HAPPY}})
         life::SetText(label, StringExtensions::Format(value >= 0 ? "+{0:n0}" : "{0:n0}", value));
-    if (ButtonCont::Plus_Point >= 0)
-        life::SetText(Event_Point.get(), StringExtensions::Format("+{0:n0}", ButtonCont::Plus_Point));
+    if (ButtonContStatics::Plus_Point >= 0)
+        life::SetText(Event_Point.get(), StringExtensions::Format("+{0:n0}", ButtonContStatics::Plus_Point));
     if (Plus_MONEY >= 0) life::SetText(Event_Money.get(), StringExtensions::Format("{0:n0} G", Plus_MONEY));
     if (Event_N == 4) life::SetText(MaxText.get(), "全属性MAX+6");
 }

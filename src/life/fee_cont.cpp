@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "companions/lover.h"
-#include "home/char_state.h"
-#include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
+#include "life/companion_state.h"
 #include "life/event_cont.h"
 #include "life/fates.h"
 #include "life/life_ui.h"
@@ -19,6 +17,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -46,7 +45,7 @@ void CloseExam() {
     L::SetFloat("point", 0);
     BarCont::point = L::GetFloat("point");
     L::SetInt("Testcomplete", 0);
-    scene_controll_2::Testcomplete = L::GetInt("Testcomplete");
+    HomeMenuStatics::Testcomplete = L::GetInt("Testcomplete");
     ReportCont::ForgetGrading();
 }
 }  // namespace
@@ -58,7 +57,7 @@ int FeeCont::Rent() {
 }
 
 void FeeCont::Start() {
-    Char::Sex = L::GetInt("Sex");
+    CharStatics::Sex = L::GetInt("Sex");
     SaleMonthLife_W = L::GetFloat("SaleMonthLife_W");
     SaleMonthLife_M = L::GetFloat("SaleMonthLife_M");
     // The discount is known before the first bill is computed.
@@ -97,8 +96,8 @@ void FeeCont::MonthReport_() {
     life::SetText(Month_T.get(),
                   month >= 1 && month <= 12 ? StringExtensions::Format(kBillTitles[month - 1]) : "");
     const int rent = Rent();
-    if (Char::Sex == 0 || Char::Sex == 1) {
-        const float outfits = Char::Sex == 0 ? SaleMonthLife_M : SaleMonthLife_W;
+    if (CharStatics::Sex == 0 || CharStatics::Sex == 1) {
+        const float outfits = CharStatics::Sex == 0 ? SaleMonthLife_M : SaleMonthLife_W;
         HousePrice = (bonussale + outfits) * static_cast<float>(rent);
         MonthHouse = rent - static_cast<int>(std::floor(HousePrice));
     }
@@ -114,7 +113,7 @@ void FeeCont::MonthReport_() {
 float FeeCont::GetSaleMothLife() { return GetSaleMothLife(Clothes::Clothes_N); }
 
 float FeeCont::GetSaleMothLife(int index) {
-    const bool woman = Char::Sex == 1;
+    const bool woman = CharStatics::Sex == 1;
     int item = woman ? index + kWomanOutfitOffset : index;
     if (index == kLastOutfit) item = woman ? kLastWomanItem : kLastManItem;
     const ItemMenu* row =
@@ -168,14 +167,14 @@ void FeeCont::CloseMonth() {
 }
 
 void FeeCont::FeeDeath() {
-    scene_controll_2::Testcomplete = L::GetInt("Testcomplete");
+    HomeMenuStatics::Testcomplete = L::GetInt("Testcomplete");
     const int month = L::GetInt("OneMonth");
     const bool exam = life::IsExamMonth(month);
     if (Wallet::LoadMoney() <= MonthTOtal) {  // money equal to the bill is not enough
         if (exam) {
             L::SetFloat("point", 0);
             BarCont::point = L::GetFloat("point");
-            scene_controll_2::Testcomplete = L::GetInt("Testcomplete");
+            HomeMenuStatics::Testcomplete = L::GetInt("Testcomplete");
         }
         MomHelp = L::GetInt("MomHelp");
         const int noMoneyEvent = L::GetInt("noMoneyEvent");
@@ -206,7 +205,7 @@ void FeeCont::FeeDeath() {
     CloseMonth();
     L::SetFloat("st", life::kMonthPoints);
     BarCont::st = L::GetFloat("st");
-    Lovercont::OfferNewLover(world(), TimeCont::OneMonth);
+    LovercontStatics::OfferNewLover(world(), TimeCont::OneMonth);
     Pay();
 }
 

@@ -1,8 +1,7 @@
 #include "life/go_abroad_cont.h"
 
-#include "companions/lover.h"
-#include "home/home_hub.h"
 #include "life/bar_cont.h"
+#include "life/companion_state.h"
 #include "life/event_cont.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -48,8 +48,8 @@ void GoAbroadCont::Travel(int trip) {
         Jump(7, 9);
         Jump(1, 3);
     }
-    ButtonCont::Plus_Point = pf::Random::Range(kLeastPoints, kMostPoints);
-    BarCont::point = BarCont::point + ButtonCont::Plus_Point;
+    ButtonContStatics::Plus_Point = pf::Random::Range(kLeastPoints, kMostPoints);
+    BarCont::point = BarCont::point + ButtonContStatics::Plus_Point;
     L::SetFloat("point", BarCont::point);
     Bool_();
     auto* calendar = _TimeCont ? _TimeCont->Get<TimeCont>() : nullptr;
@@ -85,7 +85,7 @@ void GoAbroadCont::NewYork() {
 void GoAbroadCont::setTime() {
     if (auto* calendar = _TimeCont ? _TimeCont->Get<TimeCont>() : nullptr) calendar->SetTimeText();
     life::SetText(Month.get(), StringExtensions::Format("{0}month now", L::GetInt("OneMonth")));
-    life::SetText(point_T.get(), StringExtensions::Format("+{0:n0}", ButtonCont::Plus_Point));
+    life::SetText(point_T.get(), StringExtensions::Format("+{0:n0}", ButtonContStatics::Plus_Point));
     life::SetText(Change_T.get(), where == kCheap ? StringExtensions::Format("-{0:n0}G", kCheapPrice)
                                                   : StringExtensions::Format("+{0:n0}G", kFarPrize));
 }
@@ -121,7 +121,7 @@ void GoAbroadCont::ResltwinOnlyClose() {
     life::Show(ResultWindow.get(), false);
     life::Show(GoAbroad.get(), false);
     life::Show(GoWindow.get(), true);
-    Lovercont::OfferNewLover(world(), L::GetInt("OneMonth"));
+    LovercontStatics::OfferNewLover(world(), L::GetInt("OneMonth"));
     if (auto* calendar = _TimeCont ? _TimeCont->Get<TimeCont>() : nullptr) calendar->Semester();
 }
 

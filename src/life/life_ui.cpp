@@ -1,8 +1,8 @@
 #include "life/life_ui.h"
 
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 
-#include "home/talking_text.h"
 #include "online/records.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -52,7 +52,7 @@ pf::Object* Place(pf::World& world, const std::string& templateName, pf::Object*
 }
 
 std::string Nickname() {
-    if (!TalkingText::Name.empty()) return TalkingText::Name;
+    if (!TalkingTextStatics::Name.empty()) return TalkingTextStatics::Name;
     // The room's talk has not filtered it yet: a name is shown only after the banned words are masked.
     const std::string nick = PlayerPrefsExtend::GetValue<PlayerInfo>("user", {}).nick;
     return TxtManager::Instance ? TxtManager::Instance->CheckScreenWord(nick) : nick;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "companions/pet_income.h"
-#include "home/char_state.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
+#include "life/companion_state.h"
 #include "life/fates.h"
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
@@ -17,10 +17,11 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
+#include "shell/purchases.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
-#include "shops/checkout.h"
 
 ReportCont* ReportCont::Instance = nullptr;
 int ReportCont::Grade_N = 0, ReportCont::Janghak_money_ = 0, ReportCont::EveryPoint = 0;
@@ -72,13 +73,13 @@ const std::string& ReportCont::Letter(int index) const {
 void ReportCont::Start() {
     Instance = this;
     LoadScores();
-    Char::Sex = L::GetInt("Sex");
+    CharStatics::Sex = L::GetInt("Sex");
     EveryPoint = L::GetInt("EveryPoint");
     FeeCont::MonthHouse = L::GetInt("MonthHouse");
     if (L::GetInt("Hair_N") == 0) L::SetFloat("minushairpoint_W", 0);
-    s3_7::minushairpoint_W = L::GetFloat("minushairpoint_W");
-    if (Char::Sex == 0) FeeCont::SaleMonthLife_M = L::GetFloat("SaleMonthLife_M");
-    if (Char::Sex == 1) FeeCont::SaleMonthLife_W = L::GetFloat("SaleMonthLife_W");
+    PurchaseStatics::minushairpoint_W = L::GetFloat("minushairpoint_W");
+    if (CharStatics::Sex == 0) FeeCont::SaleMonthLife_M = L::GetFloat("SaleMonthLife_M");
+    if (CharStatics::Sex == 1) FeeCont::SaleMonthLife_W = L::GetFloat("SaleMonthLife_W");
     life::SetText(Nickname.get(), StringExtensions::Format("{0}", life::Nickname()));
     UpdatePlayerValue();
     ShowScores();
@@ -202,7 +203,8 @@ void ReportCont::GetScoreData() {
     life::SetText(Salemoney.get(),
                   StringExtensions::Format("-{0:n0}G", static_cast<int64_t>(FeeCont::HousePrice)));
     life::Show(AllScoreScreen.get(), true);
-    life::SetText(haireffect.get(), StringExtensions::Format("{0}%", s3_7::minushairpoint_W * 100));
+    life::SetText(haireffect.get(),
+                  StringExtensions::Format("{0}%", PurchaseStatics::minushairpoint_W * 100));
     UpdatePlayerValue();
     ShowPet();
     if (TutorialCont::Tutorial_Int == 0) life::CallOn(world(), "Tuto_1(Clone)", "NEXT");
@@ -213,7 +215,7 @@ void ReportCont::GetScoreData() {
 
 // The card as the room's pet card has it, refreshed first; the adoption panel while no pet is owned.
 void ReportCont::ShowPet() {
-    const bool owned = L::GetInt("PetBuyOK") == 1 && Pet::IsPet(L::GetInt("Pet_N"));
+    const bool owned = L::GetInt("PetBuyOK") == 1 && PetStatics::IsPet(L::GetInt("Pet_N"));
     if (PetPosition* pet = Pet.get()) {
         pet->SetPetInfor();
         pet->SetPetexpInfor();
@@ -255,10 +257,11 @@ void ReportScreen::Enable() {
                                      : 0;
     life::SetText(homeTextValue.get(),
                   StringExtensions::Format("{0}", (outfits + FeeCont::bonussale) * 100) + "%");
-    const bool topPet = Pet::Pet_N == PetPosition::kGemPet;
+    const bool topPet = PetStatics::Pet_N == PetPositionStatics::kGemPet;
     life::SetText(petText.get(), topPet ? "每分钟宝石收益" : "每10秒金币收益");
-    life::SetText(petTextValue.get(),
-                  topPet ? "1 宝石" : std::to_string(PetPosition::GetPetMoney(Pet::Pet_N)) + "金币");
+    life::SetText(
+        petTextValue.get(),
+        topPet ? "1 宝石" : std::to_string(PetPositionStatics::PetMoney(PetStatics::Pet_N)) + "金币");
 }
 
 namespace {

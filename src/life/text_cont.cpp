@@ -7,7 +7,6 @@
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
 
-int TextCont::TextPage = 0;
 int TextCont_result::Result_N = 0;
 
 namespace {

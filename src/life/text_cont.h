@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "shell/home_state.h"
 
 namespace pf {
 class Label;
 }
 
-class TextCont : public pf::Component {
+class TextCont : public pf::Component, public TextContStatics {
   public:
-    static int TextPage;  // the page shown: 0 before the first, then 1 and 2
-
     pf::Ref<pf::Label> m_Text;
     std::vector<std::string> Toeic, Contest, Toeic2, Toeic3;  // entries 1 and 2 are the pages
     std::string m_Builder;

@@ -1,8 +1,5 @@
 #include "life/text_up.h"
 
-#include "home/clicker.h"
-#include "home/furn_btn.h"
-#include "home/home_hub.h"
 #include "life/event_cont.h"
 #include "life/fates.h"
 #include "life/life_ui.h"
@@ -12,6 +9,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -70,7 +68,7 @@ void TextUP::_BackFromAlba() {
         Event();
         PlusMONEY();
         // A class's study points rise too, and are cleared so that no later event adds them again.
-        if (ButtonCont::Plus_Point != 0) Study();
+        if (ButtonContStatics::Plus_Point != 0) Study();
     }
     BackFromAlba = L::GetInt("BackFromAlba");
 }
@@ -101,7 +99,7 @@ float TextUP::Lift(const pf::Object* original) const {
 
 void TextUP::RiseAt(pf::Object* original, pf::Object* at, float num) {
     if (!at) return;
-    const float shown = num == 0 ? FurnBtn::realestateplus : num;
+    const float shown = num == 0 ? FurnBtnStatics::realestateplus : num;
     if (pf::Object* copy = Rise(original, Signed(shown, "+{0:n2}", "{0:n2}"), at))
         copy->SetLocalPosition({0, 0});
 }
@@ -112,7 +110,7 @@ void TextUP::PlusHAPPY(pf::Object* at, float num) { RiseAt(happyUp.get(), at, nu
 
 // A need change rises once and is then cleared; no change shows what the furniture gave.
 void TextUP::RiseChange(pf::Object* original, float& change, bool furnitureWhenZero) {
-    const float shown = change == 0 && furnitureWhenZero ? FurnBtn::realestateplus : change;
+    const float shown = change == 0 && furnitureWhenZero ? FurnBtnStatics::realestateplus : change;
     Rise(original, Signed(shown, "+{0:n2}", "{0:n2}"));
     change = 0;
 }
@@ -122,10 +120,10 @@ void TextUP::PlusINT() { RiseChange(intUp.get(), EventCont::Plus_INT); }
 void TextUP::PlusHAPPY() { RiseChange(happyUp.get(), EventCont::Plus_HAPPY); }
 void TextUP::PlusST() { RiseChange(stUp.get(), EventCont::Plus_ST, false); }
 void TextUP::PlusSTUDY() {
-    const float gain = ButtonCont::Plus_Point;
+    const float gain = ButtonContStatics::Plus_Point;
     // Rounded as the trip's result shows the same gain.
     Rise(pointUp.get(), StringExtensions::Format(gain >= 0 ? "+{0:n0}" : "{0:n0}", gain));
-    ButtonCont::Plus_Point = 0;
+    ButtonContStatics::Plus_Point = 0;
 }
 
 void TextUP::PlusMONEY() {
@@ -148,7 +146,7 @@ void TextUP::PlusDeathMONEY() {
 
 void TextUP::PlusClickMoney() {
     if (MoneyText) MoneyText->SetColor({0, 0, 0, 1});
-    Rise(MoneyUp.get(), StringExtensions::Format("+{0:n0}G", Clicker::Clickmoney));
+    Rise(MoneyUp.get(), StringExtensions::Format("+{0:n0}G", ClickerStatics::Clickmoney));
 }
 
 void TextUP::AfterRebirth() {
@@ -202,7 +200,7 @@ void TextUP::setZERO_mp() { EventCont::Plus_MP = 0; }
 void TextUP::setZERO_st() { EventCont::Plus_ST = 0; }
 void TextUP::setZERO_int() { EventCont::Plus_INT = 0; }
 void TextUP::setZERO_happy() { EventCont::Plus_HAPPY = 0; }
-void TextUP::SetpointZero() { ButtonCont::Plus_Point = 0; }
+void TextUP::SetpointZero() { ButtonContStatics::Plus_Point = 0; }
 void TextUP::setZERO_money() {
     SaveMoney();
     EventCont::Plus_MONEY = 0;

@@ -1,22 +1,20 @@
 #include "life/time_buff.h"
 
-#include "companions/pet_income.h"
-#include "home/cars.h"
-#include "home/char_state.h"
+#include "life/companion_state.h"
 #include "life/fee_cont.h"
 #include "life/life_ui.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
+#include "shell/purchases.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
-#include "shops/checkout.h"
 
 int TimeBuff::Buffer_N = 0, TimeBuff::Buffer_all_N = 0, TimeBuff::Buff_weekCount = 0,
-    TimeBuff::BUff_Purchase = 0, TimeBuff::Q_BuffN = 0, TimeBuff::FreeBuff_Alba = 0,
-    TimeBuff::FreeBuff_Speed = 0;
+    TimeBuff::BUff_Purchase = 0, TimeBuff::Q_BuffN = 0;
 
 namespace {
 using L = LocalDataManager;
@@ -145,15 +143,16 @@ void TimeBuff::BuffWindowclose() {
 }
 
 void BuffInfo::SetInfo() {
-    const bool topPet = Pet::Pet_N == PetPosition::kGemPet;
-    const float outfits = Char::Sex == 0   ? L::GetFloat("SaleMonthLife_M")
-                          : Char::Sex == 1 ? L::GetFloat("SaleMonthLife_W")
-                                           : 0.0f;
+    const bool topPet = PetStatics::Pet_N == PetPositionStatics::kGemPet;
+    const float outfits = CharStatics::Sex == 0   ? L::GetFloat("SaleMonthLife_M")
+                          : CharStatics::Sex == 1 ? L::GetFloat("SaleMonthLife_W")
+                                                  : 0.0f;
     bufList = {topPet ? std::string("每分钟获得1个宝石")
-                      : StringExtensions::Format("{0}{1}/10s", PetPosition::GetPetMoney(Pet::Pet_N), "金币"),
-               StringExtensions::Format("属性减少{0}%", s3_7::minushairpoint_W * 100),
+                      : StringExtensions::Format("{0}{1}/10s",
+                                                 PetPositionStatics::PetMoney(PetStatics::Pet_N), "金币"),
+               StringExtensions::Format("属性减少{0}%", PurchaseStatics::minushairpoint_W * 100),
                StringExtensions::Format("房租减少{0}%", (outfits + FeeCont::bonussale) * 100),
-               StringExtensions::Format("时间减少{0}%", CarCont::all_car_effect * 100)};
+               StringExtensions::Format("时间减少{0}%", CarContStatics::all_car_effect * 100)};
     titleList = {"宠物", "属性减少", "房租减少", "汽车"};
     pf::Object* rows = object().FindChild("item");
     if (!rows) return;

@@ -5,21 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "online/free_boosts.h"
 #include "platform/scene/component.h"
 
 namespace pf {
 class Label;
 }
 
-class TimeBuff : public pf::Component {
+class TimeBuff : public pf::Component, public TimeBuffStatics {
   public:
     static int Buffer_N;        // 1 while the five-use or permanent buff is on; key "Buffer_N"
     static int Buffer_all_N;    // 1 once the all-time buff was granted; key "Buffer_all_N"
     static int Buff_weekCount;  // uses left of the five-use buff; key "Buff_weekCount"
     static int BUff_Purchase;   // 1 once the permanent buff was bought; key "BUff_Purchase"
     static int Q_BuffN;         // activations counted for the quests; key "Q_BuffN"
-    static int FreeBuff_Alba;   // 1 while the free job-pay boost runs; follows key "_freebuff_alba"
-    static int FreeBuff_Speed;  // 1 while the free speed boost runs; follows key "_freebuff_buffer"
 
     // One speed tier: the furniture's fill rate, use time and sound pitch, and the pet's income periods
     // (other pets, the top pet), in seconds.

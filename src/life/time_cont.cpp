@@ -1,6 +1,5 @@
 #include "life/time_cont.h"
 
-#include "home/home_menu.h"
 #include "life/bar_cont.h"
 #include "life/fates.h"
 #include "life/fee_cont.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 
@@ -79,16 +79,16 @@ void TimeCont::LoadCalendar() {
     const int semester = L::GetInt("OneSemes");
     OneSemes = Store("OneSemes", semester == 1 || semester == 2 ? semester : life::SemesterOf(_month));
     BarCont::st = L::GetFloat("st");
-    scene_controll_2::Testcomplete = L::GetInt("Testcomplete");
+    HomeMenuStatics::Testcomplete = L::GetInt("Testcomplete");
     // A grading belongs to the exam taken this month; with no exam pending there is none to keep.
-    if (scene_controll_2::Testcomplete != 1) ReportCont::ForgetGrading();
+    if (HomeMenuStatics::Testcomplete != 1) ReportCont::ForgetGrading();
 }
 
 void TimeCont::ResumeCalendar() {
     GetDay();
     LoadCalendar();
     // The semester is graded before anything reads its outcome: the bill's scholarship and the ending.
-    if (scene_controll_2::Testcomplete == 1 && Points() <= kSpentPoints) Month();
+    if (HomeMenuStatics::Testcomplete == 1 && Points() <= kSpentPoints) Month();
     DueBill();
     GraduationPrompt();
     VACAOK = L::GetInt("VACAOK");
@@ -111,7 +111,7 @@ void TimeCont::ResumeCalendar() {
 void TimeCont::DueBill() {
     const bool spent = Points() <= 0;
     if (life::IsExamMonth(_month)) {
-        if (scene_controll_2::Testcomplete != 1) return;
+        if (HomeMenuStatics::Testcomplete != 1) return;
         if (_Grade == kLastGrade && _month == 12 && spent) {
             if (L::GetInt("GraduBonus") == 0) StartGraduation();
             return;
@@ -177,7 +177,7 @@ void TimeCont::Week() {
 void TimeCont::Month() {
     if (Points() <= kSpentPoints) {
         if (life::IsExamMonth(_month)) {
-            if (scene_controll_2::Testcomplete == 1) {
+            if (HomeMenuStatics::Testcomplete == 1) {
                 if (_Grade < kLastGrade || _month == 6) {
                     MonthEndDisplay();
                     SetTimeText();
@@ -346,7 +346,7 @@ void TimeCont::SuddenRebirth() {
     for (const char* key : kScoreKeys) L::SetInt(key, 0);
     for (const char* key : kClassKeys) L::SetInt(key, 0);
     L::SetInt("Testcomplete", 0);
-    scene_controll_2::Testcomplete = 0;
+    HomeMenuStatics::Testcomplete = 0;
     for (int m = 1; m <= life::kMonths; ++m) L::SetInt(StringExtensions::Format("_month{0}", m), 0);
     ExtensionOfGraduationDay = Store("ExtensionOfGraduationDay", 0);
     ReportCont::LoadScores();

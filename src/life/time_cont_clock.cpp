@@ -1,6 +1,6 @@
 // TimeCont and EventTimer, the calendar's real-time side: the activity hearts and their refill countdown, the
 // lover's reply timer and the clock saved once a second so that the next start can subtract the time away.
-#include "companions/lover.h"
+#include "life/companion_state.h"
 #include "life/life_ui.h"
 #include "life/time_cont.h"
 #include "platform/device.h"
@@ -25,7 +25,7 @@ constexpr float kTick = 1;
 
 std::string UsesKey(int activity) { return StringExtensions::Format("spec_num_{0}", activity + 1); }
 
-int LoverStage() { return Lovercont::Phone; }
+int LoverStage() { return LovercontStatics::Phone; }
 
 // A second off a countdown's seconds, which run 60..1; true when they wrapped and a minute is due.
 bool SecondOff(int& seconds) {
@@ -188,7 +188,7 @@ void TimeCont::ShowReplyNotice(bool shown) {
         Show(Lover_char_notice.get(), shown);
         life::SetInteractable(Lover_char_btn.get(), shown);
     } else {
-        Lovercont::SetShowAnswer(shown);
+        LovercontStatics::SetShowAnswer(shown);
         Show(Lover_notice.get(), shown);
     }
 }
@@ -230,7 +230,7 @@ void TimeCont::L_Wait() {
 void TimeCont::L_StopTimer() {
     L_Minutes = 0;
     L_Seconds = 0;
-    Lovercont::SetShowAnswer(true);
+    LovercontStatics::SetShowAnswer(true);
 }
 
 void TimeCont::L_StartAgain() {
@@ -253,13 +253,13 @@ void TimeCont::SetLover() {
 }
 
 void TimeCont::LovertimeStart() {
-    Lovercont::Firsttime = L::GetInt("Firsttime");
+    LovercontStatics::Firsttime = L::GetInt("Firsttime");
     if (TutorialCont::Tutorial_Int != 1) return;
-    if (Lovercont::Firsttime != 0) {
+    if (LovercontStatics::Firsttime != 0) {
         L_PassedTimeCheck();
     } else {
         Show(Lover_notice.get(), true);
-        Lovercont::SetShowAnswer(true);
+        LovercontStatics::SetShowAnswer(true);
     }
 }
 

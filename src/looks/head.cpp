@@ -1,11 +1,11 @@
 #include "looks/head.h"
 
-#include "home/char_state.h"
 #include "looks/figure_art.h"
 #include "looks/look_rules.h"
 #include "looks/outfit_layer.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/image.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 
 int Head::Hair_N = 0;
@@ -46,8 +46,8 @@ void Head::Start() {
 }
 
 void Head::FixedUpdate() {
-    Show(object(),
-         looks::HairSprite(Hair_Image_M, Hair_Image_W, Char::Sex, Hair_N, static_cast<int>(Char::_CharD)));
+    Show(object(), looks::HairSprite(Hair_Image_M, Hair_Image_W, CharStatics::Sex, Hair_N,
+                                     static_cast<int>(CharStatics::_CharD)));
 }
 
 void w_Head::Start() {
@@ -56,8 +56,8 @@ void w_Head::Start() {
 }
 
 void w_Head::FixedUpdate() {
-    if (Char::Sex != 1) return;
-    Show(object(), looks::HairSprite(w_Hair_Image, Head::Hair_N, static_cast<int>(Char::_CharD)));
+    if (CharStatics::Sex != 1) return;
+    Show(object(), looks::HairSprite(w_Hair_Image, Head::Hair_N, static_cast<int>(CharStatics::_CharD)));
 }
 
 namespace {

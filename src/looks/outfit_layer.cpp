@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "home/char_state.h"
 #include "looks/look_rules.h"
 #include "online/host_bridge.h"
 #include "online/network_control.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 
 int Clothes::Clothes_N = 0;
@@ -52,8 +52,8 @@ void Clothes::Init() {
     Clothes_N = L::GetInt("Clothes_N");
     Compo_anim.Reset(object().Get<pf::Animator>());
     looks::SetController(Compo_anim.get(), looks::kFallbackController);
-    if (Char::Sex == 0) SetClothes_M();
-    if (Char::Sex == 1) SetClothes_W();
+    if (CharStatics::Sex == 0) SetClothes_M();
+    if (CharStatics::Sex == 1) SetClothes_W();
 }
 
 void Clothes::SetClothes_M() {
@@ -66,7 +66,7 @@ void Clothes::SetClothes_W() {
 void Clothes::FixedUpdate() {
     // The key, not the static: a costume ends as soon as another outfit is saved, even before a new Init.
     const int worn = L::GetInt("Clothes_N");
-    const int facing = static_cast<int>(Char::_CharD);
+    const int facing = static_cast<int>(CharStatics::_CharD);
     const std::string* state = looks::OutfitState(facing);
     if (worn == 0 && looks::HasCostume(channelList, NetWorkControl::channel)) {
         // Only the default outfit's controller has costume states; another one, kept until the next start,
@@ -125,7 +125,7 @@ void w_Clothes::Start() {
 }
 
 void w_Clothes::FixedUpdate() {
-    looks::PlayState(Compo_anim.get(), looks::OutfitState(static_cast<int>(Char::_CharD)));
+    looks::PlayState(Compo_anim.get(), looks::OutfitState(static_cast<int>(CharStatics::_CharD)));
 }
 
 namespace {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <ctime>
 
-#include "life/time_buff.h"
+#include "online/free_boosts.h"
 #include "online/network_control.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -92,11 +92,12 @@ void SetBoostFlag(const N::FreeBoost& boost, int value) {
 }
 }  // namespace
 
-static const N::FreeBoost kAlba{N::key_freed_alba_btn, kCooldownMinutes,         &N::key_freed_alba_time,
-                                &N::key_freebuff_alba, &TimeBuff::FreeBuff_Alba, &N::_free_alba_call};
-static const N::FreeBoost kBuffer{N::key_freed_buffer_btn,   kCooldownMinutes,
-                                  &N::key_freed_buffer_time, &N::key_freebuff_buffer,
-                                  &TimeBuff::FreeBuff_Speed, &N::_free_buffer_call};
+static const N::FreeBoost kAlba{N::key_freed_alba_btn,           kCooldownMinutes,
+                                &N::key_freed_alba_time,         &N::key_freebuff_alba,
+                                &TimeBuffStatics::FreeBuff_Alba, &N::_free_alba_call};
+static const N::FreeBoost kBuffer{N::key_freed_buffer_btn,          kCooldownMinutes,
+                                  &N::key_freed_buffer_time,        &N::key_freebuff_buffer,
+                                  &TimeBuffStatics::FreeBuff_Speed, &N::_free_buffer_call};
 static const N::FreeBoost kGem{N::key_freed_gem_btn, kGemCooldownMinutes, nullptr, nullptr, nullptr,
                                &N::_free_gem_call};
 static const N::FreeBoost* const kBoosts[] = {&kAlba, &kBuffer, &kGem};

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "home/char_state.h"
 #include "online/network_control.h"
 #include "platform/device.h"
 #include "platform/faults.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/quest_defaults.h"
 #include "shell/tutorial_state.h"
@@ -74,19 +74,19 @@ void s1_1::Frame(pf::Object* talk, bool chosen) {
 void s1_1::man_btn() {
     Frame(man_talk.get(), true);
     Frame(woman_talk.get(), false);
-    Char::Sex = _sex = 0;
+    CharStatics::Sex = _sex = 0;
 }
 
 void s1_1::woman_btn() {
     Frame(woman_talk.get(), true);
     Frame(man_talk.get(), false);
-    Char::Sex = _sex = 1;
+    CharStatics::Sex = _sex = 1;
 }
 
 void s1_1::OpenNameScreen_Man() {
     Show(NameScreen.get(), true);
     Show(SexScreen.get(), false);
-    Char::Sex = 0;
+    CharStatics::Sex = 0;
     if (SexImg_NameScreen.size() > 1) {
         Show(SexImg_NameScreen[0].get(), true);
         Show(SexImg_NameScreen[1].get(), false);
@@ -96,7 +96,7 @@ void s1_1::OpenNameScreen_Man() {
 void s1_1::OpenNameScreen_Woman() {
     Show(NameScreen.get(), true);
     Show(SexScreen.get(), false);
-    Char::Sex = 1;
+    CharStatics::Sex = 1;
     if (SexImg_NameScreen.size() > 1) {
         Show(SexImg_NameScreen[1].get(), true);
         Show(SexImg_NameScreen[0].get(), false);
@@ -150,7 +150,7 @@ void s1_1::SaveNickname() {
     PlayerInfo info;
     info.deviceId = pf::device::DeviceId();
     info.nick = name ? name->text() : "";
-    info.sex = Char::Sex;
+    info.sex = CharStatics::Sex;
     info.channel = NetWorkControl::channel;
     PlayerPrefsExtend::Save("user", info);
     // The intro goes on at once; the account arrives when the server answers, or with a later life.
@@ -182,8 +182,8 @@ void s1_1::MakeNameScreenClose() { Show(MakeNameScreen.get(), false); }
 // ---- intro
 
 void s1_2::Start() {
-    Show(man.get(), Char::Sex == 0);
-    Show(woman.get(), Char::Sex == 1);
+    Show(man.get(), CharStatics::Sex == 0);
+    Show(woman.get(), CharStatics::Sex == 1);
     Invoke("btn_go_1_5", kIntroSeconds);
 }
 
@@ -198,8 +198,8 @@ void s1_5::Start() {
     for (pf::Object* o : {txt.get(), train.get()})
         if (o)
             if (auto* a = o->Get<pf::Animator>()) a->speed = kTrainSpeed;
-    Show(train_man.get(), Char::Sex == 0);
-    Show(train_woman.get(), Char::Sex == 1);
+    Show(train_man.get(), CharStatics::Sex == 0);
+    Show(train_woman.get(), CharStatics::Sex == 1);
     TutorialCont::Tutorial_Int = LocalDataManager::GetInt("Tutorial_Int");
     Show(OK_Btn.get(), false);
     Invoke("ShowOk", kOkAfter);
@@ -219,7 +219,7 @@ void s1_5::WriteNewGame() {
     for (int m = 1; m <= kMonths; ++m) L::SetInt("_month" + std::to_string(m), 0);
     for (const char* key : {"hp", "mp", "int", "happy"}) L::SetFloat(key, 50);
     L::SetFloat("st", 100);
-    L::SetInt("Sex", Char::Sex);
+    L::SetInt("Sex", CharStatics::Sex);
     if (TutorialCont::Tutorial_Int == 0) {
         // The job pages read their levels under the suffix "0", so the new life resets those too.
         for (int i = 0; i < kJobs; ++i)

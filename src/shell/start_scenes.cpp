@@ -12,9 +12,9 @@
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
 #include "shell/local_data_manager.h"
+#include "shell/purchases.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
-#include "shops/checkout.h"
 
 namespace {
 constexpr float kBeforeLogos = 0.5f;  // seconds of the bare screen before the first logo
@@ -185,9 +185,9 @@ void StartScene::WriteFirstRunValues() {
                             "living_num[1]", "toilet_num[1]", "bed_num[2]", "living_num[2]", "toilet_num[2]"})
         L::SetInt(key, 0);
     // The checkout holds the first-tier flags in memory as well; a shop visited before home must see them.
-    s3_7::Lv1_living = L::GetInt("Lv1_living");
-    s3_7::Lv1_bed = L::GetInt("Lv1_bed");
-    s3_7::Lv1_toilet = L::GetInt("Lv1_toilet");
+    PurchaseStatics::Lv1_living = L::GetInt("Lv1_living");
+    PurchaseStatics::Lv1_bed = L::GetInt("Lv1_bed");
+    PurchaseStatics::Lv1_toilet = L::GetInt("Lv1_toilet");
     L::SetString("final_money2", "30000");
     WalletStatics::money_Text = "30000";
     L::Save();

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "home/home_hub.h"
 #include "online/records.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -534,8 +534,9 @@ void Tuto_1::FinishTuto() {
     TutorialCont::Tutorial_Int = L::GetInt("Tutorial_Int");
     L::SetInt("Tutoint_event", 1);
     TutorialCont::Tutoint_event = 1;
-    ButtonCont::present = L::GetInt("present");
-    if (ButtonCont::present == 0) ButtonCont::GivePresent(world());
+    ButtonContStatics::present = L::GetInt("present");
+    if (ButtonContStatics::present == 0 && ButtonContStatics::givePresent)
+        ButtonContStatics::givePresent(world());
     Remove(kTourLayer);
     for (const char* name : kCopyLayers)
         if (pf::Object* layer = world().Find(name))
@@ -583,9 +584,9 @@ void tutoArrow_UPDOWN::Update() {
 void deleteself2::deleteself() {
     world().Destroy(owner());
     // The announcements open once a run: a present given on a later home start finds them opened.
-    if (!_ShowNotice || ButtonCont::showOneTime) return;
+    if (!_ShowNotice || ButtonContStatics::showOneTime) return;
     CallOn(world(), "ButtonController(study)/furnBtn", "ShowNotice");
-    ButtonCont::showOneTime = true;
+    ButtonContStatics::showOneTime = true;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "life/text_cont.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "settings.h"
 #include "shell/char_select.h"
+#include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 
@@ -68,7 +68,7 @@ void BackBtn::backbtnclick() {
         if (pf::Object* ok = w.Find("OK_Button_specup"))
             if (auto* b = ok->Get<pf::Button>()) b->Click();
     // The story's page is shared with the job stories, which would otherwise open on a later page.
-    if (Is(w, window, "SpecUPPanel")) TextCont::TextPage = 0;
+    if (Is(w, window, "SpecUPPanel")) TextContStatics::TextPage = 0;
     if (Is(w, window, "SettingWindow"))
         if (pf::Object* coupon = w.Find("CouponWindow")) coupon->SetActive(false);
     bool destroy = false;

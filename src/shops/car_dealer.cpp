@@ -1,6 +1,5 @@
 #include "shops/car_dealer.h"
 
-#include "cashshop/cash_cont_state.h"
 #include "home/car_rules.h"
 #include "home/cars.h"
 #include "platform/device.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -80,7 +80,7 @@ void s3_4::Destroyed() {
 void s3_4::Start() {
     instance = this;
     catImages.clear();
-    CashCont::Scene_String = "3-4";
+    CashContStatics::Scene_String = "3-4";
     CarCont::LoadFlags();
     for (int car = 0; car < cars::kCars; ++car)
         if (*CarCont::CarFlag(car) == 1) MarkOwned(car);

@@ -1,6 +1,5 @@
 #include "shops/clothes_shop.h"
 
-#include "cashshop/cash_cont.h"
 #include "home/char_state.h"
 #include "life/fee_cont.h"
 #include "looks/head.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -44,7 +44,7 @@ void s3_5::Create() {
     } else {
         LockAll(Char::Sex == 1 ? already_buy_lock_w : already_buy_lock_m, true);
     }
-    CashCont::Scene_String = "3-5";
+    CashContStatics::Scene_String = "3-5";
     Char::Sex = L::GetInt("Sex");
     Clothes::Clothes_N = L::GetInt("Clothes_N");
     Head::Hair_N = L::GetInt("Hair_N");

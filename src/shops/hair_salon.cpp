@@ -1,6 +1,5 @@
 #include "shops/hair_salon.h"
 
-#include "cashshop/cash_cont.h"
 #include "home/char_state.h"
 #include "looks/head.h"
 #include "looks/outfit_layer.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/resources.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -48,7 +48,7 @@ void s3_6::Create() {
     } else {
         for (const auto& card : Char::Sex == 1 ? lock_w : lock_m) wardrobe::SetInteractable(card, false);
     }
-    CashCont::Scene_String = "3-6";
+    CashContStatics::Scene_String = "3-6";
     Wallet::LoadMoney();
     if (shop) {
         wardrobe::Show(shop->head_load, true);

@@ -1,6 +1,5 @@
 // s3_7, the pet shop's own half of the checkout's controller: its set-up, the 27 pet cards, the reset and the
 // commit of a pet bought.
-#include "cashshop/cash_cont.h"
 #include "companions/pet.h"
 #include "life/fates.h"
 #include "life/fee_cont.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
@@ -37,7 +37,7 @@ bool DeathPet(int pet) { return pet >= 1 && pet < catalogue::kDeathPets; }
 }  // namespace
 
 void s3_7::Create() {
-    CashCont::Scene_String = "3-7";
+    CashContStatics::Scene_String = "3-7";
     // The lock covers of pets 1 to 19 start shown; the owned stamps of the other pets start hidden.
     for (const auto& stamp : pet_stamp) wardrobe::Show(stamp, true);
     for (int entry = catalogue::kDeathPets - 1; entry < static_cast<int>(pet_stamp.size()); ++entry)

@@ -1,6 +1,5 @@
 #include "town/dressing_room.h"
 
-#include "cashshop/cash_cont.h"
 #include "companions/pet.h"
 #include "companions/pet_income.h"
 #include "home/char_state.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/rarity.h"
 #include "shell/tutorial_state.h"
@@ -81,7 +81,7 @@ void s1_4::SetUp() {
     setUp_ = true;
     SetActive(SortButton, true);
     SetActive(SortbuttonArray, false);
-    CashCont::Scene_String = "1-4";
+    CashContStatics::Scene_String = "1-4";
     s3_7::price = 0;
     TutorialCont::Tutorial_Int = L::GetInt("Tutorial_Int");
     Wallet::LoadMoney();

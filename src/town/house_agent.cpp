@@ -1,6 +1,5 @@
 #include "town/house_agent.h"
 
-#include "cashshop/cash_cont.h"
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
 #include "online/host_bridge.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
@@ -57,7 +57,7 @@ constexpr const char* kAheadDot = "ui/badge_grey";
 void s3_2::Start() {
     if (started_) return;
     started_ = true;
-    CashCont::Scene_String = "3-2";
+    CashContStatics::Scene_String = "3-2";
     if (furniture) furniture->LoadFlags();
     Wallet::LoadMoney();
     int house = L::GetInt("Room_N", RoomCont::Room_N);

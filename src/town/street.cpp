@@ -1,6 +1,5 @@
 #include "town/street.h"
 
-#include "cashshop/cash_cont.h"
 #include "companions/pet.h"
 #include "home/char_state.h"
 #include "home/home_menu.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
@@ -36,7 +36,7 @@ void Show(const pf::Ref<pf::Object>& o, bool on) {
 }  // namespace
 
 void s3_1::Start() {
-    CashCont::Scene_String = "3-1";
+    CashContStatics::Scene_String = "3-1";
     Clothes::Clothes_N = L::GetInt("Clothes_N");
     Head::Hair_N = L::GetInt("Hair_N");
     RoomCont::Room_N = L::GetInt("Room_N", RoomCont::Room_N);

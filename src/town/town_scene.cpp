@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "cashshop/cash_cont.h"
 #include "home/home_menu.h"
 #include "life/fee_cont.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
+#include "shell/purchases.h"
 #include "shell/rarity.h"
 #include "shell/tutorial_state.h"
-#include "shops/checkout.h"
 #include "town/dressing_room.h"
 
 namespace {
@@ -55,11 +55,11 @@ void scene_controll::ShowPriceIcon(int which) {
 void scene_controll::Create() {
     // A price left pending from before a trip to the cash shop would otherwise be paid by the next Yes while
     // the preview has gone back to the worn look.
-    s3_7::price = 0;
-    s3_7::price_gem = 0;
+    PurchaseStatics::price = 0;
+    PurchaseStatics::price_gem = 0;
     pf::Resources::UnloadUnused();
     for (const char* code : {"3-2", "3-3", "3-4", "3-5", "3-6", "3-7"})
-        if (CashCont::Scene_String == code) ShowPanel(code);
+        if (CashContStatics::Scene_String == code) ShowPanel(code);
     // The dressing room builds the item rows the item tip reads from any shop, so it is set up while hidden.
     if (pf::Object* dressing = scene_1_4.get())
         if (auto* room = dressing->Get<s1_4>()) room->SetUp();
@@ -74,7 +74,7 @@ void scene_controll::Start() {
     TutorialCont::Tutorial_Int = LocalDataManager::GetInt("Tutorial_Int");
     switch (scene_controll_2::load_num) {
         case 2:
-            CashCont::Scene_String = "3-1";
+            CashContStatics::Scene_String = "3-1";
             ShowPanel("3-1");
             break;
         case 4:
@@ -82,7 +82,7 @@ void scene_controll::Start() {
             ShowPanel("");
             break;
         case 6:
-            CashCont::Scene_String = "1-4";
+            CashContStatics::Scene_String = "1-4";
             ShowPanel("1-4");
             break;
         case 7:
@@ -125,8 +125,8 @@ void scene_controll::back() {
     scene_controll_2::load_num = 1;
     for (pf::Object* o : {head_load.get(), clothse_load.get(), pet_load.get()})
         if (o) o->SetActive(false);
-    s3_7::price = 0;
-    s3_7::price_gem = 0;
+    PurchaseStatics::price = 0;
+    PurchaseStatics::price_gem = 0;
 }
 
 void scene_controll::CashScene() {
