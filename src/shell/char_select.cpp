@@ -25,7 +25,6 @@ constexpr float kIntroSeconds = 24;
 constexpr float kOkAfter = 5;
 constexpr float kHomeAfter = 0.5f;
 constexpr float kTrainSpeed = 1.5f;
-constexpr int kNewMoney = 30000;
 const pf::Color kChosenFrame{1, 0.7490196f, 0.05882353f, 1};
 const pf::Color kOpenFrame{1, 1, 1, 1};
 
@@ -232,12 +231,12 @@ void s1_5::WriteNewGame() {
             L::SetInt(q.rewardKey, q.reward);
         }
     }
-    Wallet::SaveMoney(kNewMoney);
+    Wallet::SaveMoney(Wallet::kNewLifeMoney);
 }
 
 void s1_5::OK_select() {
     Invoke("GoHome", kHomeAfter);
-    if (tuition) tuition->SetText(Wallet::MoneyText(kNewMoney));
+    if (tuition) tuition->SetText(Wallet::MoneyText(Wallet::kNewLifeMoney));
     Show(money.get(), true);
     Show(train.get(), true);
     WriteNewGame();

@@ -1,5 +1,7 @@
 #include "shell/start_scenes.h"
 
+#include <string>
+
 #include "online/host_bridge.h"
 #include "online/network_control.h"
 #include "platform/app.h"
@@ -188,8 +190,8 @@ void StartScene::WriteFirstRunValues() {
     PurchaseStatics::Lv1_living = L::GetInt("Lv1_living");
     PurchaseStatics::Lv1_bed = L::GetInt("Lv1_bed");
     PurchaseStatics::Lv1_toilet = L::GetInt("Lv1_toilet");
-    L::SetString("final_money2", "30000");
-    WalletStatics::money_Text = "30000";
+    WalletStatics::money_Text = std::to_string(Wallet::kNewLifeMoney);
+    L::SetString("final_money2", WalletStatics::money_Text);
     L::Save();
     L::SetFloat("st", 100);
     for (const char* key : {"hp", "mp", "int", "happy"}) L::SetFloat(key, 50);

@@ -27,7 +27,6 @@ using L = LocalDataManager;
 
 namespace {
 
-constexpr int kNewMoney = 30000;
 constexpr int kLastStep = 23;
 constexpr float kFaintImage = 0.1f;
 constexpr float kBobSeconds = 1.4f;
@@ -466,7 +465,7 @@ void Tuto_1::Play(const Step& row) {
 
 // A new life starts with its pocket money, and the guide greets the player by name.
 void Tuto_1::Greet(pf::Object*) {
-    Wallet::SaveMoney(kNewMoney);
+    Wallet::SaveMoney(Wallet::kNewLifeMoney);
     Wallet::Refresh();
     Say(StringExtensions::Format(
         "很高兴见到你<color=#0000ff><size=85> {0}</size></color>,\n让我来介绍一下这个世界~",

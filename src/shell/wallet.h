@@ -40,6 +40,8 @@ namespace Wallet {
 // price or reward of the game still fits the type; a sum beyond is cut back to the limit.
 inline constexpr int64_t kMoneyLimit = 999'999'999'999'999;
 inline constexpr int kGemLimit = 999'999'999;
+// The pocket money a new life starts with.
+inline constexpr int64_t kNewLifeMoney = 30'000;
 
 // The money as saved: a missing, empty or unparsable text is 0, more than the limit is the limit. Also sets
 // money and money_Text.
