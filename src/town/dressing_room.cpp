@@ -19,9 +19,9 @@
 #include "platform/ui/label.h"
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
+#include "title/tutorial_state.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

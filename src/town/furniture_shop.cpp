@@ -9,11 +9,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
 #include "shops/wardrobe.h"
+#include "title/tutorial_state.h"
 #include "town/furniture_catalogue.h"
 #include "town/town_scene.h"
 

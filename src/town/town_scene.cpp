@@ -12,7 +12,7 @@
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/purchases.h"
-#include "shell/tutorial_state.h"
+#include "title/tutorial_state.h"
 #include "town/dressing_room.h"
 
 namespace {

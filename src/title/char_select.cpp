@@ -1,4 +1,4 @@
-#include "shell/char_select.h"
+#include "title/char_select.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,9 +15,9 @@
 #include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/quest_defaults.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "title/tutorial_state.h"
 
 namespace {
 constexpr float kTipSeconds = 2;

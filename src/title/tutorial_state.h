@@ -17,7 +17,7 @@ class Sprite;
 }  // namespace pf
 
 // The loader every scene with a part of the tour carries: it puts up this scene's panel while the tour runs.
-// Whether the tour is over is TutorialContStatics' (shell/tour_state.h).
+// It carries whether the tour is over (Tutorial_Int, Tutoint_event) from shell/tour_state.h.
 class TutorialCont : public pf::Component, public TutorialContStatics {
   public:
     pf::Ref<pf::Object> Parent, Tutorial_obj;

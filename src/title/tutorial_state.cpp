@@ -1,4 +1,4 @@
-#include "shell/tutorial_state.h"
+#include "title/tutorial_state.h"
 
 #include <algorithm>
 #include <cmath>
