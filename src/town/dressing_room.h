@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "looks/previews.h"
 #include "platform/scene/component.h"
 #include "shell/txt_manager.h"
 #include "town/owned_pets.h"
@@ -33,7 +34,8 @@ class s1_4 : public pf::Component {
   public:
     enum Page { MenOutfits = 0, WomenOutfits = 1, Pets = 2, MenHair = 3, WomenHair = 4 };
     enum Kind { Outfit = 0, Hair = 1, PetKind = 2 };
-    static constexpr int kOutfits = 50, kHairstyles = 42, kPets = 27;
+    static constexpr int kOutfits = previews::kOutfits, kHairstyles = previews::kHairstyles,
+                         kPets = previews::kPets;
     static constexpr int kNoPet = 100;
 
     std::vector<pf::Ref<pf::Object>> panel_item;  // the five pages

@@ -5,10 +5,11 @@
 
 #include <vector>
 
+#include "looks/previews.h"
 #include "platform/scene/component.h"
 
 class OwnedPets : public pf::Component {
   public:
-    static constexpr int kPets = 27;
+    static constexpr int kPets = previews::kPets;
     std::vector<int> Pet_N = std::vector<int>(kPets, 0);  // owned pets, mirrors of "pet_0" .. "pet_26"
 };
