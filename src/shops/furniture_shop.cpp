@@ -1,4 +1,4 @@
-#include "town/furniture_shop.h"
+#include "shops/furniture_shop.h"
 
 #include "home/furn_cont.h"
 #include "home/home_menu.h"
@@ -12,9 +12,9 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
+#include "shops/furniture_catalogue.h"
 #include "shops/wardrobe.h"
 #include "title/tutorial_state.h"
-#include "town/furniture_catalogue.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

@@ -1,4 +1,4 @@
-#include "town/street.h"
+#include "shops/street.h"
 
 #include "companions/pet.h"
 #include "home/char_state.h"
@@ -14,9 +14,9 @@
 #include "shell/local_data_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
+#include "shops/furniture_shop.h"
+#include "shops/house_agent.h"
 #include "title/tutorial_state.h"
-#include "town/furniture_shop.h"
-#include "town/house_agent.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

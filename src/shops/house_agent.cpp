@@ -1,4 +1,4 @@
-#include "town/house_agent.h"
+#include "shops/house_agent.h"
 
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
@@ -13,8 +13,8 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
+#include "shops/furniture_shop.h"
 #include "title/tutorial_state.h"
-#include "town/furniture_shop.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;
