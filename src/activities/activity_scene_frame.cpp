@@ -26,10 +26,10 @@
 #include "platform/ui/label.h"
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
+#include "title/tutorial_state.h"
 
 using namespace activity;
 

@@ -19,9 +19,9 @@
 #include "shell/audio_cont.h"
 #include "shell/local_data_manager.h"
 #include "shell/purchases.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "title/tutorial_state.h"
 
 namespace {
 using L = LocalDataManager;

@@ -20,10 +20,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_key.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "title/tutorial_state.h"
 
 int s2_3::Gradu_NF[kEndingCount] = {};
 

@@ -24,8 +24,8 @@
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
+#include "title/tutorial_state.h"
 
 bool FurnBtn::Charwork = false;
 float FurnBtn::st_decrease = 1, FurnBtn::Buff_minustime = 0;

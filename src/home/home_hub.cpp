@@ -20,10 +20,10 @@
 #include "shell/audio_cont.h"
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
+#include "title/tutorial_state.h"
 
 int ButtonCont::Q_SpecN = 0;
 int ButtonCont::Q_Clicker = 0;

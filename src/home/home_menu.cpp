@@ -8,9 +8,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "title/tutorial_state.h"
 
 int scene_controll_2::load_num = 0;
 int scene_controll_2::Ptj_N = 0;

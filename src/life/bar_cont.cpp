@@ -22,8 +22,8 @@
 #include "shell/cash_shop_return.h"
 #include "shell/home_state.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
+#include "title/tutorial_state.h"
 
 float BarCont::_hp = 0, BarCont::_mp = 0, BarCont::__int = 0, BarCont::_happy = 0, BarCont::_st = 0,
       BarCont::_point = 0;

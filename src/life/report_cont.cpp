@@ -19,8 +19,8 @@
 #include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/purchases.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
+#include "title/tutorial_state.h"
 
 ReportCont* ReportCont::Instance = nullptr;
 int ReportCont::Grade_N = 0, ReportCont::Janghak_money_ = 0, ReportCont::EveryPoint = 0;

@@ -9,8 +9,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
+#include "title/tutorial_state.h"
 
 namespace {
 using L = LocalDataManager;

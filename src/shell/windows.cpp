@@ -14,10 +14,9 @@
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "settings.h"
-#include "shell/char_select.h"
 #include "shell/home_state.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
+#include "shell/tour_state.h"
 
 std::function<void()> BossBackbtnManager::exitGame = [] { pf::device::RequestQuit(); };
 int EventPopup::nomorepop_c = 0;
@@ -57,7 +56,7 @@ pf::Object* CanvasOf(pf::World& world) {
 
 // ---- the back button
 
-void BackBtn::Start() { TutorialCont::Tutorial_Int = LocalDataManager::GetInt("Tutorial_Int"); }
+void BackBtn::Start() { TutorialContStatics::Tutorial_Int = LocalDataManager::GetInt("Tutorial_Int"); }
 
 void BackBtn::backbtnclick() {
     pf::Object* window = ThisWindow.get();
@@ -120,7 +119,7 @@ void BackbtnManager::FixedUpdate() {
 }
 
 void BossBackbtnManager::Update() {
-    if (TutorialCont::Tutorial_Int != 1) return;
+    if (TutorialContStatics::Tutorial_Int != 1) return;
     // Space is ignored while a name or a gift code is being typed.
     const bool space = pf::Input::GetKeyDown(pf::Key::Space) && !pf::Input::focused();
     if (!pf::Input::GetKeyDown(pf::Key::Escape) && !space) return;
@@ -217,7 +216,7 @@ void EventPopup::Start() {
     const bool firstVisit = !homeVisited;
     homeVisited = true;
     nomorepop_c = LocalDataManager::GetInt("nomorepop_c");
-    if (!firstVisit || nomorepop_c == 1 || TutorialCont::Tutorial_Int != 1) world().Destroy(owner());
+    if (!firstVisit || nomorepop_c == 1 || TutorialContStatics::Tutorial_Int != 1) world().Destroy(owner());
 }
 
 // A visit that opens with a screen of its own (a sudden death, the graduation, the month's bill) must not
@@ -328,12 +327,6 @@ void Confrim_screen::Deletethis() {
     CallOn(world(), "ButtonAud", "ButtonSound_1");
 }
 
-void Char_select_backmanager::FixedUpdate() {
-    pf::Object* boss = world().FindWithTag("Boss");
-    if (!boss) return;
-    if (auto* creation = boss->Get<s1_1>()) creation->Window.Reset(owner());
-}
-
 namespace {
 const pf::Register<BackBtn> backReg("BackBtn", [](pf::Binder<BackBtn>& b) {
     b.Field("ThisWindow", &BackBtn::ThisWindow);
@@ -388,5 +381,4 @@ const pf::Register<Confrim_screen> confirmReg("Confrim_screen", [](pf::Binder<Co
     b.Handler("BuyAlbaPosion", &Confrim_screen::BuyAlbaPosion);
     b.Handler("Deletethis", &Confrim_screen::Deletethis);
 });
-const pf::Register<Char_select_backmanager> charBackReg("Char_select_backmanager");
 }  // namespace

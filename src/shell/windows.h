@@ -1,8 +1,8 @@
 // BackBtn, BackbtnManager and BossBackbtnManager, the home scene's windows: the one back button (BackBtn)
 // that closes the window that registered last (BackbtnManager on each window), the exit key
 // (BossBackbtnManager), and the small window components used all over the game (CloseTipSlef, MoneyTip0,
-// CoinDestory, ParticleDestory, CloseSelf, Deleteself, EventPopup, SetItems, nonsleep, Confrim_screen and
-// Char_select_backmanager): toasts, the reward tip, self-destroying effects and close buttons.
+// CoinDestory, ParticleDestory, CloseSelf, Deleteself, EventPopup, SetItems, nonsleep and Confrim_screen):
+// toasts, the reward tip, self-destroying effects and close buttons.
 #pragma once
 
 #include <functional>
@@ -142,12 +142,6 @@ class Confrim_screen : public pf::Component {
     void Start() override;
     void BuyAlbaPosion();
     void Deletethis();
-};
-
-// On the character-select scene: the open window registers itself, with no back button.
-class Char_select_backmanager : public pf::Component {
-  public:
-    void FixedUpdate() override;
 };
 
 namespace Toast {

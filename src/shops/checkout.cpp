@@ -15,7 +15,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/car_dealer.h"
@@ -25,6 +24,7 @@
 #include "shops/hair_salon.h"
 #include "shops/house_agent.h"
 #include "shops/wardrobe.h"
+#include "title/tutorial_state.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

@@ -11,12 +11,12 @@
 #include "platform/ui/label.h"
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/catalogue.h"
 #include "shops/checkout.h"
 #include "shops/wardrobe.h"
+#include "title/tutorial_state.h"
 #include "town/dressing_room.h"
 #include "town/town_scene.h"
 

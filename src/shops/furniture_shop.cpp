@@ -9,12 +9,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
 #include "shops/furniture_catalogue.h"
 #include "shops/wardrobe.h"
+#include "title/tutorial_state.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

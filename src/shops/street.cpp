@@ -12,11 +12,11 @@
 #include "platform/ui/image.h"
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
 #include "shops/furniture_shop.h"
 #include "shops/house_agent.h"
+#include "title/tutorial_state.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

@@ -6,10 +6,10 @@
 #include "platform/ui/label.h"
 #include "shell/audio_cont.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
+#include "title/tutorial_state.h"
 #include "town/town_scene.h"
 
 namespace wardrobe {

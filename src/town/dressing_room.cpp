@@ -7,6 +7,7 @@
 #include "looks/head.h"
 #include "looks/outfit_layer.h"
 #include "looks/previews.h"
+#include "looks/rarity.h"
 #include "online/host_bridge.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -19,9 +20,8 @@
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/purchases.h"
-#include "shell/rarity.h"
-#include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "title/tutorial_state.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

@@ -2,7 +2,7 @@
 
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
-#include "shell/tutorial_state.h"
+#include "title/tutorial_state.h"
 
 void TourLock::Update() {
     const int over = TutorialCont::Tutorial_Int != 0 ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include "home/home_menu.h"
 #include "life/fee_cont.h"
+#include "looks/rarity.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -11,8 +12,7 @@
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
 #include "shell/purchases.h"
-#include "shell/rarity.h"
-#include "shell/tutorial_state.h"
+#include "title/tutorial_state.h"
 #include "town/dressing_room.h"
 
 namespace {

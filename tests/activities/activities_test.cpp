@@ -26,11 +26,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/char_select.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "support/game_test.h"
+#include "title/char_select.h"
+#include "title/tutorial_state.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "support/game_test.h"
+#include "title/tutorial_state.h"
 
 namespace {
 

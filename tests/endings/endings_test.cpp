@@ -21,9 +21,9 @@
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "support/game_test.h"
+#include "title/tutorial_state.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/device.h"
 #include "platform/scene/world.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "support/game_test.h"
+#include "title/tutorial_state.h"
 
 class HomeScene : public game_test::GameTest {
   protected:

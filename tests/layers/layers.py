@@ -11,6 +11,7 @@ LEVELS = [
     ["platform"],
     ["shell"],
     ["online"],
+    ["title"],
     ["looks"],
     ["life"],
     ["home"],

@@ -23,15 +23,15 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "settings.h"
-#include "shell/char_select.h"
 #include "shell/cipher.h"
 #include "shell/local_data_manager.h"
 #include "shell/safe_numbers.h"
-#include "shell/start_scenes.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shell/windows.h"
+#include "title/char_select.h"
+#include "title/start_scenes.h"
+#include "title/tutorial_state.h"
 #include "town/town_scene.h"
 
 namespace {

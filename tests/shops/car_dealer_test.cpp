@@ -14,10 +14,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shops/car_dealer.h"
 #include "shops/checkout.h"
+#include "title/tutorial_state.h"
 
 namespace {
 

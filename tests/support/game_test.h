@@ -15,9 +15,9 @@
 #include "platform/device.h"
 #include "platform/scene/world.h"
 #include "shell/local_data_manager.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "standin/host.h"
+#include "title/tutorial_state.h"
 
 namespace game_test {
 

@@ -1,4 +1,4 @@
-#include "shell/char_select.h"
+#include "title/char_select.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,9 +15,9 @@
 #include "shell/home_state.h"
 #include "shell/local_data_manager.h"
 #include "shell/quest_defaults.h"
-#include "shell/tutorial_state.h"
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
+#include "title/tutorial_state.h"
 
 namespace {
 constexpr float kTipSeconds = 2;
@@ -246,6 +246,12 @@ void s1_5::OK_select() {
 
 void s1_5::GoHome() { world().LoadScene("newone"); }
 
+void Char_select_backmanager::FixedUpdate() {
+    pf::Object* boss = world().FindWithTag("Boss");
+    if (!boss) return;
+    if (auto* creation = boss->Get<s1_1>()) creation->Window.Reset(owner());
+}
+
 namespace {
 const pf::Register<s1_1> createReg("s1_1", [](pf::Binder<s1_1>& b) {
     b.Field("ss1_1", &s1_1::ss1_1);
@@ -294,4 +300,5 @@ const pf::Register<s1_5> departReg("s1_5", [](pf::Binder<s1_5>& b) {
     b.Handler("ShowOk", &s1_5::ShowOk);
     b.Handler("GoHome", &s1_5::GoHome);
 });
+const pf::Register<Char_select_backmanager> charBackReg("Char_select_backmanager");
 }  // namespace

@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "shell/tour_state.h"
 
 namespace pf {
 class Sprite;
 }  // namespace pf
 
 // The loader every scene with a part of the tour carries: it puts up this scene's panel while the tour runs.
-class TutorialCont : public pf::Component {
+// It carries whether the tour is over (Tutorial_Int, Tutoint_event) from shell/tour_state.h.
+class TutorialCont : public pf::Component, public TutorialContStatics {
   public:
-    static int Tutorial_Int;   // 0 while the tour runs, 1 once it is over; key "Tutorial_Int" (whole save)
-    static int Tutoint_event;  // key "Tutoint_event", 1 once the tour has finished in this run
-
     pf::Ref<pf::Object> Parent, Tutorial_obj;
 
     void Create() override;

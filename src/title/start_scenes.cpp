@@ -1,4 +1,4 @@
-#include "shell/start_scenes.h"
+#include "title/start_scenes.h"
 
 #include <string>
 
@@ -15,8 +15,8 @@
 #include "shell/audio_cont.h"
 #include "shell/local_data_manager.h"
 #include "shell/purchases.h"
-#include "shell/tutorial_state.h"
 #include "shell/wallet.h"
+#include "title/tutorial_state.h"
 
 namespace {
 constexpr float kBeforeLogos = 0.5f;  // seconds of the bare screen before the first logo

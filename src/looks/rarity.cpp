@@ -1,4 +1,4 @@
-#include "shell/rarity.h"
+#include "looks/rarity.h"
 
 #include "online/host_bridge.h"
 

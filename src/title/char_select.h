@@ -1,5 +1,6 @@
-// s1_1, s1_2 and s1_5, character creation ("char_select"): the sex and the nickname (s1_1), the intro picture
-// (s1_2), and the departure by train whose OK writes the new game (s1_5).
+// s1_1, s1_2, s1_5 and Char_select_backmanager, character creation ("char_select"): the sex and the nickname
+// (s1_1), the intro picture (s1_2), the departure by train whose OK writes the new game (s1_5), and the
+// keeper of the window open on the scene (Char_select_backmanager).
 #pragma once
 
 #include <string>
@@ -49,6 +50,12 @@ class s1_1 : public pf::Component {
     void SaveNickname();
     void FillHearts();
     void Frame(pf::Object* talk, bool chosen);
+};
+
+// On the character-select scene: the open window registers itself, with no back button.
+class Char_select_backmanager : public pf::Component {
+  public:
+    void FixedUpdate() override;
 };
 
 class s1_2 : public pf::Component {

@@ -1,4 +1,4 @@
-#include "shell/tutorial_state.h"
+#include "title/tutorial_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +19,6 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 
-int TutorialCont::Tutorial_Int = 0;
-int TutorialCont::Tutoint_event = 0;
 int Tuto_1::Tutorial_Scene = 0;
 
 using L = LocalDataManager;
