@@ -51,7 +51,7 @@ if(Python3_Interpreter_FOUND)
                     --scenario ${scenario}
             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     endforeach()
-    # The order of the game's folders: no include goes up it (tests/layers/allowed.txt names those left).
+    # The order of the game's folders: no include goes up it, and src/README.md says the same order.
     add_test(NAME layers COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/layers.py)
     add_test(NAME whole_tapper
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/whole/tapper.py --drive $<TARGET_FILE:drive>
