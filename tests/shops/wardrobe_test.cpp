@@ -106,7 +106,7 @@ TEST(Catalogue, EveryPriceIsTheItemTablesPriceInItsCurrency) {
 }
 
 // The cards and the purchase read one table: every card shows the price Buy asks, in its currency, and the
-// outfit for nothing shows none. The pet cards write their prices out, and must show the same.
+// outfit for nothing shows none; so do the pet cards, of the pets sold here.
 TEST_F(WardrobeTest, EveryShopCardShowsTheCataloguesPriceInItsCurrency) {
     auto showsPrice = [&](const std::string& card, catalogue::Price p) {
         EXPECT_EQ(Find(card + "/price/text")->Get<pf::Label>()->text(),
