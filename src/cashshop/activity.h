@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "home/member_cards.h"
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
 #include "shell/txt_manager.h"
 
 class scene_controll_2;
 
-class ActivityConsole : public pf::Component {
+class ActivityConsole : public MemberCards {
   public:
     pf::Ref<pf::Object> tipObject;
     std::vector<pf::Ref<pf::Object>> panelObjects;
@@ -26,9 +27,9 @@ class ActivityConsole : public pf::Component {
     void ButtonDownAll(int index);
     void ButtonTip(bool active);
     void ButtonClose();
-    void ButtonCard1Success();
-    void ButtonCard2Success();
-    void ButtonCard3Success();
+    void ButtonCard1Success() override;
+    void ButtonCard2Success() override;
+    void ButtonCard3Success() override;
 
   private:
     void Grant(int card, int gems);

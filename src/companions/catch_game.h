@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "companions/falling_pool.h"
+#include "home/hub_windows.h"
 #include "platform/scene/component.h"
 
 namespace pf {
@@ -63,7 +64,7 @@ std::string NameOf(int value);
 }  // namespace catchgame
 
 // The entry window: shows the fee (house level x 300,000) and starts the game once it is paid.
-class Game2Win : public pf::Component {
+class Game2Win : public CatchGameEntry {
   public:
     int64_t cost = 0;
     pf::Ref<pf::Object> _parent;
@@ -71,7 +72,7 @@ class Game2Win : public pf::Component {
     pf::Ref<pf::Object> closeBtn, OkBtn;
     pf::Ref<pf::Label> moneyTxt;
 
-    void SetParent(pf::Object* parent, TextUP* textUP);
+    void SetParent(pf::Object* parent, TextUP* textUP) override;
     void Start() override;
     void ClickClose();
     void ClickOk();

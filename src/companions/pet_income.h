@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "companions/pet.h"
+#include "life/companion_state.h"
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/graphic.h"
@@ -21,7 +22,7 @@ class AudioSource;
 
 class PetMoneyUp;
 
-class PetPosition : public pf::Component, public PetPositionStatics {
+class PetPosition : public PetCardSource, public PetPositionStatics {
   public:
     // One array per kind instead of 27 fields each; the save keys stay "Pet_{n}_level", "Pet_{n}_exp",
     // "Pet_{n}_Max".
@@ -83,11 +84,11 @@ class PetPosition : public pf::Component, public PetPositionStatics {
     // Puts the care bubble where the pet card does not cover it.
     void PlaceBubble(pf::Object& bubble) const;
     void RaiseTextAboveOrBelow(float textRise);
-    void SetPetInfor();
+    void SetPetInfor() override;
     void Setmoney();
-    void SetPetexpInfor();
+    void SetPetexpInfor() override;
     // Shows what the pet card shows on another card of the same layout (the all-scores screen's).
-    void CopyCardTo(pf::Object* card) const;
+    void CopyCardTo(pf::Object* card) const override;
     void Set1_4();
     void SetPosition();
 

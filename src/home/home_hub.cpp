@@ -1,14 +1,13 @@
 #include "home/home_hub.h"
 
-#include "companions/catch_game.h"
-#include "companions/idol/idol_mgr.h"
 #include "home/cars.h"
 #include "home/home_menu.h"
+#include "home/hub_windows.h"
+#include "home/store_manager.h"
 #include "life/bar_cont.h"
 #include "life/event_cont.h"
 #include "life/text_up.h"
 #include "online/network_control.h"
-#include "online/store_manager.h"
 #include "platform/device.h"
 #include "platform/faults.h"
 #include "platform/scene/registry.h"
@@ -399,7 +398,7 @@ pf::Object* ButtonCont::Popup(const char* templateName, pf::Object* under) {
 void ButtonCont::ShowNotice() { Popup("notice", world().Find("Top_parent")); }
 void ButtonCont::OpenGame1() {
     pf::Object* entry = Popup("opengame2");
-    if (auto* win = entry ? entry->Get<Game2Win>() : nullptr)
+    if (auto* win = entry ? entry->Get<CatchGameEntry>() : nullptr)
         win->SetParent(ThisParent.get(), world().FindComponent<TextUP>());
 }
 
@@ -418,7 +417,7 @@ void ButtonCont::OpenOXTT() {
         return;
     }
     pf::Object* window = Popup("newui/rail/idol");
-    auto* idol = window ? window->Get<IdolMgr>() : nullptr;
+    auto* idol = window ? window->Get<IdolWindow>() : nullptr;
     if (!idol) return;
     CallOnAvatar(world(), "StopMove");
     window->SetLocalPosition({0, 0});

@@ -1,9 +1,8 @@
 #include "home/home_menu.h"
 
-#include "cashshop/activity.h"
+#include "home/store_manager.h"
 #include "life/fee_cont.h"
 #include "online/host_bridge.h"
-#include "online/store_manager.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"

@@ -3,6 +3,7 @@
 // rental.
 #pragma once
 
+#include "home/member_cards.h"
 #include "platform/scene/component.h"
 #include "shell/home_state.h"
 
@@ -10,7 +11,6 @@ namespace pf {
 class Image;
 class Label;
 }  // namespace pf
-class ActivityConsole;
 
 class scene_controll_2 : public pf::Component, public HomeMenuStatics {
   public:
@@ -22,7 +22,7 @@ class scene_controll_2 : public pf::Component, public HomeMenuStatics {
     pf::Ref<pf::Image> MoneyBar;
     pf::Ref<pf::Object> parent;
     // The activity panel, hidden or not: the gift codes' member cards are granted through it.
-    pf::Ref<ActivityConsole> activityConsole;
+    pf::Ref<MemberCards> activityConsole;
     std::vector<pf::Ref<pf::Object>> TopUI, TopObj, TopObj2;
 
     void Create() override;

@@ -1,15 +1,19 @@
-// PetStatics, PetPositionStatics and LovercontStatics, the companions' state that the month, the needs and
-// the home read: the current pet and its income, the lover's stage, first answer and name, and the phone's
-// answer switch. Pet, PetPosition and Lovercont carry them under their own names (Pet::Pet_N,
-// Lovercont::Phone), kept here so that the screens below the companions read them without including them.
+// PetStatics, PetPositionStatics, PetCardSource and LovercontStatics, the companions' state that the month,
+// the needs and the home read: the current pet and its income, the room pet's card, the lover's stage, first
+// answer and name, and the phone's answer switch. Pet, PetPosition and Lovercont carry them under their own
+// names (Pet::Pet_N, Lovercont::Phone), kept here so that the screens below the companions read them without
+// including them.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "platform/scene/component.h"
+
 namespace pf {
+class Object;
 class World;
-}
+}  // namespace pf
 
 struct PetStatics {
     static constexpr int kPetCount = 27;
@@ -26,6 +30,15 @@ struct PetPositionStatics {
     // in when the program starts.
     static inline int (*petMoney)(int index) = nullptr;
     static int PetMoney(int index) { return petMoney ? petMoney(index) : 0; }
+};
+
+// The room pet's controller (PetPosition) as the month's report sees it: it refreshes the room's pet card
+// and copies what the card shows onto another card of the same layout.
+class PetCardSource : public pf::Component {
+  public:
+    virtual void SetPetInfor() = 0;
+    virtual void SetPetexpInfor() = 0;
+    virtual void CopyCardTo(pf::Object* card) const = 0;
 };
 
 struct LovercontStatics {

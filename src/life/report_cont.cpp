@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "companions/pet_income.h"
 #include "life/bar_cont.h"
 #include "life/calendar_rules.h"
 #include "life/companion_state.h"
@@ -216,7 +215,7 @@ void ReportCont::GetScoreData() {
 // The card as the room's pet card has it, refreshed first; the adoption panel while no pet is owned.
 void ReportCont::ShowPet() {
     const bool owned = L::GetInt("PetBuyOK") == 1 && PetStatics::IsPet(L::GetInt("Pet_N"));
-    if (PetPosition* pet = Pet.get()) {
+    if (PetCardSource* pet = Pet.get()) {
         pet->SetPetInfor();
         pet->SetPetexpInfor();
         pet->CopyCardTo(PetCard.get());

@@ -12,7 +12,7 @@ namespace pf {
 class Image;
 class Label;
 }  // namespace pf
-class PetPosition;
+class PetCardSource;
 class WornPortrait;
 
 class ReportCont : public pf::Component {
@@ -36,7 +36,7 @@ class ReportCont : public pf::Component {
     pf::Ref<WornPortrait> head;
     // Two fixed figures of an older screen, filled but kept hidden.
     pf::Ref<pf::Label> petEffect, homeEffect;
-    pf::Ref<PetPosition> Pet;     // the room pet's controller, which fills the pet card
+    pf::Ref<PetCardSource> Pet;   // the room pet's controller (PetPosition), which fills the pet card
     pf::Ref<pf::Object> PetCard;  // this screen's pet card, shown while a pet is owned
     pf::Ref<pf::Object> Adopt;    // the pet-adoption panel, shown in the card's place while none is
     int roomprice = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "looks/previews.h"
+
 namespace pf {
 class Sprite;
 }
@@ -16,10 +18,10 @@ namespace looks {
 // Facings as the walkers publish them: up 0, down 1, left 2, right 3, standing 4.
 enum Facing { kUp = 0, kDown = 1, kLeft = 2, kRight = 3, kStanding = 4 };
 
-constexpr int kHairFramesPerStyle = 4;  // right, down, left, up
-constexpr int kHighestDrawnHair = 50;   // styles the index rule accepts; 0 to 41 are worn
-constexpr int kHairStyles = 42;         // worn styles per sex, 0 to 41
-constexpr int kOutfits = 50;            // worn outfits per sex, 0 to 49
+constexpr int kHairFramesPerStyle = 4;              // right, down, left, up
+constexpr int kHighestDrawnHair = 50;               // styles the index rule accepts; 0 to 41 are worn
+constexpr int kHairStyles = previews::kHairstyles;  // worn styles per sex
+constexpr int kOutfits = previews::kOutfits;        // worn outfits per sex
 constexpr int kUnisexOutfit = 41;
 // Publishing channels whose players wear a costume of their own as the default outfit, in icon order
 // (the host bridge keeps the icons as 14, 15, 2, 3).

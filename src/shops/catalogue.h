@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "looks/previews.h"
+
 namespace catalogue {
 
 struct Price {
@@ -11,9 +13,9 @@ struct Price {
     int gems = 0;
 };
 
-constexpr int kOutfits = 50;
-constexpr int kHairstyles = 42;
-constexpr int kPets = 27;
+constexpr int kOutfits = previews::kOutfits;
+constexpr int kHairstyles = previews::kHairstyles;
+constexpr int kPets = previews::kPets;
 constexpr int kNone = -1;
 
 // 0 (the default outfit, never sold) is free; 1 .. 41 cost money, 42 .. 49 gems.

@@ -21,10 +21,10 @@
 #include "shops/car_dealer.h"
 #include "shops/catalogue.h"
 #include "shops/clothes_shop.h"
+#include "shops/furniture_shop.h"
 #include "shops/hair_salon.h"
+#include "shops/house_agent.h"
 #include "shops/wardrobe.h"
-#include "town/furniture_shop.h"
-#include "town/house_agent.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

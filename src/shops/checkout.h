@@ -1,12 +1,13 @@
 // s3_7 and Real_Buy_Yes, the pet shop's controller (panel "3-7") and the town's one checkout: every purchase
 // of the town scene is paid through its Yes and recorded by its commit. The pending purchase and the purchase
-// counters live in its statics (PurchaseStatics).
+// counters live in its statics (PurchaseStatics), the marks of the owned pets in its base OwnedPets.
 #pragma once
 
 #include <vector>
 
 #include "platform/scene/component.h"
 #include "shell/purchases.h"
+#include "town/owned_pets.h"
 
 namespace pf {
 class Animator;
@@ -19,11 +20,8 @@ class s3_3;
 class s3_5;
 class s3_6;
 
-class s3_7 : public pf::Component, public PurchaseStatics {
+class s3_7 : public OwnedPets, public PurchaseStatics {
   public:
-    static constexpr int kPets = 27;
-    std::vector<int> Pet_N = std::vector<int>(kPets, 0);  // owned pets, mirrors of "pet_0" .. "pet_26"
-
     // The six shop panels whose counters a commit raises, and the screens the commit records on.
     pf::Ref<pf::Object> RoomSHOP, FurnSHOP, ClotheSHOP, HairSHOP, s3_7_obj, CarSHOP;
     pf::Ref<scene_controll> shop;

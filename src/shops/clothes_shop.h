@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "looks/previews.h"
 #include "platform/scene/component.h"
 
 namespace pf {
@@ -15,7 +16,7 @@ class scene_controll;
 
 class s3_5 : public pf::Component {
   public:
-    static constexpr int kOutfits = 50;
+    static constexpr int kOutfits = previews::kOutfits;
 
     // The figure's outfit layer, whose animation is the selection, and its hair layer.
     pf::Ref<pf::Animator> clothse_load, hair_load;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "looks/previews.h"
 #include "platform/scene/component.h"
 
 namespace pf {
@@ -15,7 +16,7 @@ class scene_controll;
 
 class s3_6 : public pf::Component {
   public:
-    static constexpr int kHairstyles = 42;
+    static constexpr int kHairstyles = previews::kHairstyles;
 
     pf::Ref<scene_controll> shop;
     // The figure's hair layer, whose animation is the selection, and its outfit layer.

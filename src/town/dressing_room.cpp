@@ -18,10 +18,10 @@
 #include "platform/ui/label.h"
 #include "shell/cash_shop_return.h"
 #include "shell/local_data_manager.h"
+#include "shell/purchases.h"
 #include "shell/rarity.h"
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
-#include "shops/checkout.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;
@@ -82,7 +82,7 @@ void s1_4::SetUp() {
     SetActive(SortButton, true);
     SetActive(SortbuttonArray, false);
     CashContStatics::Scene_String = "1-4";
-    s3_7::price = 0;
+    PurchaseStatics::price = 0;
     TutorialCont::Tutorial_Int = L::GetInt("Tutorial_Int");
     Wallet::LoadMoney();
     Char::Sex = L::GetInt("Sex");
@@ -343,8 +343,8 @@ void s1_4::btn_select() {
                                   ? TxtManager::Instance->GetItemByType(
                                         kHairKind, previews::HairstyleRow(Head::Hair_N, Char::Sex))
                                   : nullptr;
-        s3_7::minushairpoint_W = row ? ItemPercent(*row) : 0;
-        L::SetFloat("minushairpoint_W", s3_7::minushairpoint_W);
+        PurchaseStatics::minushairpoint_W = row ? ItemPercent(*row) : 0;
+        L::SetFloat("minushairpoint_W", PurchaseStatics::minushairpoint_W);
         L::SetInt("Hair_N", Head::Hair_N);
         PutMarker(hairSelect.get(), Buttons(Hair), Head::Hair_N);
         ShowHairBuff();

@@ -6,8 +6,10 @@
 #include <array>
 #include <vector>
 
+#include "looks/previews.h"
 #include "platform/scene/component.h"
 #include "shell/txt_manager.h"
+#include "town/owned_pets.h"
 
 namespace pf {
 class Animator;
@@ -16,7 +18,6 @@ class Label;
 class Sprite;
 }  // namespace pf
 class scene_controll;
-class s3_7;
 
 // One entry of a dressing-room list: its position in the list is its slot in the grid.
 struct PropStruct {
@@ -33,7 +34,8 @@ class s1_4 : public pf::Component {
   public:
     enum Page { MenOutfits = 0, WomenOutfits = 1, Pets = 2, MenHair = 3, WomenHair = 4 };
     enum Kind { Outfit = 0, Hair = 1, PetKind = 2 };
-    static constexpr int kOutfits = 50, kHairstyles = 42, kPets = 27;
+    static constexpr int kOutfits = previews::kOutfits, kHairstyles = previews::kHairstyles,
+                         kPets = previews::kPets;
     static constexpr int kNoPet = 100;
 
     std::vector<pf::Ref<pf::Object>> panel_item;  // the five pages
@@ -47,7 +49,8 @@ class s1_4 : public pf::Component {
     pf::Ref<pf::Animator> clothse_load, hair_preview, pet_load;
     pf::Ref<pf::Object> figure;
     pf::Ref<scene_controll> shop;
-    pf::Ref<::s3_7> checkout;
+    // The checkout (s3_7), whose marks of the owned pets take what the save says when the lists are built.
+    pf::Ref<OwnedPets> checkout;
 
     // Ownership as read from the save, by item number (1 owned).
     std::array<int, kOutfits> cont_m_clothse{}, cont_w_clothse{};

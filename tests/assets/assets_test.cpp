@@ -26,10 +26,10 @@
 #include "platform/scene/object.h"
 #include "platform/scene/resources.h"
 #include "shell/txt_key.h"
+#include "shops/house_agent.h"
 #include "support/game_test.h"
 #include "support/scene_files.h"
 #include "town/dressing_room.h"
-#include "town/house_agent.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "cashshop/lottery.h"
 #include "cashshop/quests.h"
 #include "companions/pet.h"
+#include "home/store_manager.h"
 #include "life/bar_cont.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -178,6 +179,23 @@ TEST_F(CardTest, TheHomePanelsMoveUpOnceHoweverManyCardsCloseTheBanner) {
         EXPECT_EQ(L::GetInt("pet_26"), 1);
         EXPECT_EQ(L::GetInt("gem2"), 600);
     }
+}
+
+// A gift code's cards reach the panel through the home menu, which holds it while it is still hidden.
+TEST_F(CardTest, AGiftCodeGrantsItsCardsOnTheHiddenPanelOfTheHome) {
+    OpenHome();
+    L::SetInt("gem2", 0);
+    auto bundle = BundleActivationCodeInfo::fromString(
+        R"({"bundle":{"name":"会员","description":"三张卡"},"tools":[{"category":101},{"category":102},)"
+        R"({"category":103}]})");
+    ASSERT_TRUE(bundle);
+    StoreManager::GetGiftPackage(*bundle);
+    for (const char* key : {"memberLevve_1", "memberLevve_2", "memberLevve_3"})
+        EXPECT_EQ(L::GetInt(key), 1) << key;
+    EXPECT_EQ(L::GetInt("gem2"), 800);
+    EXPECT_EQ(L::GetInt("TopBanner"), 1);
+    ActivityConsole& p = panel();
+    for (const auto& card : p.buttonsMember) EXPECT_FALSE(Usable(card.get()));
 }
 
 TEST_F(CardTest, TheGiftPackPaysOnceAndGivesTheThreeItemsItShows) {

@@ -1,9 +1,9 @@
 // Gift codes and the online reward: every grant lands in the wallet and the save together.
 #include <optional>
 
+#include "home/store_manager.h"
 #include "host_fixture.h"
 #include "online/item_keys.h"
-#include "online/store_manager.h"
 #include "shell/wallet.h"
 
 namespace {

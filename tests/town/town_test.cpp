@@ -23,11 +23,11 @@
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
+#include "shops/furniture_catalogue.h"
+#include "shops/furniture_shop.h"
+#include "shops/house_agent.h"
 #include "support/game_test.h"
 #include "town/dressing_room.h"
-#include "town/furniture_catalogue.h"
-#include "town/furniture_shop.h"
-#include "town/house_agent.h"
 #include "town/town_scene.h"
 
 namespace {
@@ -415,6 +415,7 @@ TEST_F(TownTest, TheDressingRoomReadsAWomansOwnRowsAndWearsOnlyWhatSheOwns) {
     L::SetInt("Clothes_N", 0);
     Open(6);
     s1_4& room = *Find("1-4")->Get<s1_4>();
+    EXPECT_EQ(room.checkout.get(), &Checkout()) << "the room refreshes the checkout's own marks of the pets";
     ASSERT_EQ(room.itemMenuHair.size(), 42u);
     EXPECT_EQ(room.itemMenuHair[5].ItemName, "高丸子头") << "a woman's hairstyle 5 is row 2046";
     EXPECT_EQ(room.itemMenuHair[41].ItemName, "钻石王冠盘发");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "home/hub_windows.h"
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
 
@@ -26,7 +27,7 @@ class IdolShopItem;
 
 // The idol window's controller. Everything it shows is read back from the save when a tab opens, so a
 // reopened window, or one after a restart, shows what the last one left.
-class IdolMgr : public pf::Component {
+class IdolMgr : public IdolWindow {
   public:
     static pf::Ref<IdolMgr> Instance;
 
@@ -89,7 +90,7 @@ class IdolMgr : public pf::Component {
     std::vector<const pf::Sprite*> _shopItemSprite;
     int _m = 14, _s = 60;
 
-    void SetEndCall(std::function<void()> call) { _endCall = std::move(call); }
+    void SetEndCall(std::function<void()> call) override { _endCall = std::move(call); }
 
     void Create() override;
     void Start() override;

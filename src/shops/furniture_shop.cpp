@@ -1,4 +1,4 @@
-#include "town/furniture_shop.h"
+#include "shops/furniture_shop.h"
 
 #include "home/furn_cont.h"
 #include "home/home_menu.h"
@@ -13,8 +13,8 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
+#include "shops/furniture_catalogue.h"
 #include "shops/wardrobe.h"
-#include "town/furniture_catalogue.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

@@ -1,4 +1,4 @@
-#include "town/street.h"
+#include "shops/street.h"
 
 #include "companions/pet.h"
 #include "home/char_state.h"
@@ -15,8 +15,8 @@
 #include "shell/tutorial_state.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
-#include "town/furniture_shop.h"
-#include "town/house_agent.h"
+#include "shops/furniture_shop.h"
+#include "shops/house_agent.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

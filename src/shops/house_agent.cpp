@@ -1,4 +1,4 @@
-#include "town/house_agent.h"
+#include "shops/house_agent.h"
 
 #include "home/furn_cont.h"
 #include "home/room_cont.h"
@@ -14,7 +14,7 @@
 #include "shell/txt_manager.h"
 #include "shell/wallet.h"
 #include "shops/checkout.h"
-#include "town/furniture_shop.h"
+#include "shops/furniture_shop.h"
 #include "town/town_scene.h"
 
 using L = LocalDataManager;

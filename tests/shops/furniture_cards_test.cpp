@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/assets.h"
-#include "town/furniture_catalogue.h"
+#include "shops/furniture_catalogue.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "town/furniture_catalogue.h"
+#include "shops/furniture_catalogue.h"
 
 #include "shell/txt_manager.h"
 

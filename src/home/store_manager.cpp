@@ -1,10 +1,10 @@
-#include "online/store_manager.h"
+#include "home/store_manager.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "cashshop/activity.h"
 #include "home/home_menu.h"
+#include "home/member_cards.h"
 #include "life/bar_cont.h"
 #include "online/host_bridge.h"
 #include "online/item_keys.h"
@@ -79,17 +79,17 @@ void GrantCar(const ToolInfo& tool) {
 }
 
 // The member cards are granted by the activity panel that the home controller holds, shown or not.
-void GrantCard(const char* handler) {
+void GrantCard(void (MemberCards::*grant)(), int card) {
     pf::World* w = pf::World::Current();
     pf::Object* vek = w ? w->Find("vek") : nullptr;
     scene_controll_2* home = vek ? vek->Get<scene_controll_2>() : nullptr;
-    ActivityConsole* panel = home ? home->activityConsole.get() : nullptr;
-    if (!panel || !panel->CallHandler(handler))
-        pf::Log(std::string("gift member card: no activity panel for ") + handler);
+    MemberCards* panel = home ? home->activityConsole.get() : nullptr;
+    if (!panel) return pf::Log("gift member card " + std::to_string(card) + ": no activity panel");
+    (panel->*grant)();
 }
-void GrantCard1(const ToolInfo&) { GrantCard("ButtonCard1Success"); }
-void GrantCard2(const ToolInfo&) { GrantCard("ButtonCard2Success"); }
-void GrantCard3(const ToolInfo&) { GrantCard("ButtonCard3Success"); }
+void GrantCard1(const ToolInfo&) { GrantCard(&MemberCards::ButtonCard1Success, 1); }
+void GrantCard2(const ToolInfo&) { GrantCard(&MemberCards::ButtonCard2Success, 2); }
+void GrantCard3(const ToolInfo&) { GrantCard(&MemberCards::ButtonCard3Success, 3); }
 
 struct GiftCategory {
     int category;
