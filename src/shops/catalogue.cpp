@@ -12,11 +12,12 @@
 namespace catalogue {
 namespace {
 
-// The item table holds each outfit's and hairstyle's price once for the shops' cards and for the purchase:
-// the n-th row of a kind for the man is item n, and a woman's row costs what his does.
+// The item table holds each outfit's, hairstyle's and pet's price once for the shops' cards and for the
+// purchase: the n-th row of a kind for the man is item n, and a woman's row costs what his does.
 constexpr const char* kItemTable = "tables/item";
 constexpr const char* kOutfitKind = "服饰";
 constexpr const char* kHairKind = "发型";
+constexpr const char* kPetKind = "宠物";
 constexpr int kGemCurrency = 1;
 
 // A cell as a whole number, written as a number or as text; 0 when it is neither.
@@ -60,33 +61,33 @@ Price OnShelf(const char* kind, std::vector<Price>& shelf, int item) {
 }  // namespace
 
 const std::array<PetEntry, kPets> kPetShop = {{
-    {"btn_cat", 20'000, 0, 0, 19},
-    {"btn_dog", 30'000, 0, 1, 0},
-    {"btn_pig", 50'000, 0, 2, 1},
-    {"btn_rabbit", 70'000, 0, 3, 2},
-    {"btn_d_fox", 100'000, 0, 4, 3},
-    {"btn_rocoon", 150'000, 0, 5, 4},
-    {"btn_fox", 200'000, 0, 6, 5},
-    {"btn_alphadog", 300'000, 0, 7, 6},
-    {"btn_pangguin", 400'000, 0, 8, 7},
-    {"btn_chick", 700'000, 0, 9, 8},
-    {"btn_alpaca", 1'000'000, 0, 10, 9},
-    {"btn_turtle", 2'000'000, 0, 11, 10},
-    {"btn_ele", 3'500'000, 0, 12, 11},
-    {"btn_snake", 4'000'000, 0, 13, 12},
-    {"btn_panda", 8'000'000, 0, 14, 13},
-    {"btn_parret", 30'000'000, 0, 15, 14},
-    {"btn_dragon", 100'000'000, 0, 16, 15},
-    {"btn_tiger", 130'000'000, 0, 17, 16},
-    {"btn_elepant", 160'000'000, 0, 18, 17},
-    {"btn_kang", 200'000'000, 0, 19, 18},
-    {"btn_pinix", 0, 0, kNone, kNone},
-    {"btn_pega", 0, 300, 20, 20},
-    {"btn_babychick", 0, 1'000, 21, 21},
-    {"btn_waterdog", 0, 0, kNone, kNone},
-    {"btn_Wdragon", 0, 0, kNone, kNone},
-    {"btn_monkey", 0, 0, 22, 22},
-    {"btn_wolf", 0, 0, kNone, kNone},
+    {"btn_cat", 0, 19},
+    {"btn_dog", 1, 0},
+    {"btn_pig", 2, 1},
+    {"btn_rabbit", 3, 2},
+    {"btn_d_fox", 4, 3},
+    {"btn_rocoon", 5, 4},
+    {"btn_fox", 6, 5},
+    {"btn_alphadog", 7, 6},
+    {"btn_pangguin", 8, 7},
+    {"btn_chick", 9, 8},
+    {"btn_alpaca", 10, 9},
+    {"btn_turtle", 11, 10},
+    {"btn_ele", 12, 11},
+    {"btn_snake", 13, 12},
+    {"btn_panda", 14, 13},
+    {"btn_parret", 15, 14},
+    {"btn_dragon", 16, 15},
+    {"btn_tiger", 17, 16},
+    {"btn_elepant", 18, 17},
+    {"btn_kang", 19, 18},
+    {"btn_pinix", kNone, kNone},
+    {"btn_pega", 20, 20},
+    {"btn_babychick", 21, 21},
+    {"btn_waterdog", kNone, kNone},
+    {"btn_Wdragon", kNone, kNone},
+    {"btn_monkey", 22, 22},
+    {"btn_wolf", kNone, kNone},
 }};
 
 Price Outfit(int outfit) {
@@ -100,8 +101,8 @@ Price Hairstyle(int hairstyle) {
 }
 
 Price Pet(int pet) {
-    if (!IsPet(pet)) return {};
-    return {kPetShop[pet].money, kPetShop[pet].gems};
+    static std::vector<Price> shelf;
+    return OnShelf(kPetKind, shelf, pet);
 }
 
 }  // namespace catalogue

@@ -24,12 +24,11 @@ Price Outfit(int outfit);
 Price Hairstyle(int hairstyle);
 Price Pet(int pet);
 
-// One pet of the pet shop. The lock entry is the pet's button among the buttons that owning it disables, the
-// stamp entry its owned mark; pets the shop does not record as owned have neither.
+// One pet of the pet shop (its price is its row of the item table). The lock entry is the pet's button among
+// the buttons that owning it disables, the stamp entry its owned mark; pets the shop does not record as owned
+// have neither.
 struct PetEntry {
     const char* button;  // the handler's name
-    int money;
-    int gems;
     int lock;
     int stamp;
 };

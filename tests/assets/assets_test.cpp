@@ -25,6 +25,7 @@
 #include "platform/scene/loader.h"
 #include "platform/scene/object.h"
 #include "platform/scene/resources.h"
+#include "shell/txt_key.h"
 #include "shops/house_agent.h"
 #include "support/game_test.h"
 #include "support/scene_files.h"
@@ -160,10 +161,25 @@ const Family kCodeFamilies[] = {
     {"text", R"re(GetTxt\("([^"]+)"\))re", TextKeyExists},
 };
 
-// The same for scene data: keyed labels are plain text to the loader, so their keys are checked here.
+// The same for scene data: keyed labels are plain text to the loader, so their keys are checked here. A key
+// that a repeat writes ("6-{n}") is checked on the objects built from it.
 const Family kDataFamilies[] = {
-    {"text", R"re(<TxtKey[^>]*\skey="([^"]+)")re", TextKeyExists},
+    {"text", R"re(<TxtKey[^>]*\skey="([^"{]+)")re", TextKeyExists},
 };
+
+void CollectBuiltKeys(const pf::Object& o, const std::string& rel, std::vector<std::string>& missing) {
+    if (auto* k = o.Get<TxtKey>(); k && !TextKeyExists(k->key))
+        missing.push_back("text \"" + k->key + "\" (" + rel + ")");
+    for (size_t i = 0; i < o.childCount(); ++i) CollectBuiltKeys(*o.child(i), rel, missing);
+}
+std::vector<std::string> MissingBuiltKeys() {
+    std::vector<std::string> missing;
+    game_test::ForEachSceneAndTemplate(
+        [&](const std::string& rel, const std::vector<const pf::Object*>& roots) {
+            for (const pf::Object* root : roots) CollectBuiltKeys(*root, rel, missing);
+        });
+    return missing;
+}
 
 template <class Texts, size_t N>
 std::vector<std::string> MissingNames(const Texts& texts, const Family (&families)[N]) {
@@ -227,6 +243,8 @@ TEST_F(AssetsTest, EveryNameInTheCodeExists) {
     missing.insert(missing.end(), literals.begin(), literals.end());
     const auto data = MissingNames(DataFiles(), kDataFamilies);
     missing.insert(missing.end(), data.begin(), data.end());
+    const auto repeated = MissingBuiltKeys();
+    missing.insert(missing.end(), repeated.begin(), repeated.end());
     const auto left = Unexcused(missing);
     EXPECT_TRUE(left.empty()) << "named and missing:\n" << Lines(left);
 }

@@ -24,6 +24,8 @@ class Probe : public pf::Component {
     int count = 0;
     pf::Ref<Object> other;
     std::vector<std::string> words;
+    std::vector<pf::Ref<Object>> cards;
+    std::vector<pf::Ref<pf::Label>> titles;
     void Create() override { gLog.push_back(tag + ".create"); }
     void Enable() override { gLog.push_back(tag + ".enable"); }
     void Start() override { gLog.push_back(tag + ".start"); }
@@ -63,6 +65,8 @@ const pf::Register<Probe> reg("Probe", [](pf::Binder<Probe>& b) {
     b.Field("tag", &Probe::tag);
     b.Field("other", &Probe::other);
     b.Field("words", &Probe::words);
+    b.Field("cards", &Probe::cards);
+    b.Field("titles", &Probe::titles);
     b.Handler("Add", &Probe::Add);
     b.Handler("Tick", &Probe::Tick);
 });
@@ -357,6 +361,22 @@ TEST_F(SceneTest, ATableRowIsNumberedAfterItsTestAndAComponentNeedsAnObject) {
         << pf::Faults()[0];
 }
 
+// A list field names a whole family by a "*" step, even one built later in the file by a repeat.
+TEST_F(SceneTest, AStarInAListNamesEveryChildInOrder) {
+    Load(R"x(<scene><object name="ctl"><Probe cards="lone|grid/*" titles="grid/*/card/title"/></object>
+      <object name="lone"/>
+      <object name="grid"><repeat var="n" values="c|a|b"><object name="{n}">
+        <object name="card"><object name="title"><Label text="{n}"/></object></object></object></repeat></object>
+    </scene>)x");
+    auto* probe = world.Find("ctl")->Get<Probe>();
+    std::vector<std::string> cards, titles;
+    for (auto& c : probe->cards) cards.push_back(c ? c->name() : "-");
+    for (auto& t : probe->titles) titles.push_back(t ? t->text() : "-");
+    EXPECT_EQ(cards, (std::vector<std::string>{"lone", "c", "a", "b"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(probe->cards[1].get(), world.Find("grid")->child(0));
+}
+
 // Each broken line names its file and line, and the rest of the file still loads.
 TEST_F(SceneTest, MisspeltNamesAreErrorsWithFileAndLine) {
     struct Case {
@@ -373,6 +393,12 @@ TEST_F(SceneTest, MisspeltNamesAreErrorsWithFileAndLine) {
         {R"x(<object name="a"><Image sprite="no/such/picture"/></object>)x",
          "no picture \"no/such/picture\""},
         {R"x(<object name="a" sizee="1,2"/>)x", "unknown attribute \"sizee\""},
+        {R"x(<object name="a"><Probe cards="nowhere/*"/></object>)x", "no object \"nowhere\""},
+        {R"x(<object name="a"><Probe cards="a/*"/></object>)x", "\"a/*\" has no children"},
+        {R"x(<object name="a"><Probe titles="a/*/label"/><object name="x"/></object>)x",
+         "no object \"a/x/label\""},
+        {R"x(<object name="a"><Probe titles="a/*"/><object name="x"/></object>)x",
+         "object \"a/x\" lacks the component asked for"},
     };
     for (const auto& c : cases) {
         pf::ClearFaults();

@@ -106,8 +106,16 @@ TEST(Catalogue, EveryPriceIsTheItemTablesPriceInItsCurrency) {
 }
 
 // The cards and the purchase read one table: every card shows the price Buy asks, in its currency, and the
-// outfit for nothing shows none.
+// outfit for nothing shows none; so do the pet cards, of the pets sold here.
 TEST_F(WardrobeTest, EveryShopCardShowsTheCataloguesPriceInItsCurrency) {
+    auto showsPrice = [&](const std::string& card, catalogue::Price p) {
+        EXPECT_EQ(Find(card + "/price/text")->Get<pf::Label>()->text(),
+                  StringExtensions::Format("{0:n0}", p.gems ? p.gems : p.money))
+            << card;
+        EXPECT_EQ(Find(card + "/price/icon")->Get<pf::Image>()->sprite(),
+                  pf::Resources::GetSprite(p.gems ? "emoji/💎" : "emoji/🪙"))
+            << card;
+    };
     struct Shop {
         const char* handler;
         const char* list;  // the man's list; the woman's ends in "woman"
@@ -127,16 +135,19 @@ TEST_F(WardrobeTest, EveryShopCardShowsTheCataloguesPriceInItsCurrency) {
                 const catalogue::Price p = shop.price(n);
                 pf::Object* price = Find(card + "/price");
                 ASSERT_EQ(price != nullptr, p.money || p.gems) << card;
-                if (!price) continue;
-                EXPECT_EQ(Find(card + "/price/text")->Get<pf::Label>()->text(),
-                          StringExtensions::Format("{0:n0}", p.gems ? p.gems : p.money))
-                    << card;
-                EXPECT_EQ(Find(card + "/price/icon")->Get<pf::Image>()->sprite(),
-                          pf::Resources::GetSprite(p.gems ? "emoji/💎" : "emoji/🪙"))
-                    << card;
+                if (price) showsPrice(card, p);
             }
         }
     }
+    OpenShop("pet_shop", 0, 0);
+    int sold = 0;
+    for (int pet = 0; pet < catalogue::kPets; ++pet) {
+        const catalogue::Price p = catalogue::Pet(pet);
+        if (!p.money && !p.gems) continue;
+        showsPrice("3-7/pets/list/" + std::to_string(pet), p);
+        ++sold;
+    }
+    EXPECT_EQ(sold, 22) << "pets 0 to 19 for money, 21 and 22 for gems";
 }
 
 TEST_F(WardrobeTest, NoPetIsNinetyNineOrAHundredAndResetShowsNothingThen) {

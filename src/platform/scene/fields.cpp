@@ -113,6 +113,58 @@ void ParseField(Ref<Object>& out, const FieldText& t, FieldContext& ctx) {
 }
 
 namespace {
+
+constexpr std::string_view kEveryChild = "*";
+
+// The objects that `rest` names below `at` (found by `path`), into `out` in order.
+void Collect(Object* at, const std::string& path, std::string_view rest, const FieldText& item,
+             FieldContext& ctx, std::vector<FoundObject>& out) {
+    if (rest.empty()) {
+        out.push_back({path, at});
+        return;
+    }
+    const auto slash = rest.find('/');
+    const std::string_view step = rest.substr(0, slash);
+    const std::string_view after =
+        slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (step == kEveryChild) {
+        const size_t before = out.size();
+        for (size_t i = 0; i < at->childCount(); ++i)
+            if (Object* child = at->child(i); !child->destroyed())
+                Collect(child, path + "/" + child->name(), after, item, ctx, out);
+        if (out.size() == before) ctx.Error(item, "\"" + path + "/*\" has no children");
+        return;
+    }
+    const std::string next = path + "/" + std::string(step);
+    Object* child = at->FindChild(step);
+    if (!child) {
+        ctx.Error(item, "no object \"" + next + "\"");
+        out.push_back({next, nullptr});  // the place stays, as a missing name of a written-out list does
+        return;
+    }
+    Collect(child, next, after, item, ctx, out);
+}
+
+}  // namespace
+
+std::vector<FoundObject> ObjectsOf(const FieldText& item, FieldContext& ctx) {
+    const std::string& path = item.text;
+    if (path.empty()) return {{path, nullptr}};
+    const auto star = path.find("/*");
+    const std::string first = star == std::string::npos ? path : path.substr(0, star);
+    Object* o = ctx.FindObject(first);
+    if (!o) {
+        ctx.Error(item, "no object \"" + first + "\"");
+        return {{first, nullptr}};
+    }
+    std::vector<FoundObject> out;
+    Collect(o, first,
+            star == std::string::npos ? std::string_view() : std::string_view(path).substr(star + 1), item,
+            ctx, out);
+    return out;
+}
+
+namespace {
 template <class T, class F>
 void Resource(const T*& out, const FieldText& t, FieldContext& ctx, F find, const char* what) {
     if (t.text.empty()) {

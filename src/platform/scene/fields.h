@@ -1,5 +1,6 @@
 // How scene data fills controller fields and handler arguments: numbers, texts, lists ("a|b|c"), colours,
-// references to objects and components by name or path, and resources by logical path.
+// references to objects and components by name or path ("grid/*" in a list: every child of grid), and
+// resources by logical path.
 #pragma once
 
 #include <cstdint>
@@ -129,8 +130,43 @@ void ParseField(Ref<T>& out, const FieldText& t, FieldContext& ctx) {
     });
 }
 
+// An object a list item names, with the path it was found by; null (and reported) when there is none.
+struct FoundObject {
+    std::string path;
+    Object* object = nullptr;
+};
+// The objects one item of a reference list names. A "*" step stands for every child of the object before
+// it, in their order: "claims/*" is each child of claims, "grid/*/title" the title of each child of grid.
+std::vector<FoundObject> ObjectsOf(const FieldText& item, FieldContext& ctx);
+
+inline void PointAt(Ref<Object>& out, const FoundObject& found, const FieldText&, FieldContext&) {
+    out.Reset(found.object);
+}
+template <class T>
+requires std::is_base_of_v<Component, T>
+void PointAt(Ref<T>& out, const FoundObject& found, const FieldText& t, FieldContext& ctx) {
+    T* c = found.object->template Get<T>();
+    if (!c) return ctx.Error(t, "object \"" + found.path + "\" lacks the component asked for");
+    out.Reset(c);
+}
+
+// A reference list naming a family: how many it holds is known only once the whole file is built.
+template <class T>
+void ParseFamilies(std::vector<Ref<T>>& out, const FieldText& t, FieldContext& ctx) {
+    out.clear();
+    ctx.Later([&out, t, &ctx] {
+        for (auto& item : SplitList(t.text))
+            for (const FoundObject& found : ObjectsOf(FieldText{item, t.file, t.line}, ctx)) {
+                out.emplace_back();
+                if (found.object) PointAt(out.back(), found, t, ctx);
+            }
+    });
+}
+
 template <class T>
 void ParseField(std::vector<T>& out, const FieldText& t, FieldContext& ctx) {
+    if constexpr (IsRefField<T>::value)
+        if (t.text.find('*') != std::string::npos) return ParseFamilies(out, t, ctx);
     auto items = SplitList(t.text);
     out.clear();
     out.resize(items.size());
