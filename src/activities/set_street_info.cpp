@@ -1,4 +1,4 @@
-#include "town/set_street_info.h"
+#include "activities/set_street_info.h"
 
 #include "platform/scene/registry.h"
 #include "platform/ui/label.h"
