@@ -82,24 +82,17 @@ void s1_1::woman_btn() {
     CharStatics::Sex = _sex = 1;
 }
 
-void s1_1::OpenNameScreen_Man() {
-    Show(NameScreen.get(), true);
-    Show(SexScreen.get(), false);
-    CharStatics::Sex = 0;
-    if (SexImg_NameScreen.size() > 1) {
-        Show(SexImg_NameScreen[0].get(), true);
-        Show(SexImg_NameScreen[1].get(), false);
-    }
-}
+void s1_1::OpenNameScreen_Man() { OpenNameScreen(0); }
 
-void s1_1::OpenNameScreen_Woman() {
+void s1_1::OpenNameScreen_Woman() { OpenNameScreen(1); }
+
+// The name screen for the chosen sex (0 a man, 1 a woman), with that sex's picture shown.
+void s1_1::OpenNameScreen(int sex) {
     Show(NameScreen.get(), true);
     Show(SexScreen.get(), false);
-    CharStatics::Sex = 1;
-    if (SexImg_NameScreen.size() > 1) {
-        Show(SexImg_NameScreen[1].get(), true);
-        Show(SexImg_NameScreen[0].get(), false);
-    }
+    CharStatics::Sex = sex;
+    if (SexImg_NameScreen.size() > 1)
+        for (int i = 0; i < 2; ++i) Show(SexImg_NameScreen[static_cast<size_t>(i)].get(), i == sex);
 }
 
 void s1_1::Backbtn() {

@@ -47,6 +47,7 @@ class s1_1 : public pf::Component {
     static constexpr int kNameWidth = 13;  // a name stays below this many units
 
   private:
+    void OpenNameScreen(int sex);
     void SaveNickname();
     void FillHearts();
     void Frame(pf::Object* talk, bool chosen);
